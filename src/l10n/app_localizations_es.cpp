@@ -85,7 +85,7 @@ QString AppLocalizationsEs::errorFutureDateOfBirth() const
 
 QString AppLocalizationsEs::errorInvalidBodyConditionScore() const
 {
-    return u"La puntuación de condición corporal debe estar entre 1 y 9."_s;
+    return u"La condición corporal debe estar entre 1 y 9."_s;
 }
 
 QString AppLocalizationsEs::errorInvalidHeight() const { return u"La altura debe ser mayor que cero."_s; }
@@ -232,7 +232,7 @@ QString AppLocalizationsEs::settingsLegalSectionTitle() const { return u"Legal"_
 
 QString AppLocalizationsEs::settingsLegalSectionSummary() const
 {
-    return u"Acceda a las guías para criadores y a los documentos legales: términos, privacidad, exenciones de responsabilidad y demás avisos."_s;
+    return u"Guías para criadores y documentos legales: términos, privacidad, exenciones de responsabilidad y demás avisos."_s;
 }
 
 QString AppLocalizationsEs::settingsLegalViewAll() const { return u"Ver documentos legales"_s; }
@@ -813,7 +813,7 @@ QString AppLocalizationsEs::ethicalBreedingTitle() const { return u"Principios d
 
 QString AppLocalizationsEs::ethicalBreedingBody() const
 {
-    return u"La salud antes que la apariencia. El bienestar antes que el beneficio. Ten en cuenta el temperamento, la diversidad genética y la preservación de la raza; cuenta con un veterinario, realiza las pruebas de salud adecuadas y planifica tu responsabilidad como criador durante toda la vida de tus gatos y la colocación de cada gatito. Nunca críes con un gato solo porque esté registrado, tenga títulos o sea atractivo."_s;
+    return u"La salud antes que la apariencia. El bienestar antes que el beneficio. Ten en cuenta el temperamento, la diversidad genética y la preservación de la raza; cuenta con tu veterinario, realiza las pruebas de salud adecuadas y planifica tu responsabilidad como criador durante toda la vida de tus gatos y la colocación de cada gatito. Nunca críes con un gato solo porque esté registrado, tenga títulos o sea atractivo."_s;
 }
 
 QString AppLocalizationsEs::educationOpenGuides() const { return u"Guías para criadores"_s; }
@@ -837,7 +837,7 @@ QString AppLocalizationsEs::eduHealthCertTitle() const
 
 QString AppLocalizationsEs::eduHealthCertBody() const
 {
-    return u"Los controles básicos de todo gato reproductor son el grupo sanguíneo (A/B/AB), un resultado negativo de FeLV y FIV antes de cualquier monta o de que un gato nuevo entre en el criadero, y las pruebas de ADN relevantes para su raza (PKD1, PK-Def, PRA, SMA y las mutaciones de MCH cuando se conocen). En las razas propensas a la miocardiopatía hipertrófica, haz una ecocardiografía con un cardiólogo veterinario y repítela periódicamente, porque un resultado limpio solo refleja el momento de la exploración. El número de microchip de cada certificado debe coincidir con el del gato."_s;
+    return u"Los controles básicos de todo gato reproductor son el grupo sanguíneo (A/B/AB), un resultado negativo de FeLV y FIV antes de cualquier monta o de que un gato nuevo entre en el criadero, y las pruebas de ADN relevantes para su raza (PKD1, PK-Def, PRA, SMA y las mutaciones de MCH cuando se conocen). En las razas propensas a la miocardiopatía hipertrófica, haz una ecocardiografía con un cardiólogo veterinario y repítela periódicamente, porque un resultado limpio solo refleja el momento de la exploración y la MCH puede aparecer más adelante. El número de microchip de cada certificado debe coincidir con el del gato."_s;
 }
 
 QString AppLocalizationsEs::eduCoiTitle() const { return u"Entender el coeficiente de consanguinidad"_s; }
@@ -868,7 +868,7 @@ QString AppLocalizationsEs::eduBloodTypeTitle() const
 
 QString AppLocalizationsEs::eduBloodTypeBody() const
 {
-    return u"Los gatos tienen los grupos sanguíneos A, B y, rara vez, AB; el A es dominante sobre el B. Los gatos del grupo B tienen anticuerpos potentes contra el grupo A, que pasan al calostro durante el primer día. Los gatitos del grupo A de una gata del grupo B cubierta por un macho A o AB que maman en las primeras 16–24 horas pueden sufrir isoeritrólisis neonatal, a menudo mortal. Para prevenirla, determina el grupo sanguíneo de cada gato reproductor y anótalo en su perfil, y evita los cruces de gata B × macho A, o bien determina el grupo de los gatitos al nacer y pon a los del grupo A con una nodriza o aliméntalos a mano durante el primer día. El grupo B es frecuente en razas como el British Shorthair, el Devon Rex, el Cornish Rex y algunas líneas de persa/exótico, sagrado de Birmania y ragdoll."_s;
+    return u"Los gatos tienen los grupos sanguíneos A, B y, rara vez, AB; el A es dominante sobre el B. Los gatos del grupo B tienen anticuerpos naturales potentes contra el grupo A, que una gata del grupo B transmite a sus gatitos a través del calostro durante el primer día. Los gatitos del grupo A de una gata del grupo B cubierta por un macho A o AB que maman en las primeras 16–24 horas pueden sufrir isoeritrólisis neonatal, a menudo mortal. Para prevenirla, determina el grupo sanguíneo de cada gato reproductor y anótalo en su perfil, y evita los cruces de gata B × macho A, o bien determina el grupo de los gatitos al nacer y pon a los del grupo A con una nodriza o aliméntalos a mano durante el primer día. El grupo B es frecuente en razas como el British Shorthair, el Devon Rex, el Cornish Rex y algunas líneas de persa/exótico, sagrado de Birmania y ragdoll."_s;
 }
 
 QString AppLocalizationsEs::eduKittenDevTitle() const { return u"Desarrollo del gatito y edad de entrega"_s; }
@@ -1060,7 +1060,7 @@ QString AppLocalizationsEs::catDeleteConfirmTitle() const { return u"¿Eliminar 
 
 QString AppLocalizationsEs::catDeleteConfirmBody() const
 {
-    return u"El perfil de este gato, sus registros de salud y los resultados de sus pruebas genéticas se eliminarán de forma permanente. Si es el padre o la madre de otro gato, ese vínculo se borrará y la ficha del otro gato se conservará. Esta acción no se puede deshacer."_s;
+    return u"El perfil de este gato, sus registros de salud y los resultados de sus pruebas genéticas se eliminarán de forma permanente. Si figura como padre o madre de otro gato, ese vínculo del pedigrí se borrará — la ficha del otro gato no se verá afectada. Esta acción no se puede deshacer."_s;
 }
 
 QString AppLocalizationsEs::catDeleteBlockedTitle() const { return u"No se puede eliminar este gato"_s; }
@@ -1445,7 +1445,7 @@ QString AppLocalizationsEs::niRiskHighTitle() const { return u"Riesgo de isoerit
 
 QString AppLocalizationsEs::niRiskHighBody() const
 {
-    return u"La madre es del grupo B y el padre del grupo A o AB. Los gatitos que hereden el grupo A pueden morir si toman su calostro. Determina el grupo sanguíneo de cada gatito al nacer con sangre del cordón umbilical. Evita que los gatitos del grupo A y AB mamen durante las primeras 16–24 horas recurriendo a una nodriza del grupo A o a la alimentación a mano, y planifícalo con el veterinario antes del parto."_s;
+    return u"La madre es del grupo B y el padre del grupo A o AB. Los gatitos que hereden el grupo A pueden morir si toman su calostro. Determina el grupo sanguíneo de cada gatito al nacer con sangre del cordón umbilical. Evita que los gatitos del grupo A y AB mamen durante las primeras 16–24 horas recurriendo a una nodriza del grupo A o a la alimentación a mano, y planifícalo con tu veterinario antes del parto."_s;
 }
 
 QString AppLocalizationsEs::niRiskUnknownTitle() const { return u"Grupos sanguíneos sin confirmar"_s; }
@@ -1645,7 +1645,7 @@ QString AppLocalizationsEs::kittensEmptyTitle() const { return u"Aún no hay gat
 
 QString AppLocalizationsEs::kittensEmptyBody() const
 {
-    return u"Los gatitos que añadas a una camada aparecerán aquí, de todo tu criadero."_s;
+    return u"Aquí aparecerán los gatitos que añadas a cualquier camada de tu criadero."_s;
 }
 
 QString AppLocalizationsEs::kittensForLitter(const QString& litter) const { return u"De "_s + litter; }
@@ -1753,7 +1753,7 @@ QString AppLocalizationsEs::buyerFormDeleteConfirmTitle() const { return u"¿Eli
 
 QString AppLocalizationsEs::buyerFormDeleteConfirmBody() const
 {
-    return u"Esto elimina los datos de contacto del comprador. Los gatitos vinculados a él conservan su propio registro, solo que sin comprador vinculado."_s;
+    return u"Esto elimina los datos de contacto del comprador. Los gatitos vinculados a este comprador conservan su propia ficha, solo que sin comprador vinculado."_s;
 }
 
 QString AppLocalizationsEs::buyerLinkedKittens() const { return u"Gatitos vinculados"_s; }
@@ -1814,7 +1814,7 @@ QString AppLocalizationsEs::expenseCategoryReproductiveServices() const
 
 QString AppLocalizationsEs::expenseCategoryFood() const { return u"Alimentación"_s; }
 
-QString AppLocalizationsEs::expenseCategorySupplies() const { return u"Suministros"_s; }
+QString AppLocalizationsEs::expenseCategorySupplies() const { return u"Material y accesorios"_s; }
 
 QString AppLocalizationsEs::expenseCategoryVaccinations() const { return u"Vacunas"_s; }
 

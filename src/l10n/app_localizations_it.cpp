@@ -241,7 +241,7 @@ QString AppLocalizationsIt::settingsLegalSectionTitle() const { return u"Informa
 
 QString AppLocalizationsIt::settingsLegalSectionSummary() const
 {
-    return u"Acceda alle guide per allevatori e ai documenti legali: termini, privacy, esclusioni di responsabilità e altri avvisi."_s;
+    return u"Guide per allevatori e documenti legali: termini, privacy, esclusioni di responsabilità e altri avvisi."_s;
 }
 
 QString AppLocalizationsIt::settingsLegalViewAll() const { return u"Visualizza i documenti legali"_s; }
@@ -819,7 +819,7 @@ QString AppLocalizationsIt::ethicalBreedingTitle() const { return u"Principi di 
 
 QString AppLocalizationsIt::ethicalBreedingBody() const
 {
-    return u"La salute prima dell'aspetto. Il benessere prima del profitto. Considera il temperamento, la diversità genetica e la conservazione della razza; coinvolgi un veterinario, esegui i test sanitari appropriati e pianifica la tua responsabilità di allevatore per tutta la vita dei tuoi gatti e il collocamento di ogni gattino. Non far mai riprodurre un gatto solo perché è registrato, titolato o bello."_s;
+    return u"La salute prima dell'aspetto. Il benessere prima del profitto. Considera il temperamento, la diversità genetica e la conservazione della razza; coinvolgi il tuo veterinario, esegui i test sanitari appropriati e pianifica la tua responsabilità di allevatore per tutta la vita dei tuoi gatti e il collocamento di ogni gattino. Non far mai riprodurre un gatto solo perché è registrato, titolato o attraente."_s;
 }
 
 QString AppLocalizationsIt::educationOpenGuides() const { return u"Guide per allevatori"_s; }
@@ -843,7 +843,7 @@ QString AppLocalizationsIt::eduHealthCertTitle() const
 
 QString AppLocalizationsIt::eduHealthCertBody() const
 {
-    return u"I controlli di base per ogni gatto riproduttore sono il gruppo sanguigno (A/B/AB), test FeLV e FIV negativi prima di qualsiasi accoppiamento o dell'ingresso di un nuovo gatto, e i test del DNA rilevanti per la razza (PKD1, PK-Def, PRA, SMA e le mutazioni HCM, dove note). Per le razze predisposte alla cardiomiopatia ipertrofica serve un'ecocardiografia eseguita da un cardiologo veterinario, da ripetere nel tempo perché un esito negativo fotografa solo il momento dell'esame. Il numero di microchip su ogni certificato deve corrispondere a quello del gatto."_s;
+    return u"I controlli di base per ogni gatto riproduttore sono il gruppo sanguigno (A/B/AB), test FeLV e FIV negativi prima di qualsiasi accoppiamento o dell'ingresso di un nuovo gatto, e i test del DNA rilevanti per la razza (PKD1, PK-Def, PRA, SMA e le mutazioni HCM, dove note). Per le razze predisposte alla cardiomiopatia ipertrofica serve un'ecocardiografia eseguita da un cardiologo veterinario, da ripetere nel tempo perché un esito negativo fotografa solo il momento dell'esame e l'HCM può svilupparsi più avanti. Il numero di microchip su ogni certificato deve corrispondere a quello del gatto."_s;
 }
 
 QString AppLocalizationsIt::eduCoiTitle() const { return u"Capire il coefficiente di consanguineità"_s; }
@@ -874,7 +874,7 @@ QString AppLocalizationsIt::eduBloodTypeTitle() const
 
 QString AppLocalizationsIt::eduBloodTypeBody() const
 {
-    return u"I gatti hanno i gruppi sanguigni A, B e, raramente, AB; il gruppo A è dominante sul B. I gatti di gruppo B hanno forti anticorpi contro il gruppo A, che passano nel colostro durante il primo giorno. I gattini di gruppo A nati da una fattrice di gruppo B accoppiata con un maschio A o AB che poppano nelle prime 16–24 ore possono sviluppare l'isoeritrolisi neonatale, spesso fatale. Per prevenirla, determina il gruppo sanguigno di ogni gatto riproduttore e registralo nel suo profilo, ed evita gli accoppiamenti fattrice B × maschio A, oppure determina il gruppo dei gattini alla nascita e affida i gattini di gruppo A a una balia o allattali artificialmente per il primo giorno. Il gruppo B è frequente in razze come British Shorthair, Devon Rex, Cornish Rex e in alcune linee di Persiano/Esotico, Sacro di Birmania e Ragdoll."_s;
+    return u"I gatti hanno i gruppi sanguigni A, B e, raramente, AB; il gruppo A è dominante sul B. I gatti di gruppo B hanno forti anticorpi naturali contro il gruppo A, che una fattrice di gruppo B trasmette ai gattini con il colostro durante il primo giorno. I gattini di gruppo A nati da una fattrice di gruppo B accoppiata con un maschio A o AB che poppano nelle prime 16–24 ore possono sviluppare l'isoeritrolisi neonatale, spesso fatale. Per prevenirla, determina il gruppo sanguigno di ogni gatto riproduttore e registralo nel suo profilo, ed evita gli accoppiamenti fattrice B × maschio A, oppure determina il gruppo dei gattini alla nascita e affida i gattini di gruppo A a una balia o allattali artificialmente per il primo giorno. Il gruppo B è frequente in razze come British Shorthair, Devon Rex, Cornish Rex e in alcune linee di Persiano/Esotico, Sacro di Birmania e Ragdoll."_s;
 }
 
 QString AppLocalizationsIt::eduKittenDevTitle() const { return u"Sviluppo del gattino ed età di cessione"_s; }
@@ -995,7 +995,10 @@ QString AppLocalizationsIt::catFormCoatLength() const { return u"Lunghezza del p
 
 QString AppLocalizationsIt::catFormMarkings() const { return u"Macchie/segni"_s; }
 
-QString AppLocalizationsIt::catFormBodyConditionScore() const { return u"Condizione corporea (1–9)"_s; }
+QString AppLocalizationsIt::catFormBodyConditionScore() const
+{
+    return u"Punteggio di condizione corporea (1–9)"_s;
+}
 
 QString AppLocalizationsIt::catFormBcsHelper() const
 {
@@ -1069,7 +1072,7 @@ QString AppLocalizationsIt::catDeleteConfirmTitle() const { return u"Eliminare q
 
 QString AppLocalizationsIt::catDeleteConfirmBody() const
 {
-    return u"Il profilo di questo gatto, i suoi eventi sanitari e i risultati dei suoi test genetici verranno eliminati definitivamente. Se è il padre o la madre di un altro gatto, il collegamento verrà rimosso e la scheda dell'altro gatto resterà. L'operazione non può essere annullata."_s;
+    return u"Il profilo di questo gatto, i suoi eventi sanitari e i risultati dei suoi test genetici verranno eliminati definitivamente. Se risulta padre o madre di un altro gatto, quel collegamento del pedigree verrà rimosso — la scheda dell'altro gatto non verrà modificata. L'operazione non può essere annullata."_s;
 }
 
 QString AppLocalizationsIt::catDeleteBlockedTitle() const { return u"Impossibile eliminare questo gatto"_s; }
@@ -1454,7 +1457,7 @@ QString AppLocalizationsIt::niRiskHighTitle() const { return u"Rischio di isoeri
 
 QString AppLocalizationsIt::niRiskHighBody() const
 {
-    return u"La madre è di gruppo B e il padre di gruppo A o AB. I gattini che ereditano il gruppo A possono morire se bevono il suo colostro. Determina il gruppo sanguigno di ogni gattino alla nascita con il sangue del cordone ombelicale. Impedisci ai gattini di gruppo A e AB di poppare nelle prime 16–24 ore ricorrendo a una balia di gruppo A o all'allattamento artificiale, e pianificalo con il veterinario prima del parto."_s;
+    return u"La madre è di gruppo B e il padre di gruppo A o AB. I gattini che ereditano il gruppo A possono morire se bevono il suo colostro. Determina il gruppo sanguigno di ogni gattino alla nascita con il sangue del cordone ombelicale. Impedisci ai gattini di gruppo A e AB di poppare nelle prime 16–24 ore ricorrendo a una balia di gruppo A o all'allattamento artificiale, e pianificalo con il tuo veterinario prima del parto."_s;
 }
 
 QString AppLocalizationsIt::niRiskUnknownTitle() const { return u"Gruppi sanguigni non confermati"_s; }
@@ -1654,7 +1657,7 @@ QString AppLocalizationsIt::kittensEmptyTitle() const { return u"Ancora nessun g
 
 QString AppLocalizationsIt::kittensEmptyBody() const
 {
-    return u"I gattini che aggiungi a una cucciolata compariranno qui, per tutto il tuo allevamento."_s;
+    return u"Qui compariranno i gattini che aggiungi a qualsiasi cucciolata del tuo allevamento."_s;
 }
 
 QString AppLocalizationsIt::kittensForLitter(const QString& litter) const { return u"Da "_s + litter; }
@@ -1823,7 +1826,7 @@ QString AppLocalizationsIt::expenseCategoryReproductiveServices() const
 
 QString AppLocalizationsIt::expenseCategoryFood() const { return u"Alimentazione"_s; }
 
-QString AppLocalizationsIt::expenseCategorySupplies() const { return u"Forniture"_s; }
+QString AppLocalizationsIt::expenseCategorySupplies() const { return u"Materiali e accessori"_s; }
 
 QString AppLocalizationsIt::expenseCategoryVaccinations() const { return u"Vaccinazioni"_s; }
 
