@@ -1,6 +1,8 @@
 #include "l10n/lookup_app_localizations.h"
 
 #include "l10n/app_localizations_en.h"
+#include "l10n/app_localizations_es.h"
+#include "l10n/app_localizations_it.h"
 #include "l10n/locale_language.h"
 
 #include <stdexcept>
@@ -12,6 +14,10 @@ std::unique_ptr<AppLocalizations> catalogForLanguage(const QString& code)
 {
     if (code == u"en")
         return std::make_unique<AppLocalizationsEn>();
+    if (code == u"es")
+        return std::make_unique<AppLocalizationsEs>();
+    if (code == u"it")
+        return std::make_unique<AppLocalizationsIt>();
     return nullptr;
 }
 
