@@ -84,10 +84,10 @@ TEST_P(PedigreeTreeLoading, BuildsGuardedFlaggedTrees)
         ASSERT_TRUE(waitUntilFinished(future));
         ASSERT_EQ(future.resultCount(), 1);
         const PedigreeTree tree = future.result();
-        EXPECT_EQ(shape(&tree.root()), tc.shape);
+        EXPECT_EQ(shape(&tree.root()).toStdString(), tc.shape.toStdString());
         EXPECT_EQ(tree.isIncomplete(), tc.incomplete);
         EXPECT_EQ(tree.generations(), tc.generations);
-        EXPECT_EQ(repository.lookups(), tc.lookups);
+        EXPECT_EQ(repository.lookups().join(' ').toStdString(), tc.lookups.join(' ').toStdString());
         EXPECT_TRUE(depthsFollowGenerations(&tree.root(), 0));
     }
 }
@@ -105,7 +105,7 @@ TEST(PedigreeTreeLoading, DoesNotWaitForTheRepository)
     const QFuture<PedigreeTree> future = buildPedigreeTree(repository, pedigreeCat(K, S), 1);
     EXPECT_FALSE(future.isFinished());
     ASSERT_TRUE(waitUntilFinished(future));
-    EXPECT_EQ(shape(&future.result().root()), QStringLiteral("K(S,-)"));
+    EXPECT_EQ(shape(&future.result().root()).toStdString(), "K(S,-)");
 }
 
 TEST(PedigreeTreeLoading, FailsWithTheLookupFailureAndStopsLoading)
@@ -125,7 +125,7 @@ TEST(PedigreeTreeLoading, FailsWithTheLookupFailureAndStopsLoading)
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), "disk I/O error");
         }
-        EXPECT_EQ(repository.lookups(), (QStringList{"S", "SS"}));
+        EXPECT_EQ(repository.lookups().join(' ').toStdString(), "S SS");
     }
 }
 

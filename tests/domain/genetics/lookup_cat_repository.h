@@ -8,7 +8,7 @@
 #include <QMetaObject>
 #include <QPromise>
 #include <QStringList>
-#include <QTest>
+#include <QElapsedTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -82,5 +82,9 @@ inline Cat pedigreeCat(const QString& id, const std::optional<QString>& sireId =
 template <class T>
 bool waitUntilFinished(const QFuture<T>& future)
 {
-    return QTest::qWaitFor([&] { return future.isFinished(); }, 5000);
+    QElapsedTimer timer;
+    timer.start();
+    while (!future.isFinished() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    return future.isFinished();
 }
