@@ -12,7 +12,7 @@ struct AncestorPathPair {
 };
 
 // The pairs of occurrences of a common ancestor whose two lines of descent meet in that
-// ancestor alone (Wright's rule): a pair whose lines share any other cat is a path already
-// counted through that nearer cat. Ordered by the ancestor's first occurrence on the first
+// ancestor alone, as Wright's path rule requires: lines that share another cat would join
+// into a path through that cat twice. Ordered by the ancestor's first occurrence on the first
 // side, then by first-side and second-side occurrence order.
 QList<AncestorPathPair> independentPathPairs(const AncestorPaths& first, const AncestorPaths& second);

@@ -124,17 +124,29 @@ TEST(Inbreeding, AbsentParentGivesZero)
     EXPECT_EQ(calculateBasicCoi(cat), 0.0);
 }
 
-// Generation after generation of full-sibling matings: the coefficients rise but never pass
-// the exact inbreeding of the line, 0, 1/4, 3/8, 1/2, 19/32, 43/64 for 0..5 such generations.
-TEST(Inbreeding, RepeatedFullSiblingMatingStaysWithinTheExactInbreeding)
+// Generation after generation of full-sibling matings from two founders. The exact
+// inbreeding of the line is 1/4, 3/8, 1/2, 19/32, 43/64; the basic coefficient leaves out the
+// ancestors' own inbreeding and the advanced one adds it back as far as their pedigrees go,
+// so neither may pass it.
+TEST(Inbreeding, RepeatedFullSiblingMating)
 {
-    const double exact[] = {0.0, 0.25, 0.375, 0.5, 19.0 / 32, 43.0 / 64};
+    const struct {
+        double basic;
+        double advanced;
+        double exact;
+    } generations[] = {
+        {0.25, 0.25, 0.25},
+        {0.375, 0.375, 0.375},
+        {0.4375, 0.5, 0.5},
+        {0.46875, 0.59375, 19.0 / 32},
+        {0.484375, 0.65625, 43.0 / 64},
+    };
     LookupCatRepository repository;
     repository.add(c("S0"));
     repository.add(c("D0"));
-    double previous = -1.0;
     for (int g = 1; g <= 5; ++g) {
         SCOPED_TRACE(g);
+        const auto& expected = generations[g - 1];
         const QString sire = QStringLiteral("S%1").arg(g), dam = QStringLiteral("D%1").arg(g);
         const QString sireParent = QStringLiteral("S%1").arg(g - 1), damParent = QStringLiteral("D%1").arg(g - 1);
         repository.add(pedigreeCat(sire, sireParent, damParent));
@@ -143,15 +155,10 @@ TEST(Inbreeding, RepeatedFullSiblingMatingStaysWithinTheExactInbreeding)
         const PedigreeTree damTree = loadTree(repository, dam);
         const double coi = calculateCoiForParents(&sireTree.root(), &damTree.root());
         const double advanced = advancedCoi(repository, sireTree, damTree);
-        if (g <= 2) {
-            EXPECT_DOUBLE_EQ(coi, exact[g]);
-        }
-        EXPECT_GT(coi, previous);
-        EXPECT_LE(coi, exact[g] + 1e-12);
-        EXPECT_GE(advanced, coi);
-        EXPECT_LE(advanced, exact[g] + 1e-12);
+        EXPECT_DOUBLE_EQ(coi, expected.basic);
+        EXPECT_DOUBLE_EQ(advanced, expected.advanced);
+        EXPECT_LE(advanced, expected.exact + 1e-12);
         EXPECT_DOUBLE_EQ(calculateRelatedness(sireTree.root(), damTree.root()).coefficient(), 2 * coi);
-        previous = coi;
     }
 }
 
