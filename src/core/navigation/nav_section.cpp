@@ -1,5 +1,7 @@
 #include "core/navigation/nav_section.h"
 
+#include "l10n/app_localizations.h"
+
 const QList<NavSection>& NavSection::all()
 {
     static const QList<NavSection> sections = {
@@ -60,4 +62,28 @@ std::optional<int> NavSection::indexOfRoute(const QString& path)
 int NavSection::selectedIndexFor(const QString& location)
 {
     return indexOfRoute(location).value_or(0);
+}
+
+QString NavSection::label(const AppLocalizations& l10n) const
+{
+    switch (id) {
+    case NavSectionId::dashboard: return l10n.navDashboard();
+    case NavSectionId::cats: return l10n.navCats();
+    case NavSectionId::health: return l10n.navHealth();
+    case NavSectionId::breeding: return l10n.navBreeding();
+    case NavSectionId::pregnancy: return l10n.navPregnancy();
+    case NavSectionId::litters: return l10n.navLitters();
+    case NavSectionId::kittens: return l10n.navKittens();
+    case NavSectionId::buyers: return l10n.navBuyers();
+    case NavSectionId::contracts: return l10n.navContracts();
+    case NavSectionId::vetRecords: return l10n.navVetRecords();
+    case NavSectionId::documents: return l10n.navDocuments();
+    case NavSectionId::tasks: return l10n.navTasks();
+    case NavSectionId::financials: return l10n.navFinancials();
+    case NavSectionId::reports: return l10n.navReports();
+    case NavSectionId::pedigree: return l10n.navPedigree();
+    case NavSectionId::settings: return l10n.navSettings();
+    case NavSectionId::legalDocs: return l10n.navLegalDocuments();
+    }
+    return {};
 }
