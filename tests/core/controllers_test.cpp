@@ -2,9 +2,9 @@
 #include "core/settings/cattery_profile_controller.h"
 #include "core/settings/locale_controller.h"
 #include "support/memory_preferences_store.h"
+#include "support/wait_until.h"
 
 #include <QCoreApplication>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // Waits for a future the controllers continue on the event loop.
 void settle(QFuture<void> future)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 2000);
+    ASSERT_TRUE(waitUntil([&] { return future.isFinished(); }));
     QCoreApplication::processEvents();
 }
 
