@@ -1,0 +1,6 @@
+#pragma once
+
+#include "domain/models/enum_names.h"
+
+KESTOVA_ENUM(GeneticInheritancePattern,
+             autosomalRecessive, autosomalDominant, xLinkedRecessive, unknownOrComplex);

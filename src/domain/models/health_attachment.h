@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+struct HealthAttachment {
+    QString label = {};
+    QString filePath = {};
+};
