@@ -97,6 +97,9 @@ bool PdfProbe::allStreamsCompressed() const
 QString PdfProbe::renderFirstPage(const QString& name) const
 {
     const QString base = QDir(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR)).filePath(name);
+    QFile copy(base + QStringLiteral(".pdf"));
+    if (copy.open(QIODevice::WriteOnly))
+        copy.write(_pdf);
     run(QStringLiteral("pdftoppm"),
         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"), QStringLiteral("1"),
          QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("{pdf}"), base});

@@ -19,7 +19,8 @@ public:
     int pageCount() const;
     // Whether every stream of the file names a Flate filter.
     bool allStreamsCompressed() const;
-    // Renders page 1 at 60 dpi to <test output>/<name>.png and gives the path.
+    // Renders page 1 at 60 dpi to <test output>/<name>.png, keeps the file
+    // beside it as <name>.pdf, and gives the picture's path.
     QString renderFirstPage(const QString& name) const;
 
 private:
