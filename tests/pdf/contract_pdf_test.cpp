@@ -3,6 +3,7 @@
 #include "services/contracts/build_contract_pdf.h"
 #include "services/contracts/contract_clauses.h"
 #include "services/contracts/contract_pdf_title.h"
+#include "services/pdf/pdf_error.h"
 
 #include <QRegularExpression>
 
@@ -412,4 +413,14 @@ TEST(ContractPdf, TextInFiveLanguagesAndOtherScriptsSurvives)
     EXPECT_TRUE(text.contains(QStringLiteral("Übergabe am 1. Juni — “bitte pünktlich” … ¿Sí? È così.")));
     EXPECT_TRUE(text.contains(QStringLiteral("€1,200.00")));
     EXPECT_GE(probe.pageCount(), 1);
+}
+
+TEST(ContractPdf, MissingLetterheadIconFailsTheBuild)
+{
+    Q_CLEANUP_RESOURCE(branding);
+    QFuture<QByteArray> future = buildContractPdf(fullData(ContractType::other));
+    Q_INIT_RESOURCE(branding);
+    ASSERT_TRUE(future.isFinished());
+    EXPECT_THROW(future.result(), PdfError);
+    EXPECT_NO_THROW(buildContractPdf(fullData(ContractType::other)).result());
 }

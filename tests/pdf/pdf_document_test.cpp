@@ -78,6 +78,7 @@ TEST(PdfDocument, AccentedTextAndTypographicMarksComeBackUnchanged)
         QStringLiteral("Español: ¿Añadir señal? ¡Sí! — niño"),
         QStringLiteral("Italiano: perché è così… città"),
         QStringLiteral("Marks: – — ’ “ ” „ « » … € © ™"),
+        QStringLiteral("Escapes: (a) \\ ) ( [b] <c> %d"),
     };
     PdfDocument document;
     for (const QString& sample : samples)

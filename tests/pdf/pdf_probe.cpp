@@ -73,6 +73,64 @@ int PdfProbe::pageCount() const
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+QList<PdfWord> PdfProbe::words() const
+{
+    const QString html = run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                              QStringLiteral("{pdf}"), QStringLiteral("-")});
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    int page = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+        if (match.captured(0) == QStringLiteral("<page ")) {
+            ++page;
+            continue;
+        }
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.append({text, page, match.captured(1).toDouble(), match.captured(2).toDouble(),
+                      match.captured(3).toDouble(), match.captured(4).toDouble()});
+    }
+    return words;
+}
+
+QList<QRgb> PdfProbe::strokeColors() const
+{
+    static const QRegularExpression operation(QStringLiteral("([\\d.]+) ([\\d.]+) ([\\d.]+) RG"));
+    const auto channel = [](const QString& value) { return qRound(value.toDouble() * 255); };
+    QList<QRgb> colors;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype keyword = _pdf.indexOf("stream", from);
+        if (keyword < 0)
+            break;
+        from = keyword + 6;
+        if (keyword >= 3 && _pdf.mid(keyword - 3, 3) == "end")
+            continue;
+        qsizetype start = keyword + 6;
+        if (_pdf.mid(start, 2) == "\r\n")
+            start += 2;
+        else if (_pdf.mid(start, 1) == "\n")
+            start += 1;
+        else
+            continue;
+        const qsizetype end = _pdf.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        from = end + 9;
+        // qUncompress wants the expected size in front; it grows the buffer when the guess is short.
+        const QByteArray inflated = qUncompress(QByteArray("\x00\x01\x00\x00", 4) + _pdf.mid(start, end - start));
+        for (const QRegularExpressionMatch& match : operation.globalMatch(QString::fromLatin1(inflated)))
+            colors.append(qRgb(channel(match.captured(1)), channel(match.captured(2)), channel(match.captured(3))));
+    }
+    return colors;
+}
+
 bool PdfProbe::allStreamsCompressed() const
 {
     // Every object that holds a stream must name the Flate filter in its dictionary.

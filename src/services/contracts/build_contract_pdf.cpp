@@ -6,6 +6,7 @@
 #include "services/pdf/pdf_colors.h"
 #include "services/pdf/pdf_column.h"
 #include "services/pdf/pdf_document.h"
+#include "services/pdf/finished_pdf_future.h"
 #include "services/pdf/pdf_error.h"
 #include "services/pdf/pdf_image.h"
 #include "services/pdf/pdf_keep_together.h"
@@ -16,7 +17,6 @@
 #include "services/pdf/pdf_table.h"
 
 #include <QFile>
-#include <QPromise>
 
 static const QString separator = QStringLiteral("  |  ");
 
@@ -210,17 +210,10 @@ static QByteArray layOutContract(const ContractPdfData& data, const QByteArray& 
 
 QFuture<QByteArray> buildContractPdf(const ContractPdfData& data)
 {
-    QPromise<QByteArray> promise;
-    QFuture<QByteArray> future = promise.future();
-    promise.start();
-    try {
+    return finishedPdfFuture([data] {
         QFile iconFile(QString::fromLatin1(contractLetterheadIcon));
         if (!iconFile.open(QIODevice::ReadOnly))
             throw PdfError(QStringLiteral("The letterhead icon cannot be read."));
-        promise.addResult(layOutContract(data, iconFile.readAll()));
-    } catch (...) {
-        promise.setException(std::current_exception());
-    }
-    promise.finish();
-    return future;
+        return layOutContract(data, iconFile.readAll());
+    });
 }

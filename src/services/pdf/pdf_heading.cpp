@@ -23,7 +23,9 @@ QList<PdfSlice> PdfHeading::layout(const PdfFontMetrics& metrics, double width) 
     }
 
     QList<PdfSlice> text = PdfParagraph(_text, PdfTextStyle{top ? 24.0 : 18.0}).layout(metrics, width);
-    text.first().paint = [paint = text.first().paint, title = toWinAnsi(QString(_text).replace(u'\n', u' ')),
+    // Outline titles are PDF strings, which the library limits in length.
+    const QByteArray title = toWinAnsi(QString(_text).replace(u'\n', u' ')).left(1000);
+    text.first().paint = [paint = text.first().paint, title,
                           level = _level](PdfCanvas& canvas, double left, double y) {
         canvas.addOutlineEntry(title, level);
         if (paint)
