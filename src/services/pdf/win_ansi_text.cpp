@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 
 namespace {
 
@@ -16,8 +15,9 @@ struct Mapping {
     char byte; // 0 drops the character
 };
 
-// Every character that maps to something other than itself, sorted by code point.
-// Printable ASCII and 0xA1..0xFF map to the byte of the same value.
+// The one conversion table: every character that maps to something other than
+// itself, sorted by code point. Printable ASCII and 0xA1..0xFF (but the soft
+// hyphen) map to the byte of the same value; anything else becomes "?".
 constexpr Mapping conversionTable[] = {
     {U'\t', ' '},
     {U'\n', ' '},
@@ -63,20 +63,16 @@ constexpr Mapping conversionTable[] = {
     {0x20AC, char(0x80)},   // €
     {0x2122, char(0x99)},   // ™
     {0x2212, '-'},          // minus sign
+    {0x3000, ' '},          // ideographic space
+    {0xFE00, drop}, {0xFE01, drop}, {0xFE02, drop}, {0xFE03, drop}, // variation selectors
+    {0xFE04, drop}, {0xFE05, drop}, {0xFE06, drop}, {0xFE07, drop},
+    {0xFE08, drop}, {0xFE09, drop}, {0xFE0A, drop}, {0xFE0B, drop},
+    {0xFE0C, drop}, {0xFE0D, drop}, {0xFE0E, drop}, {0xFE0F, drop},
+    {0xFEFF, drop},         // byte-order mark
 };
 
 static_assert(std::is_sorted(std::begin(conversionTable), std::end(conversionTable),
                              [](const Mapping& a, const Mapping& b) { return a.unicode < b.unicode; }));
-
-// Ideographic space and the byte-order mark / variation selectors, outside the sorted block above.
-std::optional<char> farMapping(char32_t c)
-{
-    if (c == 0x3000)
-        return ' ';
-    if (c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F))
-        return drop;
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -96,15 +92,10 @@ QByteArray toWinAnsi(const QString& text)
         }
         const auto found = std::lower_bound(std::begin(conversionTable), std::end(conversionTable), c,
                                             [](const Mapping& m, char32_t value) { return m.unicode < value; });
-        std::optional<char> mapped;
-        if (found != std::end(conversionTable) && found->unicode == c)
-            mapped = found->byte;
-        else
-            mapped = farMapping(c);
-        if (!mapped)
+        if (found == std::end(conversionTable) || found->unicode != c)
             out.append('?');
-        else if (*mapped != drop)
-            out.append(*mapped);
+        else if (found->byte != drop)
+            out.append(found->byte);
     }
     return out;
 }
