@@ -301,7 +301,9 @@ TEST(ContractPdf, MissingBuyerKittenAndPriceGiveBlanks)
     data.type = ContractType::kittenReservation;
     data.date = QDateTime(QDate(2025, 1, 2), QTime(9, 0));
     data.catteryName = QStringLiteral("Moonpaw Cattery");
-    const QString raw = PdfProbe(build(data)).text();
+    const PdfProbe probe(build(data));
+    probe.renderFirstPage(QStringLiteral("contract-blanks"));
+    const QString raw = probe.text();
     const QString text = flattened(raw);
     EXPECT_TRUE(text.contains(QStringLiteral("TO: ") + textBlank));
     EXPECT_TRUE(text.contains(QStringLiteral("Purchaser: %1, of %1 (\"Purchaser\"),").arg(textBlank)));
