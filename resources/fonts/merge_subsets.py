@@ -3,7 +3,7 @@
 
 Qt keeps one file per family and style, so the latin and latin-ext subset
 files of a weight are merged into one font. The output is plain OpenType
-(TrueType outlines), which every Qt font back end accepts. Public Sans's
+(sfnt), which every Qt font back end accepts. Public Sans's
 static files carry the family name "Public Sans Thin"; it is set back to
 "Public Sans".
 
@@ -24,7 +24,7 @@ FACES = [
      [("400", "normal"), ("500", "normal"), ("600", "normal"), ("700", "normal"), ("400", "italic")]),
 ]
 ICONS = [("material-icons.woff2", "MaterialIcons-Regular.ttf"),
-         ("material-icons-outlined.woff2", "MaterialIconsOutlined-Regular.ttf")]
+         ("material-icons-outlined.woff2", "MaterialIconsOutlined-Regular.otf")]
 
 
 def plain(path, tmp):
