@@ -8,6 +8,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QDialog>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -126,6 +132,36 @@ QWidget* buildSample(const AppTheme& theme)
     fields->addWidget(wrong);
     column->addLayout(fields);
 
+    auto* moreFields = new QHBoxLayout;
+    auto* breed = new QComboBox;
+    breed->addItems({QStringLiteral("Maine Coon"), QStringLiteral("Ragdoll")});
+    moreFields->addWidget(breed);
+    auto* count = new QSpinBox;
+    count->setValue(4);
+    moreFields->addWidget(count);
+    auto* born = new QDateEdit(QDate(2024, 5, 17));
+    born->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    moreFields->addWidget(born);
+    auto* off = new QLineEdit(QStringLiteral("Disabled field"));
+    off->setEnabled(false);
+    moreFields->addWidget(off);
+    auto* progress = new QProgressBar;
+    progress->setValue(60);
+    progress->setTextVisible(false);
+    progress->setFixedHeight(8);
+    moreFields->addWidget(progress);
+    column->addLayout(moreFields);
+
+    auto* rowsList = new QListWidget;
+    rowsList->addItem(new QListWidgetItem(glyphIcon(QStringLiteral("pregnant_woman_outlined"), theme.accentInk()),
+                                          QStringLiteral("Pregnancy")));
+    rowsList->addItem(new QListWidgetItem(KittenFaceIcon::icon(theme.accentInk()), QStringLiteral("Kittens")));
+    rowsList->addItem(new QListWidgetItem(glyphIcon(QStringLiteral("gavel_outlined"), theme.accentInk()),
+                                          QStringLiteral("Legal Documents")));
+    rowsList->setCurrentRow(1);
+    rowsList->setFixedHeight(130);
+    column->addWidget(rowsList);
+
     auto* checks = new QHBoxLayout;
     auto* ticked = new QCheckBox(QStringLiteral("Ticked"));
     ticked->setChecked(true);
@@ -201,6 +237,23 @@ QWidget* buildSample(const AppTheme& theme)
     return page;
 }
 
+QWidget* buildDialog(const AppTheme& theme)
+{
+    auto* dialog = new QDialog;
+    auto* column = new QVBoxLayout(dialog);
+    column->setContentsMargins(24, 24, 24, 24);
+    auto* title = new QLabel(QStringLiteral("Delete this cat?"));
+    title->setProperty("role", "dialogTitle");
+    column->addWidget(title);
+    column->addWidget(label(QStringLiteral("Its health records and documents are deleted too."), theme.textTheme().bodyMedium));
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    actions->addWidget(button(QStringLiteral("Cancel"), "text"));
+    actions->addWidget(button(QStringLiteral("Delete"), "text"));
+    column->addLayout(actions);
+    return dialog;
+}
+
 } // namespace
 
 TEST(ThemeSample, RendersLightAndDarkSamples)
@@ -211,12 +264,19 @@ TEST(ThemeSample, RendersLightAndDarkSamples)
     for (const auto& [name, theme] : {std::pair{"light", AppTheme::light()}, std::pair{"dark", AppTheme::dark()}}) {
         applyAppTheme(theme);
         std::unique_ptr<QWidget> sample(buildSample(theme));
-        sample->resize(1000, 640);
+        sample->resize(1000, 860);
         sample->show();
         QCoreApplication::processEvents();
         const QImage image = sample->grab().toImage();
         const QString file = folder + QStringLiteral("/theme-sample-%1.png").arg(QString::fromLatin1(name));
         EXPECT_TRUE(image.save(file)) << file.toStdString();
+
+        std::unique_ptr<QWidget> dialog(buildDialog(theme));
+        dialog->resize(420, 180);
+        dialog->show();
+        QCoreApplication::processEvents();
+        const QString dialogFile = folder + QStringLiteral("/theme-dialog-%1.png").arg(QString::fromLatin1(name));
+        EXPECT_TRUE(dialog->grab().toImage().save(dialogFile)) << dialogFile.toStdString();
     }
     applyAppTheme(AppTheme::light());
 }

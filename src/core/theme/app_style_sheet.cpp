@@ -96,9 +96,19 @@ QAbstractSpinBox[error="true"]:focus, QComboBox[error="true"]:focus {
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled {
     color: {disabledContent}; border-color: {disabledContainer};
 }
-QComboBox::drop-down, QAbstractSpinBox::up-button, QAbstractSpinBox::down-button {
-    border: none; background: transparent; width: 28px;
+QComboBox::drop-down {
+    subcontrol-origin: border; subcontrol-position: center right; width: 36px; border: none; background: transparent;
 }
+QComboBox::down-arrow { image: url(:/theme/arrow-drop-down-{mode}.svg); width: 24px; height: 24px; }
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button {
+    subcontrol-origin: border; width: 32px; border: none; background: transparent;
+}
+QAbstractSpinBox::up-button { subcontrol-position: top right; }
+QAbstractSpinBox::down-button { subcontrol-position: bottom right; }
+QAbstractSpinBox::up-arrow { image: url(:/theme/arrow-drop-up-{mode}.svg); width: 20px; height: 20px; }
+QAbstractSpinBox::down-arrow { image: url(:/theme/arrow-drop-down-{mode}.svg); width: 20px; height: 20px; }
+QAbstractSpinBox::up-arrow:disabled, QAbstractSpinBox::up-arrow:off,
+QAbstractSpinBox::down-arrow:disabled, QAbstractSpinBox::down-arrow:off { image: none; }
 QComboBox QAbstractItemView {
     background-color: {card}; color: {onSurface}; border: 1px solid {outlineVariant};
     selection-background-color: {accentContainer}; selection-color: {onSurface}; outline: none;
@@ -183,6 +193,8 @@ QString buildAppStyleSheet(const AppTheme& theme)
     const QColor onAccent(AppTheme::kOnAccent);
     const QColor white(0xFFFFFFFF);
     const QHash<QString, QString> values{
+        // Arrow images in onSurfaceVariant.
+        {QStringLiteral("mode"), theme.isDark() ? QStringLiteral("dark") : QStringLiteral("light")},
         {QStringLiteral("accent"), css(theme.accent())},
         {QStringLiteral("accentHover"), css(overlay(theme.accent(), onAccent, 0.08))},
         {QStringLiteral("accentPressed"), css(overlay(theme.accent(), onAccent, 0.10))},
