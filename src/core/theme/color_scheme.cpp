@@ -37,7 +37,7 @@ struct TonePair {
     double delta;
 };
 
-struct RoleSpec {
+struct RoleDefinition {
     Role role;
     Source source;
     double lightTone;
@@ -53,9 +53,9 @@ constexpr TonePair kSecondaryPair{secondaryContainer, secondary, 10};
 constexpr TonePair kTertiaryPair{tertiaryContainer, tertiary, 10};
 constexpr TonePair kErrorPair{errorContainer, error, 10};
 
-const std::array<RoleSpec, roleCount>& specs()
+const std::array<RoleDefinition, roleCount>& definitions()
 {
-    static const std::array<RoleSpec, roleCount> table{{
+    static const std::array<RoleDefinition, roleCount> table{{
         {primary, Source::primary, 40, 80, true, kHighestSurface, 4.5, kPrimaryPair},
         {onPrimary, Source::primary, 100, 20, false, primary, 7, {}},
         {primaryContainer, Source::primary, 90, 30, true, kHighestSurface, 1, kPrimaryPair},
@@ -123,37 +123,37 @@ public:
 
     double tone(Role role) const
     {
-        const RoleSpec& spec = specs()[role];
-        if (spec.pair)
-            return pairedTone(spec, *spec.pair);
+        const RoleDefinition& definition = definitions()[role];
+        if (definition.pair)
+            return pairedTone(definition, *definition.pair);
 
-        double answer = initialTone(spec);
-        if (spec.background == kNone)
+        double answer = initialTone(definition);
+        if (definition.background == kNone)
             return answer;
-        const double backgroundTone = tone(backgroundOf(spec));
-        if (contrastRatioOfTones(backgroundTone, answer) < spec.contrast)
-            answer = foregroundTone(backgroundTone, spec.contrast);
+        const double backgroundTone = tone(backgroundOf(definition));
+        if (contrastRatioOfTones(backgroundTone, answer) < definition.contrast)
+            answer = foregroundTone(backgroundTone, definition.contrast);
         // Tones 50 to 59 are too dark for dark text and too light for light text.
-        if (spec.isBackground && answer >= 50 && answer < 60)
-            answer = contrastRatioOfTones(49, backgroundTone) >= spec.contrast ? 49 : 60;
+        if (definition.isBackground && answer >= 50 && answer < 60)
+            answer = contrastRatioOfTones(49, backgroundTone) >= definition.contrast ? 49 : 60;
         return answer;
     }
 
 private:
-    double initialTone(const RoleSpec& spec) const { return _dark ? spec.darkTone : spec.lightTone; }
+    double initialTone(const RoleDefinition& definition) const { return _dark ? definition.darkTone : definition.lightTone; }
 
-    Role backgroundOf(const RoleSpec& spec) const
+    Role backgroundOf(const RoleDefinition& definition) const
     {
-        if (spec.background == kHighestSurface)
+        if (definition.background == kHighestSurface)
             return _dark ? surfaceBright : surfaceDim;
-        return static_cast<Role>(spec.background);
+        return static_cast<Role>(definition.background);
     }
 
-    double pairedTone(const RoleSpec& spec, const TonePair& pair) const
+    double pairedTone(const RoleDefinition& definition, const TonePair& pair) const
     {
-        const RoleSpec& nearer = specs()[pair.nearer];
-        const RoleSpec& farther = specs()[pair.farther];
-        const double backgroundTone = tone(backgroundOf(spec));
+        const RoleDefinition& nearer = definitions()[pair.nearer];
+        const RoleDefinition& farther = definitions()[pair.farther];
+        const double backgroundTone = tone(backgroundOf(definition));
         const double direction = _dark ? 1.0 : -1.0;
 
         double nearTone = initialTone(nearer);
@@ -181,7 +181,7 @@ private:
         } else if (farTone >= 50 && farTone < 60) {
             farTone = direction > 0 ? 60 : 49;
         }
-        return spec.role == pair.nearer ? nearTone : farTone;
+        return definition.role == pair.nearer ? nearTone : farTone;
     }
 
     bool _dark;
@@ -207,9 +207,9 @@ ColorScheme ColorScheme::tonalSpot(QRgb seed, bool dark)
     scheme.seed = QColor::fromRgb(seed);
     const Resolver resolver(dark);
     const auto& members = roles();
-    for (const RoleSpec& spec : specs()) {
-        const QRgb argb = palettes[static_cast<int>(spec.source)].tone(resolver.tone(spec.role));
-        scheme.*(members[spec.role].second) = QColor::fromRgb(argb);
+    for (const RoleDefinition& definition : definitions()) {
+        const QRgb argb = palettes[static_cast<int>(definition.source)].tone(resolver.tone(definition.role));
+        scheme.*(members[definition.role].second) = QColor::fromRgb(argb);
     }
     return scheme;
 }
