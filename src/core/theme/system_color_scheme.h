@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/theme/app_theme.h"
-#include "core/theme/app_theme_mode.h"
+#include "core/settings/app_theme_mode.h"
 
 #include <QObject>
 
