@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include "support/qt_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
