@@ -1,7 +1,7 @@
 #include "core/utils/format_currency.h"
 
 #include <QLocale>
-#include "support/qt_printers.h"
+#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/utils/format_weight_kg.h"
 
-#include "support/qt_printers.h"
+#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

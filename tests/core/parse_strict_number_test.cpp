@@ -1,7 +1,7 @@
 #include "core/utils/parse_strict_number.h"
 
 #include <QString>
-#include "support/qt_printers.h"
+#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "domain/models/breeding_record.h"
 #include "domain/models/task.h"
 
-#include "support/qt_printers.h"
+#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "domain/models/cat.h"
 
-#include "support/qt_printers.h"
+#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

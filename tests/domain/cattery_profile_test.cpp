@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "support/qt_printers.h"
+#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

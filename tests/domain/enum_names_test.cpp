@@ -23,7 +23,7 @@
 #include "domain/models/welfare_concern.h"
 #include "domain/models/welfare_flag_status.h"
 
-#include "support/qt_printers.h"
+#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

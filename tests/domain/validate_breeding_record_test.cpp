@@ -1,5 +1,5 @@
 #include "domain/validation/validate_breeding_record.h"
-#include "support/qt_printers.h"
+#include "support/test_printers.h"
 #include "validation_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "domain/validation/validate_genetic_test.h"
-#include "support/qt_printers.h"
+#include "support/test_printers.h"
 #include "validation_test_support.h"
 
 #include <gtest/gtest.h>

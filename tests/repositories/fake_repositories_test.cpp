@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include "support/qt_printers.h"
+#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 
