@@ -1,4 +1,4 @@
-#include "core/app_main.h"
+#include "kestova_main.h"
 
 #include <QApplication>
 #include <QMainWindow>
