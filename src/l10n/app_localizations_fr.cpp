@@ -298,7 +298,7 @@ QString AppLocalizationsFr::setupWelcomeTitle() const { return u"Bienvenue — c
 
 QString AppLocalizationsFr::setupWelcomeBody() const
 {
-    return u"Parlez-nous de vous et de votre élevage : votre nom d'éleveur, le nom de l'élevage, votre adresse et vos éventuels numéros d'enregistrement ou d'éleveur. Ces informations figurent en en-tête de vos contrats, de vos contrats de chatons et de vos rapports. Vous pouvez les modifier à tout moment dans Paramètres → Profil de l’élevage."_s;
+    return u"Parlez-nous de vous et de votre élevage : votre nom d'éleveur, le nom de l'élevage, votre adresse et vos éventuels numéros d'enregistrement ou d'éleveur. Ces informations figurent en en-tête de vos contrats, de vos documents de cession de chatons et de vos rapports. Vous pouvez les modifier à tout moment dans Paramètres → Profil de l’élevage."_s;
 }
 
 QString AppLocalizationsFr::setupSkip() const { return u"Plus tard"_s; }
@@ -378,7 +378,7 @@ QString AppLocalizationsFr::dataDeleteAllConfirmTitle() const { return u"Supprim
 
 QString AppLocalizationsFr::dataDeleteAllConfirmBody() const
 {
-    return u"Cette action supprime définitivement toutes les fiches de chats, de santé, de génétique, de pedigree, d'accouplement, de portée, de chaton, de tâche, de dépense et de référence enregistrées sur cet appareil, et elle est irréversible. Pensez à créer d'abord une sauvegarde."_s;
+    return u"Cette action supprime définitivement toutes les fiches de chat, de santé, de génétique, de pedigree, d'accouplement, de portée, de chaton, de tâche, de dépense et de référence enregistrées sur cet appareil, et elle est irréversible. Pensez à créer d'abord une sauvegarde."_s;
 }
 
 QString AppLocalizationsFr::dataDeleteAllConfirmButton() const { return u"Tout supprimer"_s; }
@@ -412,7 +412,7 @@ QString AppLocalizationsFr::aboutLicensesBody() const
 
 QString AppLocalizationsFr::legalNotAdviceBanner() const
 {
-    return u"Ces documents sont des modèles professionnels destinés à l'application, et non un conseil juridique propre à une juridiction. Faites-les relire par un conseiller juridique qualifié avant de vous y fier."_s;
+    return u"Il s'agit de projets de documents professionnels pour l'application, et non d'un conseil juridique propre à une juridiction. Faites-les relire par un conseiller juridique qualifié avant de vous y fier."_s;
 }
 
 // Dashboard, tasks and reports
@@ -810,7 +810,7 @@ QString AppLocalizationsFr::ethicalBreedingTitle() const { return u"Principes d'
 
 QString AppLocalizationsFr::ethicalBreedingBody() const
 {
-    return u"La santé avant l'apparence. Le bien-être avant le profit. Tenez compte du tempérament, de la diversité génétique et de la préservation de la race, associez votre vétérinaire, réalisez les tests de santé appropriés et préparez-vous à assumer votre responsabilité d'éleveur pour toute la vie de vos chats ainsi que le placement des chatons. Ne faites jamais reproduire un chat simplement parce qu'il est inscrit, titré ou beau."_s;
+    return u"La santé avant l'apparence. Le bien-être avant le profit. Tenez compte du tempérament, de la diversité génétique et de la préservation de la race, associez votre vétérinaire, réalisez les tests de santé appropriés, et anticipez le placement des chatons ainsi que votre responsabilité d'éleveur tout au long de leur vie. Ne faites jamais reproduire un chat simplement parce qu'il est inscrit, titré ou beau."_s;
 }
 
 QString AppLocalizationsFr::educationOpenGuides() const { return u"Guides de l'éleveur"_s; }
@@ -824,7 +824,7 @@ QString AppLocalizationsFr::eduEthicsTitle() const { return u"Principes de repro
 
 QString AppLocalizationsFr::eduEthicsBody() const
 {
-    return u"Ne faites reproduire que des chats qui ont passé les tests de santé recommandés pour leur race et dont le groupe sanguin est connu. Privilégiez le tempérament et la bonne constitution plutôt qu'une apparence extrême. Prévoyez un avenir pour chaque chaton que vous faites naître, y compris sa reprise si une adoption ne se passe pas bien. Ne faites pas reproduire une femelle avant sa maturité physique — en général pas avant 10–12 mois au moins, et une fois bien développée —, laissez-lui le temps de récupérer entre deux portées, et ne faites jamais reproduire des chats atteints d'affections héréditaires connues. Hébergez les mâles entiers et les femelles en chaleur dans des installations sûres et enrichies, sans jamais les laisser divaguer."_s;
+    return u"Ne faites reproduire que des chats qui ont passé les tests de santé recommandés pour leur race et dont le groupe sanguin est connu. Privilégiez le tempérament et la bonne constitution plutôt qu'une apparence extrême. Prévoyez un avenir pour chaque chaton que vous faites naître, y compris sa reprise si une adoption ne se passe pas bien. Ne faites pas reproduire une femelle avant sa maturité physique (en général à 10–12 mois au moins, et une fois bien développée), laissez-lui le temps de récupérer entre deux portées, et ne faites jamais reproduire des chats atteints d'affections héréditaires connues. Hébergez les mâles entiers et les femelles en chaleur dans des installations sûres et enrichies, sans jamais les laisser divaguer."_s;
 }
 
 QString AppLocalizationsFr::eduHealthCertTitle() const { return u"Dépistages de santé des reproducteurs"_s; }
@@ -862,7 +862,7 @@ QString AppLocalizationsFr::eduBloodTypeTitle() const
 
 QString AppLocalizationsFr::eduBloodTypeBody() const
 {
-    return u"Les chats sont de groupe sanguin A, B ou, plus rarement, AB, et A est dominant sur B. Les chats du groupe B portent de puissants anticorps naturels contre le groupe A, qu'une femelle du groupe B transmet à ses chatons par le colostrum le premier jour. Les chatons du groupe A nés d'une femelle B accouplée à un mâle A ou AB qui tètent dans les 16–24 premières heures peuvent développer une isoérythrolyse néonatale, souvent mortelle. Pour la prévenir, déterminez le groupe sanguin de chaque reproducteur et notez-le sur son profil, puis évitez les accouplements femelle B × mâle A, ou bien déterminez le groupe des chatons à la naissance et confiez les chatons du groupe A à une nourrice ou nourrissez-les au biberon pendant le premier jour. Le groupe B est fréquent dans des races comme le British Shorthair, le Devon Rex et le Cornish Rex, ainsi que dans certaines lignées de Persan/Exotic, de Sacré de Birmanie et de Ragdoll."_s;
+    return u"Les chats sont de groupe sanguin A, B ou, plus rarement, AB, et A est dominant sur B. Les chats du groupe B portent de puissants anticorps naturels contre le groupe A, qu'une femelle du groupe B transmet à ses chatons par le colostrum le premier jour. Lorsqu'une femelle B a été accouplée à un mâle A ou AB, ses chatons du groupe A qui tètent dans les 16–24 premières heures peuvent développer une isoérythrolyse néonatale, souvent mortelle. Pour la prévenir, déterminez le groupe sanguin de chaque reproducteur et notez-le sur son profil, puis évitez les accouplements femelle B × mâle A, ou bien déterminez le groupe des chatons à la naissance et confiez les chatons du groupe A à une nourrice ou nourrissez-les au biberon pendant le premier jour. Le groupe B est fréquent dans des races comme le British Shorthair, le Devon Rex et le Cornish Rex, ainsi que dans certaines lignées de Persan/Exotic, de Sacré de Birmanie et de Ragdoll."_s;
 }
 
 QString AppLocalizationsFr::eduKittenDevTitle() const
@@ -994,7 +994,7 @@ QString AppLocalizationsFr::catFormBloodType() const { return u"Groupe sanguin"_
 
 QString AppLocalizationsFr::catFormBloodTypeHelper() const
 {
-    return u"Groupe sanguin félin A/B/AB, déterminé par une carte de groupage ou un test ADN. Indispensable pour éviter l'isoérythrolyse néonatale."_s;
+    return u"Groupe sanguin félin A/B/AB, déterminé par une carte de groupage sanguin ou un test ADN. Indispensable pour éviter l'isoérythrolyse néonatale."_s;
 }
 
 QString AppLocalizationsFr::catFormSire() const { return u"Père"_s; }
@@ -1288,7 +1288,7 @@ QString AppLocalizationsFr::calculatorComplexPatternNotice() const
 
 QString AppLocalizationsFr::calculatorInsufficientInfo() const
 {
-    return u"Informations insuffisantes pour le calcul. Les deux parents doivent avoir un statut déterminé (Indemne, Porteur ou Atteint) pour ce gène (pour un gène lié à l'X, le père doit être Indemne ou Atteint, et non Porteur)."_s;
+    return u"Informations insuffisantes pour le calcul. Les deux parents doivent avoir un statut déterminé pour ce gène : Indemne, Porteur ou Atteint (pour un gène lié à l'X, le père doit être Indemne ou Atteint, et non Porteur)."_s;
 }
 
 QString AppLocalizationsFr::calculatorAllOffspring() const { return u"Toute la descendance"_s; }
@@ -1445,7 +1445,7 @@ QString AppLocalizationsFr::niRiskHighTitle() const { return u"Risque d'isoéryt
 
 QString AppLocalizationsFr::niRiskHighBody() const
 {
-    return u"La mère est du groupe B et le père du groupe A ou AB. Les chatons qui héritent du groupe A peuvent mourir s'ils boivent son colostrum. Déterminez le groupe sanguin de chaque chaton dès la naissance à partir du sang du cordon. Empêchez les chatons des groupes A et AB de téter pendant les 16–24 premières heures, grâce à une nourrice du groupe A ou à l'alimentation au biberon, en l'organisant avec votre vétérinaire avant la mise bas."_s;
+    return u"La mère est du groupe B et le père du groupe A ou AB. Les chatons qui héritent du groupe A peuvent mourir s'ils boivent son colostrum. Déterminez le groupe sanguin de chaque chaton dès la naissance à partir du sang du cordon. Empêchez les chatons des groupes A et AB de téter leur mère pendant les 16–24 premières heures, en recourant à une nourrice du groupe A ou à l'alimentation au biberon, à prévoir avec votre vétérinaire avant la mise bas."_s;
 }
 
 QString AppLocalizationsFr::niRiskUnknownTitle() const { return u"Groupes sanguins non confirmés"_s; }
@@ -1512,7 +1512,7 @@ QString AppLocalizationsFr::breedingFormPregnancyConfirmationMethod() const
     return u"Méthode de confirmation"_s;
 }
 
-QString AppLocalizationsFr::breedingFormEstimatedDueDate() const { return u"Terme prévu"_s; }
+QString AppLocalizationsFr::breedingFormEstimatedDueDate() const { return u"Terme estimé"_s; }
 
 QString AppLocalizationsFr::breedingFormSectionKittening() const { return u"Mise bas"_s; }
 
