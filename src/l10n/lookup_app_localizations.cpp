@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations_en.h"
 #include "l10n/app_localizations_es.h"
+#include "l10n/app_localizations_fr.h"
 #include "l10n/app_localizations_it.h"
 #include "l10n/locale_language.h"
 
@@ -16,6 +17,8 @@ std::unique_ptr<AppLocalizations> catalogForLanguage(const QString& code)
         return std::make_unique<AppLocalizationsEn>();
     if (code == u"es")
         return std::make_unique<AppLocalizationsEs>();
+    if (code == u"fr")
+        return std::make_unique<AppLocalizationsFr>();
     if (code == u"it")
         return std::make_unique<AppLocalizationsIt>();
     return nullptr;
