@@ -307,7 +307,7 @@ QString AppLocalizationsDe::setupWelcomeTitle() const
 
 QString AppLocalizationsDe::setupWelcomeBody() const
 {
-    return u"Erzählen Sie uns von sich und Ihrer Cattery: Ihr Name als Züchter, der Name der Cattery, Ihre Adresse und etwaige Verbands- oder Züchternummern. Diese Angaben erscheinen als Briefkopf auf Ihren Verträgen, Kitten-Vereinbarungen und Berichten. Sie können sie jederzeit unter Einstellungen → Cattery-/Betriebsprofil ändern."_s;
+    return u"Tragen Sie Ihre Angaben und die Ihrer Cattery ein: Ihren Namen als Züchter, den Namen der Cattery, Ihre Adresse und etwaige Verbands- oder Züchternummern. Diese Angaben erscheinen als Briefkopf auf Ihren Verträgen, Kitten-Vereinbarungen und Berichten. Sie können sie jederzeit unter Einstellungen → Cattery-/Betriebsprofil ändern."_s;
 }
 
 QString AppLocalizationsDe::setupSkip() const { return u"Später"_s; }
@@ -867,7 +867,7 @@ QString AppLocalizationsDe::eduFelineCycleTitle() const { return u"Der Fortpflan
 
 QString AppLocalizationsDe::eduFelineCycleBody() const
 {
-    return u"Kätzinnen sind saisonal polyöstrisch: Sie werden alle 2–3 Wochen für etwa 4–10 Tage rollig, und manche Wohnungskätzinnen haben das ganze Jahr über Zyklen. Katzen sind induzierte Ovulatoren, daher erhöhen mehrere Deckakte über 1–3 Tage die Chance auf eine Befruchtung. Ein steriler Deckakt kann eine Scheinträchtigkeit von etwa 5–7 Wochen auslösen. Ein Wurf kann mehr als einen Vater haben; ein DNA-Abstammungstest unterscheidet sie. Die Trächtigkeit lässt sich per Ultraschall ab etwa Tag 15–20 oder durch Abtasten um Tag 17–25 bestätigen, und nach etwa Tag 45 lassen sich die Kitten auf einem Röntgenbild zählen. Häufige Rolligkeit ohne Deckakt erschöpft eine Kätzin."_s;
+    return u"Kätzinnen sind saisonal polyöstrisch: Sie werden alle 2–3 Wochen für etwa 4–10 Tage rollig, und manche Wohnungskätzinnen werden das ganze Jahr über rollig. Katzen sind induzierte Ovulatoren, daher erhöhen mehrere Deckakte über 1–3 Tage die Chance auf eine Befruchtung. Ein steriler Deckakt kann eine Scheinträchtigkeit von etwa 5–7 Wochen auslösen. Ein Wurf kann mehr als einen Vater haben; ein DNA-Abstammungstest unterscheidet sie. Die Trächtigkeit lässt sich per Ultraschall ab etwa Tag 15–20 oder durch Abtasten um Tag 17–25 bestätigen, und nach etwa Tag 45 lassen sich die Kitten auf einem Röntgenbild zählen. Häufige Rolligkeit ohne Deckakt erschöpft eine Kätzin."_s;
 }
 
 QString AppLocalizationsDe::eduBloodTypeTitle() const
@@ -877,14 +877,14 @@ QString AppLocalizationsDe::eduBloodTypeTitle() const
 
 QString AppLocalizationsDe::eduBloodTypeBody() const
 {
-    return u"Katzen haben die Blutgruppe A, B oder selten AB, wobei A dominant gegenüber B ist. Katzen der Blutgruppe B tragen starke natürliche Antikörper gegen Blutgruppe A, die eine Kätzin der Gruppe B am ersten Tag mit dem Kolostrum an ihre Kitten weitergibt. Kitten der Gruppe A von einer B-Kätzin, die von einem A- oder AB-Kater gedeckt wurde, können an neonataler Isoerythrolyse erkranken, wenn sie in den ersten 16–24 Stunden bei ihr trinken; sie verläuft oft tödlich. Zur Vorbeugung bestimmen Sie die Blutgruppe jeder Zuchtkatze und tragen sie in ihrem Profil ein; vermeiden Sie dann entweder Verpaarungen von B-Kätzin × A-Kater, oder bestimmen Sie die Blutgruppe der Kitten bei der Geburt und lassen Sie die Kitten der Gruppe A am ersten Tag von einer Amme säugen oder füttern Sie sie von Hand. Blutgruppe B ist häufig bei Rassen wie Britisch Kurzhaar, Devon Rex und Cornish Rex sowie in manchen Perser-/Exotic-, Birma- und Ragdoll-Linien."_s;
+    return u"Katzen haben die Blutgruppe A, B oder selten AB, wobei A dominant gegenüber B ist. Katzen der Blutgruppe B tragen starke natürliche Antikörper gegen Blutgruppe A, die eine Kätzin der Gruppe B am ersten Tag mit dem Kolostrum an ihre Kitten weitergibt. Kitten der Gruppe A von einer B-Kätzin, die von einem A- oder AB-Kater gedeckt wurde, können an neonataler Isoerythrolyse erkranken, wenn sie in den ersten 16–24 Stunden bei ihr trinken; sie verläuft oft tödlich. Bestimmen Sie zur Vorbeugung die Blutgruppe jeder Zuchtkatze und tragen Sie sie in ihrem Profil ein; vermeiden Sie dann entweder Verpaarungen von B-Kätzin × A-Kater, oder bestimmen Sie die Blutgruppe der Kitten bei der Geburt und lassen Sie die Kitten der Gruppe A am ersten Tag von einer Amme säugen oder füttern Sie sie von Hand. Blutgruppe B ist häufig bei Rassen wie Britisch Kurzhaar, Devon Rex und Cornish Rex sowie in manchen Perser-/Exotic-, Birma- und Ragdoll-Linien."_s;
 }
 
 QString AppLocalizationsDe::eduKittenDevTitle() const { return u"Entwicklung der Kitten und Abgabealter"_s; }
 
 QString AppLocalizationsDe::eduKittenDevBody() const
 {
-    return u"Wiegen Sie Kitten in den ersten zwei Wochen täglich: Das Geburtsgewicht verdoppelt sich in etwa 7–10 Tagen, und ein Kitten, das länger als einen Tag Gewicht verliert oder nicht zunimmt, muss zum Tierarzt. Die Augen öffnen sich mit 7–14 Tagen, die Ohren mit etwa 2 Wochen; mit etwa 3 Wochen laufen die Kitten, und ab etwa 4 Wochen bekommen sie weiches Futter und lernen das Katzenklo kennen. Die Sozialisierungsphase reicht etwa von der 2. bis zur 7. Woche: Nehmen Sie die Kitten täglich behutsam in die Hand, und zwar mehrere verschiedene Menschen, und lassen Sie sie die gewöhnlichen Geräusche des Haushalts hören. Entwurmen Sie sie und beginnen Sie die Grundimpfungen (Panleukopenie, Herpesvirus und Calicivirus) mit etwa 8–9 Wochen, mit einer Auffrischung 3–4 Wochen später; Impfungen gegen FeLV und Tollwut richten sich nach dem Risiko und den örtlichen Vorschriften. Kitten ziehen frühestens mit 12–13 Wochen in ihr neues Zuhause — geimpft, gechippt und tierärztlich untersucht."_s;
+    return u"Wiegen Sie Kitten in den ersten zwei Wochen täglich: Das Geburtsgewicht verdoppelt sich in etwa 7–10 Tagen, und ein Kitten, das länger als einen Tag Gewicht verliert oder nicht zunimmt, muss zum Tierarzt. Die Augen öffnen sich mit 7–14 Tagen, die Ohren mit etwa 2 Wochen; mit etwa 3 Wochen laufen die Kitten, und ab etwa 4 Wochen bekommen sie weiches Futter und lernen das Katzenklo kennen. Die Sozialisierungsphase reicht etwa von der 2. bis zur 7. Woche: Lassen Sie die Kitten täglich von mehreren verschiedenen Menschen behutsam in die Hand nehmen, und lassen Sie sie die gewöhnlichen Geräusche des Haushalts hören. Entwurmen Sie sie und beginnen Sie die Grundimpfungen (Panleukopenie, Herpesvirus und Calicivirus) mit etwa 8–9 Wochen, mit einer Auffrischung 3–4 Wochen später; Impfungen gegen FeLV und Tollwut richten sich nach dem Risiko und den örtlichen Vorschriften. Kitten ziehen frühestens mit 12–13 Wochen in ihr neues Zuhause — geimpft, gechippt und tierärztlich untersucht."_s;
 }
 
 QString AppLocalizationsDe::eduColourGeneticsTitle() const { return u"Grundlagen der Fellfarbengenetik"_s; }
@@ -1295,7 +1295,7 @@ QString AppLocalizationsDe::calculatorDamStatus() const { return u"Status der Mu
 
 QString AppLocalizationsDe::calculatorComplexPatternNotice() const
 {
-    return u"Dieser Rechner gilt nicht für polygene oder komplex vererbte Merkmale — wählen Sie einen bestimmten monogenen Erbgang (autosomal-rezessiv, autosomal-dominant oder X-chromosomal-rezessiv), um zu rechnen."_s;
+    return u"Dieser Rechner gilt nicht für polygene oder komplex vererbte Merkmale — wählen Sie einen bestimmten monogenen Erbgang (autosomal-rezessiv, autosomal-dominant oder X-chromosomal-rezessiv), um eine Berechnung durchzuführen."_s;
 }
 
 QString AppLocalizationsDe::calculatorInsufficientInfo() const
@@ -1454,7 +1454,7 @@ QString AppLocalizationsDe::niRiskHighTitle() const { return u"Risiko einer neon
 
 QString AppLocalizationsDe::niRiskHighBody() const
 {
-    return u"Die Mutter hat Blutgruppe B und der Vater Blutgruppe A oder AB. Kitten, die Blutgruppe A erben, können sterben, wenn sie ihr Kolostrum trinken. Bestimmen Sie bei der Geburt die Blutgruppe jedes Kittens aus Nabelschnurblut. Lassen Sie Kitten der Gruppen A und AB in den ersten 16–24 Stunden nicht bei der Mutter trinken, sondern setzen Sie eine Ammenkätzin der Gruppe A ein oder füttern Sie sie von Hand — planen Sie dies vor der Geburt mit Ihrem Tierarzt."_s;
+    return u"Die Mutter hat Blutgruppe B und der Vater Blutgruppe A oder AB. Kitten, die Blutgruppe A erben, können sterben, wenn sie das Kolostrum der Mutter trinken. Bestimmen Sie bei der Geburt die Blutgruppe jedes Kittens aus Nabelschnurblut. Lassen Sie Kitten der Gruppen A und AB in den ersten 16–24 Stunden nicht bei der Mutter trinken, sondern setzen Sie eine Ammenkätzin der Gruppe A ein oder füttern Sie sie von Hand — planen Sie dies vor der Geburt mit Ihrem Tierarzt."_s;
 }
 
 QString AppLocalizationsDe::niRiskUnknownTitle() const { return u"Blutgruppen nicht bestätigt"_s; }
@@ -1648,7 +1648,7 @@ QString AppLocalizationsDe::kittensEmptyTitle() const { return u"Noch keine Kitt
 
 QString AppLocalizationsDe::kittensEmptyBody() const
 {
-    return u"Kitten, die Sie einem Wurf hinzufügen, erscheinen hier — aus Ihrer gesamten Cattery."_s;
+    return u"Hier erscheinen alle Kitten Ihrer gesamten Cattery, die Sie einem Wurf hinzufügen."_s;
 }
 
 QString AppLocalizationsDe::kittensForLitter(const QString& litter) const { return u"Aus "_s + litter; }
