@@ -121,3 +121,38 @@ protected:
     QTemporaryDir _dir;
     std::shared_ptr<StatementLog> _log = std::make_shared<StatementLog>();
 };
+
+// Collects what one listener of an observable receives.
+template <class T>
+class Recorder {
+public:
+    Recorder() : _context(std::make_unique<QObject>()) {}
+
+    void listen(const Observable<T>& observable)
+    {
+        _subscription = observable.listen(
+            _context.get(), [this](const T& value) { _values.append(value); },
+            [this](std::exception_ptr error) { _errors.append(error); });
+    }
+    void stop() { _subscription.cancel(); }
+    QObject* context() { return _context.get(); }
+    void destroyContext() { _context.reset(); }
+
+    int deliveries() const { return int(_values.size() + _errors.size()); }
+    const QList<T>& values() const { return _values; }
+    const T& last() const { return _values.last(); }
+    const QList<std::exception_ptr>& errors() const { return _errors; }
+    bool waitForDeliveries(int count) { return waitUntil([&] { return deliveries() >= count; }); }
+
+private:
+    std::unique_ptr<QObject> _context;
+    Subscription _subscription;
+    QList<T> _values;
+    QList<std::exception_ptr> _errors;
+};
+
+// Lets every statement submitted so far run and deliver.
+inline void barrier(AppDatabase& db)
+{
+    await(db.select<int>(SqlStatement{QStringLiteral("SELECT 1;"), {}, std::nullopt}, [](const SqlResult&) { return 1; }));
+}

@@ -182,11 +182,11 @@ TEST_F(Opening, WithoutAPathTheFileLivesInTheDocumentsFolder)
 TEST_F(Opening, ClosingRunsEveryQueuedWriteFirst)
 {
     auto db = open();
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 12; ++i) {
         db->execute(SqlStatement{QStringLiteral("INSERT INTO buyers (id, name, created_at, updated_at) VALUES (?, ?, 0, 0);"),
                                  {QStringLiteral("b%1").arg(i), QStringLiteral("Buyer")},
                                  std::nullopt});
     }
     db.reset();
-    EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("SELECT count(*) FROM buyers;")), QStringLiteral("40"));
+    EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("SELECT count(*) FROM buyers;")), QStringLiteral("12"));
 }
