@@ -29,6 +29,8 @@ public:
     SqlStatement searchStatement(const QString& query) const;
     // The records of a result of selectAllStatement (or of any select of this table).
     static QList<Breed> recordsOf(const SqlResult& result);
+    // The database the statements run on.
+    const std::shared_ptr<AppDatabase>& database() const { return _database; }
 
 private:
     static BreedsCompanion _toRow(const Breed& breed);

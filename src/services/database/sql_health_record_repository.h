@@ -31,6 +31,8 @@ public:
     SqlStatement clearAllStatement() const;
     // The records of a result of selectAllStatement (or of any select of this table).
     static QList<HealthRecord> recordsOf(const SqlResult& result);
+    // The database the statements run on.
+    const std::shared_ptr<AppDatabase>& database() const { return _database; }
 
 private:
     static HealthRecordsCompanion _toRow(const HealthRecord& record);

@@ -31,6 +31,8 @@ public:
     SqlStatement clearAllStatement() const;
     // The records of a result of selectAllStatement (or of any select of this table).
     static QList<Kitten> recordsOf(const SqlResult& result);
+    // The database the statements run on.
+    const std::shared_ptr<AppDatabase>& database() const { return _database; }
 
 private:
     static KittensCompanion _toRow(const Kitten& kitten);

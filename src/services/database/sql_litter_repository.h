@@ -32,6 +32,8 @@ public:
     SqlStatement clearAllStatement() const;
     // The records of a result of selectAllStatement (or of any select of this table).
     static QList<Litter> recordsOf(const SqlResult& result);
+    // The database the statements run on.
+    const std::shared_ptr<AppDatabase>& database() const { return _database; }
 
 private:
     static LittersCompanion _toRow(const Litter& litter);
