@@ -108,24 +108,27 @@ TEST_F(ShellTest, TheKittenFaceTakesTheColourOfTheGlyphItStandsFor)
 }
 
 // Bar glyphs are fixed; bar labels follow the theme: the selected label is the light
-// theme's dark gold ink on the violet bar, and gold like its glyph in the dark theme.
+// theme's dark gold ink on the violet bar, and gold like its glyph in the dark theme. A
+// change of theme repaints the shell that is showing.
 TEST_F(ShellTest, BottomBarLabelsTakeTheThemesColours)
 {
     struct Case {
         bool dark;
         QRgb selectedLabel;
     };
-    const Case cases[] = {{false, 0xFF765010}, {true, 0xFFEBC466}};
+    const Case cases[] = {{false, 0xFF765010}, {true, 0xFFEBC466}, {false, 0xFF765010}};
+    AppShell& s = makeShell(400, u"/cats"_qs);
+    BottomBarDestination* cats = s.phoneShell()->destination(1);
+    BottomBarDestination* health = s.phoneShell()->destination(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dark ? "dark" : "light");
         applyAppTheme(c.dark ? AppTheme::dark() : AppTheme::light());
-        AppShell& s = makeShell(400, u"/cats"_qs);
-        BottomBarDestination* cats = s.phoneShell()->destination(1);
-        BottomBarDestination* health = s.phoneShell()->destination(2);
+        QCoreApplication::processEvents();
+        const QImage shown = grabbed(cats);
         const QColor bar(AppTheme::kNavigationBackground);
-        EXPECT_LE(distance(strongestInk(grabbed(cats), inWindow(cats, barLabel(cats)), bar), QColor(c.selectedLabel)), 40);
-        EXPECT_LE(distance(strongestInk(grabbed(health), inWindow(health, barLabel(health)), bar), QColor(kWhite)), 40);
-        EXPECT_TRUE(hasPixel(grabbed(cats), inWindow(cats, barGlyph(cats)), kGold));
+        EXPECT_LE(distance(strongestInk(shown, inWindow(cats, barLabel(cats)), bar), QColor(c.selectedLabel)), 40);
+        EXPECT_LE(distance(strongestInk(shown, inWindow(health, barLabel(health)), bar), QColor(kWhite)), 40);
+        EXPECT_TRUE(hasPixel(shown, inWindow(cats, barGlyph(cats)), kGold));
     }
 }
 
