@@ -1,6 +1,7 @@
 #include "kestova_main.h"
 
 #include "core/app/kestova_app.h"
+#include "core/parts/app_shell.h"
 #include "kestova_start.h"
 #include "presentation/route_pages.h"
 
@@ -72,7 +73,8 @@ int kestovaMain(int argc, char** argv)
     prepareKestovaData(*services)
         .then(&application,
               [&] {
-                  window = std::make_unique<KestovaApp>(services->context(), &createRoutePage);
+                  window = std::make_unique<KestovaApp>(services->context(), &createRoutePage,
+                                                        [](AppContext& c) -> SectionHost* { return new AppShell(c); });
                   window->resize(1280, 800);
                   if (qEnvironmentVariableIsSet("KESTOVA_QUIT_AFTER_FIRST_FRAME")) {
                       auto* probe = new QuitAfterFirstFrame(window.get());
