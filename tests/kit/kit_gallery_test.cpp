@@ -246,6 +246,8 @@ QWidget* buildGallery(AppContext& context, const QString& photo, QStandardItemMo
     auto* list = new CardListView;
     list->setModel(model);
     list->setBottomClearance(ExtendedFab::kFabClearance);
+    // One row drawn pressed, to see the press layer.
+    list->cardDelegate()->setPressed(model->index(2, 0), false);
     listColumn->addWidget(list);
     new ExtendedFab(u"add"_s, &AppLocalizations::catsAddCat, listPage);
     third->addWidget(listPage, 3);
