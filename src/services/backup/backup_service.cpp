@@ -164,9 +164,9 @@ QFuture<Json> BackupService::buildBackupDocument(const QString& appVersion)
         const QDateTime createdAt = QDateTime::currentDateTime();
         const CatteryProfile current = profile.currentProfile();
         whenFinished(runOnWorker([lists, appVersion, createdAt, current] {
-                         return backupDocument(*lists, appVersion, createdAt, current);
+                         return std::make_shared<Json>(backupDocument(*lists, appVersion, createdAt, current));
                      }),
-                     operation, [operation](Json document) { operation->succeed(std::move(document)); });
+                     operation, [operation](std::shared_ptr<Json> document) { operation->succeed(std::move(*document)); });
     });
     return operation->future();
 }

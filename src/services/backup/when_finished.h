@@ -23,7 +23,7 @@ void whenFinished(QFuture<T> future, std::shared_ptr<AsyncOperation<R>> operatio
                 done.waitForFinished();   // finished already: only rethrows its failure
                 onResult();
             } else {
-                onResult(done.takeResult());
+                onResult(done.result());   // takeResult() would reset the shared state
             }
         } catch (...) {
             operation->fail(std::current_exception());
