@@ -1,5 +1,6 @@
 #include "l10n/lookup_app_localizations.h"
 
+#include "l10n/app_localizations_de.h"
 #include "l10n/app_localizations_en.h"
 #include "l10n/app_localizations_es.h"
 #include "l10n/app_localizations_fr.h"
@@ -13,6 +14,8 @@ namespace {
 // One line per language, in the order de, en, es, fr, it.
 std::unique_ptr<AppLocalizations> catalogForLanguage(const QString& code)
 {
+    if (code == u"de")
+        return std::make_unique<AppLocalizationsDe>();
     if (code == u"en")
         return std::make_unique<AppLocalizationsEn>();
     if (code == u"es")
