@@ -1,5 +1,9 @@
 #include "presentation/cats/parts/cat_list_model.h"
 
+#include "l10n/app_localizations_en.h"
+#include "l10n/app_localizations_fr.h"
+#include "presentation/parts/card_list_delegate.h"
+
 #include "support/test_printers.h"
 
 #include <QSignalSpy>
@@ -115,29 +119,56 @@ TEST(CatListModel, NewDeliveryKeepsTheFilterAndUpdatesRowsInPlaceWhenTheyStay)
     EXPECT_EQ(model.filter().query, u"a"_qs);
 }
 
-TEST(CatListModel, RowDataForTheTile)
+TEST(CatListModel, RowsShowTheTileOfEachCat)
 {
+    AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
     const QDate today(2024, 6, 15);
-    QList<Cat> cats = {
-        Cat{.id = u"born-today"_qs, .registeredName = u"A"_qs, .dateOfBirth = QDateTime(today, QTime(8, 0))},
-        Cat{.id = u"birthday-tomorrow"_qs, .registeredName = u"B"_qs,
-            .dateOfBirth = QDateTime(QDate(2020, 6, 16), QTime(0, 0))},
-        Cat{.id = u"birthday-today"_qs, .registeredName = u"C"_qs,
-            .dateOfBirth = QDateTime(QDate(2020, 6, 15), QTime(0, 0))},
-        Cat{.id = u"unknown"_qs, .registeredName = u"D"_qs, .callName = u"Dot"_qs, .sex = Sex::female,
+    const QDateTime midnight(QDate(2020, 1, 1), QTime(0, 0));
+    const QList<Cat> cats = {
+        Cat{.id = u"a"_qs, .registeredName = u"A"_qs, .dateOfBirth = QDateTime(today, QTime(8, 0))},
+        Cat{.id = u"b"_qs, .registeredName = u"B"_qs, .dateOfBirth = QDateTime(QDate(2020, 6, 16), QTime(0, 0))},
+        Cat{.id = u"c"_qs, .registeredName = u"C"_qs, .callName = u""_qs,
+            .dateOfBirth = QDateTime(QDate(2023, 6, 15), QTime(0, 0)), .isFavorite = true},
+        Cat{.id = u"d"_qs, .registeredName = u"D"_qs, .callName = u"Dot"_qs, .sex = Sex::female,
             .photoPath = u"/photos/d.jpg"_qs, .isRetired = true},
+        Cat{.id = u"e"_qs, .registeredName = u"E"_qs, .sex = Sex::female, .dateOfBirth = midnight},
+    };
+    struct Row {
+        const char* title;
+        const char* subtitle;
+        const char* avatarGlyph;
+        QRgb avatarBackground;
+        const char* chip;
+        const char* star;
+        const char* tip;
+    };
+    const Row expected[] = {
+        {"A", "0 years", "male", 0xFF2E1450, "", "star_border", "Add to favourites"},        // born today
+        {"B", "3 years", "male", 0xFF2E1450, "", "star_border", "Add to favourites"},        // birthday tomorrow
+        {"C", "1 year", "male", 0xFF2E1450, "", "star", "Remove from favourites"},           // birthday today
+        {"Dot", "Age unknown", "", 0xFF765010, "Retired", "star_border", "Add to favourites"},  // photo: no sign
+        {"E", "4 years", "female", 0xFF765010, "", "star_border", "Add to favourites"},
     };
     CatListModel model;
     model.setCats(cats, today);
-    ASSERT_EQ(model.rowCount(), 4);
-    EXPECT_EQ(model.index(0).data(CatListModel::AgeInYearsRole), QVariant(0));
-    EXPECT_EQ(model.index(1).data(CatListModel::AgeInYearsRole), QVariant(3));
-    EXPECT_EQ(model.index(2).data(CatListModel::AgeInYearsRole), QVariant(4));
-    const QModelIndex d = model.index(3);
-    EXPECT_FALSE(d.data(CatListModel::AgeInYearsRole).isValid());
-    EXPECT_EQ(d.data(Qt::DisplayRole).toString(), u"Dot"_qs);
-    EXPECT_EQ(d.data(CatListModel::SexRole).toInt(), static_cast<int>(Sex::female));
-    EXPECT_EQ(d.data(CatListModel::PhotoPathRole).toString(), u"/photos/d.jpg"_qs);
-    EXPECT_TRUE(d.data(CatListModel::RetiredRole).toBool());
-    EXPECT_EQ(model.index(0).data(Qt::DisplayRole).toString(), u"A"_qs);
+    ASSERT_EQ(model.rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        const QModelIndex i = model.index(row);
+        const Row& e = expected[row];
+        EXPECT_EQ(i.data(CardListDelegate::TitleRole).toString(), QString::fromUtf8(e.title)) << row;
+        EXPECT_EQ(i.data(CardListDelegate::SubtitleRole).toString(), QString::fromUtf8(e.subtitle)) << row;
+        EXPECT_EQ(i.data(CardListDelegate::AvatarGlyphRole).toString(), QString::fromUtf8(e.avatarGlyph)) << row;
+        EXPECT_EQ(i.data(CardListDelegate::AvatarBackgroundRole).value<QColor>().rgba(), e.avatarBackground) << row;
+        EXPECT_EQ(i.data(CardListDelegate::AvatarForegroundRole).value<QColor>(), QColor(Qt::white)) << row;
+        EXPECT_EQ(i.data(CardListDelegate::ChipTextRole).toString(), QString::fromUtf8(e.chip)) << row;
+        EXPECT_EQ(i.data(CardListDelegate::TrailingGlyphRole).toString(), QString::fromUtf8(e.star)) << row;
+        EXPECT_EQ(i.data(CardListDelegate::TrailingToolTipRole).toString(), QString::fromUtf8(e.tip)) << row;
+    }
+    EXPECT_EQ(model.index(3).data(CardListDelegate::PhotoPathRole).toString(), u"/photos/d.jpg"_qs);
+
+    // Texts follow the catalog at paint time.
+    AppLocalizations::setCurrent(std::make_shared<AppLocalizationsFr>());
+    EXPECT_EQ(model.index(3).data(CardListDelegate::ChipTextRole).toString(), AppLocalizationsFr().catsRetired());
+    EXPECT_EQ(model.index(1).data(CardListDelegate::SubtitleRole).toString(), AppLocalizationsFr().catsAgeYears(3));
+    AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
 }

@@ -1,5 +1,8 @@
 #include "presentation/cats/parts/cat_list_model.h"
 
+#include "l10n/app_localizations.h"
+#include "presentation/parts/card_list_delegate.h"
+
 CatListModel::CatListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void CatListModel::setCats(const QList<Cat>& cats, const QDate& today)
@@ -74,14 +77,33 @@ QVariant CatListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
     const CatListEntry& entry = entryAt(index.row());
+    const Cat& cat = entry.cat;
+    const bool male = cat.sex == Sex::male;
     switch (role) {
-    case Qt::DisplayRole: return entry.title;
-    case CatIdRole: return entry.cat.id;
+    case CardListDelegate::TitleRole: return entry.title;
+    case CardListDelegate::PhotoPathRole: return cat.photoPath.value_or(QString());
+    // A cat with a photo shows no sign, also when the photo cannot be read.
+    case CardListDelegate::AvatarGlyphRole:
+        return cat.photoPath ? QString() : (male ? u"male"_qs : u"female"_qs);
+    case CardListDelegate::AvatarBackgroundRole: return QColor::fromRgba(male ? kMaleAvatar : kFemaleAvatar);
+    case CardListDelegate::AvatarForegroundRole: return QColor(Qt::white);
+    case CardListDelegate::TrailingGlyphRole: return cat.isFavorite ? u"star"_qs : u"star_border"_qs;
+    case CatIdRole: return cat.id;
     case AgeInYearsRole: return entry.ageInYears ? QVariant(*entry.ageInYears) : QVariant();
-    case SexRole: return static_cast<int>(entry.cat.sex);
-    case PhotoPathRole: return entry.cat.photoPath.value_or(QString());
-    case RetiredRole: return entry.cat.isRetired;
-    case FavoriteRole: return entry.cat.isFavorite;
+    case SexRole: return static_cast<int>(cat.sex);
+    case RetiredRole: return cat.isRetired;
+    case FavoriteRole: return cat.isFavorite;
+    default: break;
+    }
+    // Texts of the current catalog, read at paint time so a language switch only repaints.
+    const auto l10n = AppLocalizations::current();
+    if (!l10n)
+        return {};
+    switch (role) {
+    case CardListDelegate::SubtitleRole:
+        return entry.ageInYears ? l10n->catsAgeYears(*entry.ageInYears) : l10n->catsAgeUnknown();
+    case CardListDelegate::ChipTextRole: return cat.isRetired ? l10n->catsRetired() : QString();
+    case CardListDelegate::TrailingToolTipRole: return cat.isFavorite ? l10n->catsUnfavorite() : l10n->catsFavorite();
     default: return {};
     }
 }

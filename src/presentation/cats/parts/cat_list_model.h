@@ -4,6 +4,7 @@
 #include "presentation/cats/parts/cat_list_filter.h"
 
 #include <QAbstractListModel>
+#include <QColor>
 #include <QDate>
 #include <QList>
 
@@ -11,6 +12,7 @@
 
 // The cats of the list screen: every delivered cat in delivered order, of which the rows
 // are those the filter accepts. A new filter rescans the precomputed search keys only.
+// Rows answer the card delegate's roles (title, age, avatar, retired chip, star) and these:
 class CatListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -18,10 +20,13 @@ public:
         CatIdRole = Qt::UserRole + 1,
         AgeInYearsRole,   // int, or invalid without a date of birth
         SexRole,          // Sex as int
-        PhotoPathRole,    // QString, empty without a photo
         RetiredRole,
         FavoriteRole,
     };
+
+    // Avatar backgrounds by sex.
+    static constexpr QRgb kFemaleAvatar = 0xFF765010;
+    static constexpr QRgb kMaleAvatar = 0xFF2E1450;
 
     explicit CatListModel(QObject* parent = nullptr);
 
