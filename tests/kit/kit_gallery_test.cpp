@@ -3,7 +3,17 @@
 
 #include "kit_test_support.h"
 
+#include "presentation/common/app_bar.h"
 #include "presentation/parts/avatar.h"
+#include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/confirm_dialog.h"
+#include "presentation/parts/date_field.h"
+#include "presentation/parts/date_picker_dialog.h"
+#include "presentation/parts/filter_chip.h"
+#include "presentation/parts/notice_box.h"
+#include "presentation/parts/snack_bar.h"
+#include "presentation/parts/text_area_field.h"
+#include "presentation/parts/text_field.h"
 #include "presentation/parts/card.h"
 #include "presentation/parts/card_list_delegate.h"
 #include "presentation/parts/card_list_view.h"
@@ -14,6 +24,8 @@
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/list_tile.h"
 #include "presentation/parts/status_chip.h"
+
+#include "support/fake_app_context.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -79,12 +91,21 @@ QWidget* catCard(const QString& name, const QString& age, bool male, const QStri
     return card;
 }
 
-QWidget* buildGallery(const QString& photo, QStandardItemModel* model)
+QWidget* buildGallery(AppContext& context, const QString& photo, QStandardItemModel* model)
 {
     QWidget* root = page();
-    auto* columns = new QHBoxLayout(root);
-    columns->setContentsMargins(24, 24, 24, 24);
+    auto* outer = new QVBoxLayout(root);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* bar = new AppBar(context);
+    bar->setTitle(u"My Cats"_s);
+    bar->addGlyphAction(u"check"_s, &AppLocalizations::commonSave);
+    bar->addGlyphAction(u"delete_outline"_s, &AppLocalizations::commonDelete);
+    outer->addWidget(bar);
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(24, 16, 24, 24);
     columns->setSpacing(24);
+    outer->addLayout(columns, 1);
 
     // Column 1: tiles, cards, avatars, chips.
     auto* first = new QVBoxLayout;
@@ -143,6 +164,15 @@ QWidget* buildGallery(const QString& photo, QStandardItemModel* model)
     chips->addWidget(error);
     chips->addStretch();
     first->addLayout(chips);
+    first->addWidget(heading(u"Filter chips"_s));
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(new FilterChip(&AppLocalizations::catsFavoritesOnly, u"star_border"_s));
+    auto* on = new FilterChip(&AppLocalizations::catsFavoritesOnly, u"star_border"_s);
+    on->setChecked(true);
+    filters->addWidget(on);
+    filters->addWidget(new FilterChip(UiText::plain(u"Queens"_s)));
+    filters->addStretch();
+    first->addLayout(filters);
     first->addStretch();
     columns->addLayout(first, 1);
 
@@ -150,6 +180,36 @@ QWidget* buildGallery(const QString& photo, QStandardItemModel* model)
     auto* second = new QVBoxLayout;
     second->setSpacing(12);
     second->addWidget(heading(u"Fields"_s));
+    auto* search = new TextField;
+    search->setPlaceholder(&AppLocalizations::catsSearchHint);
+    search->setLeadingGlyph(u"search"_s);
+    second->addWidget(search);
+    auto* name = new TextField;
+    name->setLabel(&AppLocalizations::catFormRegisteredName);
+    name->setError(&AppLocalizations::errorMissingRegisteredName);
+    second->addWidget(name);
+    auto* titles = new TextField;
+    titles->setLabel(&AppLocalizations::catFormTitles);
+    titles->setHelper(&AppLocalizations::catFormTitlesHelper);
+    titles->setText(u"GIC, CH"_s);
+    second->addWidget(titles);
+    auto* notes = new TextAreaField(3);
+    notes->setLabel(&AppLocalizations::catFormNotes);
+    notes->setText(u"Calm with other cats.\nLoves the garden."_s);
+    second->addWidget(notes);
+    auto* born = new DateField;
+    born->setLabel(&AppLocalizations::catFormDateOfBirth);
+    born->setDate(QDate(2021, 4, 9));
+    second->addWidget(born);
+    auto* mated = new DateField;
+    mated->setLabel(&AppLocalizations::breedingFormMatingDate);
+    second->addWidget(mated);
+    auto* future = new DateField;
+    future->setLabel(&AppLocalizations::catFormDateOfBirth);
+    future->setDate(QDate(2031, 1, 1));
+    future->setClearable(false);
+    future->setError(&AppLocalizations::errorFutureDateOfBirth);
+    second->addWidget(future);
     auto* breed = new DropDown;
     breed->setLabel(&AppLocalizations::catFormBreed);
     breed->setItems({{std::nullopt, &AppLocalizations::catFormSelectBreed},
@@ -186,6 +246,16 @@ QWidget* buildGallery(const QString& photo, QStandardItemModel* model)
     listColumn->addWidget(list);
     new ExtendedFab(u"add"_s, &AppLocalizations::catsAddCat, listPage);
     third->addWidget(listPage, 3);
+    third->addWidget(heading(u"Notices"_s));
+    third->addWidget(new NoticeBox(NoticeBox::Tone::Info, &AppLocalizations::niRiskUnknownBody));
+    third->addWidget(new NoticeBox(NoticeBox::Tone::Warning, UiText::plain(u"A type B queen with a type A tom: kittens at risk."_s)));
+    third->addWidget(new NoticeBox(NoticeBox::Tone::Error, &AppLocalizations::errorFixBeforeSaving));
+    auto* busyRow = new QHBoxLayout;
+    busyRow->addWidget(heading(u"Busy"_s));
+    busyRow->addWidget(new BusyIndicator(40));
+    busyRow->addWidget(new BusyIndicator(24));
+    busyRow->addStretch();
+    third->addLayout(busyRow);
     third->addWidget(heading(u"Empty state"_s));
     auto* empty = new EmptyState;
     empty->setGlyph(u"pets"_s);
@@ -193,6 +263,7 @@ QWidget* buildGallery(const QString& photo, QStandardItemModel* model)
     empty->setBody(&AppLocalizations::catsEmptyBody);
     empty->setAction(&AppLocalizations::catsAddCat);
     third->addWidget(empty, 2);
+    empty->setAction(UiText());
     columns->addLayout(third, 1);
     return root;
 }
@@ -245,6 +316,8 @@ class KitGallery : public KitTest {};
 
 TEST_F(KitGallery, RendersEveryPartInBothThemes)
 {
+    FakeAppContext fakes;
+    AppContext context = fakes.context();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString photo = writePhoto(folder);
@@ -254,12 +327,27 @@ TEST_F(KitGallery, RendersEveryPartInBothThemes)
         applyAppTheme(theme);
         QStandardItemModel model;
         fillModel(&model, photo);
-        std::unique_ptr<QWidget> gallery(buildGallery(photo, &model));
-        gallery->resize(1280, 760);
+        std::unique_ptr<QWidget> gallery(buildGallery(context, photo, &model));
+        gallery->resize(1320, 1080);
         gallery->show();
+        SnackBar::showMessage(gallery.get(), &AppLocalizations::errorFixBeforeSaving, UiText::plain(u"Undo"_s), [] {});
         QCoreApplication::processEvents();
         const QString file = output + u"/kit-gallery-%1.png"_s.arg(QString::fromLatin1(name));
         EXPECT_TRUE(gallery->grab().save(file)) << file.toStdString();
+
+        DatePickerDialog picker(QDate(2024, 5, 17), QDate(1990, 1, 1), QDate::currentDate().addDays(1));
+        picker.show();
+        QCoreApplication::processEvents();
+        const QString pickerFile = output + u"/kit-date-picker-%1.png"_s.arg(QString::fromLatin1(name));
+        EXPECT_TRUE(picker.grab().save(pickerFile)) << pickerFile.toStdString();
+
+        ConfirmDialog question(&AppLocalizations::commonConfirmDeleteTitle, &AppLocalizations::commonConfirmDeleteBody,
+                               &AppLocalizations::commonDelete);
+        question.setDestructive(true);
+        question.show();
+        QCoreApplication::processEvents();
+        const QString questionFile = output + u"/kit-confirm-%1.png"_s.arg(QString::fromLatin1(name));
+        EXPECT_TRUE(question.grab().save(questionFile)) << questionFile.toStdString();
     }
     applyAppTheme(AppTheme::light());
 }
