@@ -12,7 +12,9 @@
 #include "support/test_printers.h"
 
 #include <QLineEdit>
-#include <QProgressBar>
+#include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/filter_chip.h"
+
 #include <QPushButton>
 #include <QTest>
 
@@ -80,7 +82,7 @@ TEST_F(CatsScreenFlow, ProgressUntilTheListArrivesThenTheListOrThePlaceholder)
     cats.setRecords({cat("c1", "Aria"), cat("c2", "Bella")});
     screen = std::make_unique<CatsScreen>(context);
     EXPECT_EQ(screen->findChild<AppBar*>()->title(), u"My Cats"_qs);
-    EXPECT_TRUE(qobject_cast<QProgressBar*>(screen->shownContent()));
+    EXPECT_TRUE(qobject_cast<BusyIndicator*>(screen->shownContent()));
     ASSERT_TRUE(waitUntil([&] { return screen->shownContent() == screen->listView(); }));
     EXPECT_EQ(shownIds(), (QStringList{"c1", "c2"}));
 
@@ -109,7 +111,7 @@ TEST_F(CatsScreenFlow, AFailedReadKeepsWhatIsShown)
 
     pending.list->fail(error);
     QTest::qWait(20);
-    EXPECT_TRUE(qobject_cast<QProgressBar*>(screen->shownContent()));
+    EXPECT_TRUE(qobject_cast<BusyIndicator*>(screen->shownContent()));
 
     pending.list->set({cat("c1", "Aria")});
     ASSERT_TRUE(waitUntil([&] { return screen->shownContent() == screen->listView(); }));

@@ -1,24 +1,22 @@
 #include "presentation/cats/cats_screen.h"
 
 #include "core/data/app_context.h"
-#include "core/parts/glyph_icon.h"
 #include "core/routing/app_router.h"
 #include "core/routing/app_routes.h"
-#include "core/theme/apply_app_theme.h"
 #include "l10n/app_localizations.h"
 #include "presentation/cats/parts/cat_list_model.h"
 #include "presentation/common/app_bar.h"
+#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card_list_view.h"
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/extended_fab.h"
+#include "presentation/parts/filter_chip.h"
+#include "presentation/parts/text_field.h"
 #include "repositories/cat_repository.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -28,32 +26,23 @@ CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
     : QWidget(parent),
       _context(context),
       _bar(new AppBar(context, this)),
-      _search(new QLineEdit(this)),
-      _favoritesChip(new QPushButton(this)),
+      _search(new TextField(this)),
+      _favoritesChip(new FilterChip(&L::catsFavoritesOnly, u"star"_qs, this)),
       _content(new QStackedWidget(this)),
-      _progress(new QProgressBar),
+      _progress(new BusyIndicator),
       _list(new CardListView),
       _empty(new EmptyState),
       _add(nullptr),
       _model(new CatListModel(this))
 {
     _search->setObjectName(u"catsSearch"_qs);
-    _search->setClearButtonEnabled(false);
-    _search->addAction(glyphIcon(u"search"_qs), QLineEdit::LeadingPosition);
-    connect(_search, &QLineEdit::textChanged, this, &CatsScreen::_applyFilter);
+    _search->setLeadingGlyph(u"search"_qs);
+    _search->setPlaceholder(&L::catsSearchHint);
+    connect(_search, &TextField::textChanged, this, &CatsScreen::_applyFilter);
 
     _favoritesChip->setObjectName(u"catsFavoritesOnly"_qs);
-    _favoritesChip->setProperty("kind", u"chip"_qs);
-    _favoritesChip->setCheckable(true);
-    _favoritesChip->setIcon(glyphIcon(u"star"_qs));  // in the chip's text colour
-    _favoritesChip->setIconSize(QSize(18, 18));
-    _favoritesChip->setCursor(Qt::PointingHandCursor);
-    connect(_favoritesChip, &QPushButton::toggled, this, &CatsScreen::_applyFilter);
+    connect(_favoritesChip, &FilterChip::toggled, this, &CatsScreen::_applyFilter);
 
-    // A busy bar: the list has not arrived yet.
-    _progress->setRange(0, 0);
-    _progress->setTextVisible(false);
-    _progress->setFixedWidth(160);
     auto* waiting = new QWidget;
     auto* waitingLayout = new QVBoxLayout(waiting);
     waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
@@ -90,7 +79,7 @@ CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
 
     _add = new ExtendedFab(u"add"_qs, &L::catsAddCat, this);
     _add->setObjectName(u"catsAddCat"_qs);
-    connect(_add, &QPushButton::clicked, this, [this] {
+    connect(_add, &ExtendedFab::clicked, this, [this] {
         if (_context.router)
             _context.router->push(u"/cats/new"_qs);
     });
@@ -108,6 +97,11 @@ CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
 }
 
 CatsScreen::~CatsScreen() = default;
+
+QLineEdit* CatsScreen::searchField() const
+{
+    return _search->lineEdit();
+}
 
 QWidget* CatsScreen::shownContent() const
 {
@@ -157,8 +151,6 @@ void CatsScreen::_retranslate()
 {
     const L& l10n = L::of(this);
     _bar->setTitle(l10n.navCats());
-    _search->setPlaceholderText(l10n.catsSearchHint());
-    _favoritesChip->setText(l10n.catsFavoritesOnly());
     // Row texts come from the catalog at paint time.
     _list->viewport()->update();
 }

@@ -5,15 +5,16 @@
 #include <QWidget>
 
 class AppBar;
+class BusyIndicator;
 class CardListView;
 class CatListModel;
 class EmptyState;
 class ExtendedFab;
+class FilterChip;
 class QLineEdit;
 class QModelIndex;
-class QProgressBar;
-class QPushButton;
 class QStackedWidget;
+class TextField;
 struct AppContext;
 
 // The "/cats" section: every cat, narrowed by a search text and to favourites, with the
@@ -27,8 +28,8 @@ public:
 
     CatListModel* model() const { return _model; }
     CardListView* listView() const { return _list; }
-    QLineEdit* searchField() const { return _search; }
-    QPushButton* favoritesChip() const { return _favoritesChip; }
+    QLineEdit* searchField() const;
+    FilterChip* favoritesChip() const { return _favoritesChip; }
     EmptyState* emptyState() const { return _empty; }
     ExtendedFab* addButton() const { return _add; }
     // The widget shown below the filter: the progress indicator, the list or the empty state.
@@ -46,10 +47,10 @@ private:
 
     AppContext& _context;
     AppBar* _bar;
-    QLineEdit* _search;
-    QPushButton* _favoritesChip;
+    TextField* _search;
+    FilterChip* _favoritesChip;
     QStackedWidget* _content;
-    QProgressBar* _progress;
+    BusyIndicator* _progress;
     CardListView* _list;
     EmptyState* _empty;
     ExtendedFab* _add;
