@@ -318,7 +318,7 @@ QString AppLocalizationsDe::dataCreateBackup() const { return u"Sicherung erstel
 
 QString AppLocalizationsDe::dataCreateBackupBody() const
 {
-    return u"Speichern Sie eine vollständige Kopie Ihrer Katzen, Einträge und Einstellungen in einer Datei Ihrer Wahl."_s;
+    return u"Speichern Sie eine vollständige Kopie Ihrer Katzen, Datensätze und Einstellungen in einer Datei Ihrer Wahl."_s;
 }
 
 QString AppLocalizationsDe::dataRestoreBackup() const { return u"Sicherung wiederherstellen"_s; }
@@ -339,7 +339,7 @@ QString AppLocalizationsDe::dataDeleteAllData() const { return u"Alle Daten lös
 
 QString AppLocalizationsDe::dataDeleteAllDataBody() const
 {
-    return u"Entfernen Sie dauerhaft alle Einträge, die Kestova auf diesem Gerät gespeichert hat."_s;
+    return u"Entfernen Sie dauerhaft alle Datensätze, die Kestova auf diesem Gerät gespeichert hat."_s;
 }
 
 QString AppLocalizationsDe::dataBackupCreatedBody(int count, const QString& path) const
@@ -390,7 +390,7 @@ QString AppLocalizationsDe::dataDeleteAllConfirmTitle() const { return u"Alle Da
 
 QString AppLocalizationsDe::dataDeleteAllConfirmBody() const
 {
-    return u"Dadurch werden alle auf diesem Gerät gespeicherten Katzen-, Gesundheits-, Genetik-, Abstammungs-, Verpaarungs-, Wurf-, Kitten-, Aufgaben-, Ausgaben- und Referenzeinträge dauerhaft entfernt; dies kann nicht rückgängig gemacht werden. Erstellen Sie am besten zuvor eine Sicherung."_s;
+    return u"Dadurch werden alle auf diesem Gerät gespeicherten Katzen-, Gesundheits-, Genetik-, Abstammungs-, Verpaarungs-, Wurf-, Kitten-, Aufgaben-, Ausgaben- und Referenzdatensätze dauerhaft entfernt; dies kann nicht rückgängig gemacht werden. Erstellen Sie am besten zuvor eine Sicherung."_s;
 }
 
 QString AppLocalizationsDe::dataDeleteAllConfirmButton() const { return u"Alles löschen"_s; }
@@ -443,7 +443,7 @@ QString AppLocalizationsDe::dashboardSeeAll() const { return u"Alle anzeigen"_s;
 
 QString AppLocalizationsDe::dashboardNoUpcomingTasks() const
 {
-    return u"Keine anstehenden Aufgaben — Sie sind auf dem neuesten Stand."_s;
+    return u"Keine anstehenden Aufgaben — Sie haben alles erledigt."_s;
 }
 
 QString AppLocalizationsDe::dashboardQuickActionsTitle() const { return u"Schnellaktionen"_s; }
@@ -488,7 +488,7 @@ QString AppLocalizationsDe::tasksSectionCompleted(int count) const
 
 QString AppLocalizationsDe::tasksCalendarSelectDay() const
 {
-    return u"Wählen Sie einen Tag, um seine Aufgaben zu sehen."_s;
+    return u"Wählen Sie einen Tag aus, um dessen Aufgaben zu sehen."_s;
 }
 
 QString AppLocalizationsDe::tasksCalendarNoTasksThisDay() const { return u"Keine Aufgaben an diesem Tag."_s; }
@@ -729,7 +729,7 @@ QString AppLocalizationsDe::temperamentAxisNotes() const { return u"Notizen"_s; 
 
 QString AppLocalizationsDe::temperamentDisclaimer() const
 {
-    return u"Standardisierte Beobachtungen des Züchters/Halters — keine professionelle Verhaltensbeurteilung."_s;
+    return u"Standardisierte Beobachtungen des Züchters/Besitzers — keine professionelle Verhaltensbeurteilung."_s;
 }
 
 QString AppLocalizationsDe::welfareSevereBrachycephaly() const { return u"Schwere Brachyzephalie"_s; }
@@ -812,7 +812,7 @@ QString AppLocalizationsDe::welfareConcernNotes() const { return u"Notizen"_s; }
 
 QString AppLocalizationsDe::welfareDisclaimer() const
 {
-    return u"Standardisierte Beobachtungen des Züchters/Halters oder Angaben eines Tierarztes — diese App stellt keine Diagnosen und trifft keine tierärztlichen Feststellungen."_s;
+    return u"Standardisierte Beobachtungen des Züchters/Besitzers oder Angaben eines Tierarztes — diese App stellt keine Diagnosen und trifft keine tierärztlichen Feststellungen."_s;
 }
 
 QString AppLocalizationsDe::ethicalBreedingTitle() const
@@ -867,7 +867,7 @@ QString AppLocalizationsDe::eduFelineCycleTitle() const { return u"Der Fortpflan
 
 QString AppLocalizationsDe::eduFelineCycleBody() const
 {
-    return u"Kätzinnen sind saisonal polyöstrisch: Sie werden alle 2–3 Wochen für etwa 4–10 Tage rollig, und manche Wohnungskätzinnen werden das ganze Jahr über rollig. Katzen sind induzierte Ovulatoren, daher erhöhen mehrere Deckakte über 1–3 Tage die Chance auf eine Befruchtung. Ein steriler Deckakt kann eine Scheinträchtigkeit von etwa 5–7 Wochen auslösen. Ein Wurf kann mehr als einen Vater haben; ein DNA-Abstammungstest unterscheidet sie. Die Trächtigkeit lässt sich per Ultraschall ab etwa Tag 15–20 oder durch Abtasten um Tag 17–25 bestätigen, und nach etwa Tag 45 lassen sich die Kitten auf einem Röntgenbild zählen. Häufige Rolligkeit ohne Deckakt erschöpft eine Kätzin."_s;
+    return u"Kätzinnen sind saisonal polyöstrisch: sie werden alle 2–3 Wochen für etwa 4–10 Tage rollig, und manche Wohnungskätzinnen werden das ganze Jahr über rollig. Katzen sind induzierte Ovulatoren, daher erhöhen mehrere Deckakte über 1–3 Tage die Chance auf eine Befruchtung. Ein steriler Deckakt kann eine Scheinträchtigkeit von etwa 5–7 Wochen auslösen. Ein Wurf kann mehr als einen Vater haben; ein DNA-Abstammungstest unterscheidet sie. Die Trächtigkeit lässt sich per Ultraschall ab etwa Tag 15–20 oder durch Abtasten um Tag 17–25 bestätigen, und nach etwa Tag 45 lassen sich die Kitten auf einem Röntgenbild zählen. Häufige Rolligkeit ohne Deckakt erschöpft eine Kätzin."_s;
 }
 
 QString AppLocalizationsDe::eduBloodTypeTitle() const
@@ -877,7 +877,7 @@ QString AppLocalizationsDe::eduBloodTypeTitle() const
 
 QString AppLocalizationsDe::eduBloodTypeBody() const
 {
-    return u"Katzen haben die Blutgruppe A, B oder selten AB, wobei A dominant gegenüber B ist. Katzen der Blutgruppe B tragen starke natürliche Antikörper gegen Blutgruppe A, die eine Kätzin der Gruppe B am ersten Tag mit dem Kolostrum an ihre Kitten weitergibt. Kitten der Gruppe A von einer B-Kätzin, die von einem A- oder AB-Kater gedeckt wurde, können an neonataler Isoerythrolyse erkranken, wenn sie in den ersten 16–24 Stunden bei ihr trinken; sie verläuft oft tödlich. Bestimmen Sie zur Vorbeugung die Blutgruppe jeder Zuchtkatze und tragen Sie sie in ihrem Profil ein; vermeiden Sie dann entweder Verpaarungen von B-Kätzin × A-Kater, oder bestimmen Sie die Blutgruppe der Kitten bei der Geburt und lassen Sie die Kitten der Gruppe A am ersten Tag von einer Amme säugen oder füttern Sie sie von Hand. Blutgruppe B ist häufig bei Rassen wie Britisch Kurzhaar, Devon Rex und Cornish Rex sowie in manchen Perser-/Exotic-, Birma- und Ragdoll-Linien."_s;
+    return u"Katzen haben die Blutgruppe A, B oder selten AB, wobei A dominant gegenüber B ist. Katzen der Blutgruppe B tragen starke natürliche Antikörper gegen Blutgruppe A, die eine Kätzin der Gruppe B am ersten Tag mit dem Kolostrum an ihre Kitten weitergibt. Kitten der Gruppe A von einer B-Kätzin, die von einem A- oder AB-Kater gedeckt wurde, können an neonataler Isoerythrolyse erkranken, wenn sie in den ersten 16–24 Stunden bei ihr trinken; sie verläuft oft tödlich. Bestimmen Sie zur Vorbeugung die Blutgruppe jeder Zuchtkatze und tragen Sie sie in ihrem Profil ein; vermeiden Sie dann entweder Verpaarungen von B-Kätzin × A-Kater, oder bestimmen Sie die Blutgruppe der Kitten bei der Geburt und lassen Sie die Kitten der Gruppe A am ersten Tag von einer Ammenkätzin säugen oder füttern Sie sie von Hand. Blutgruppe B ist häufig bei Rassen wie Britisch Kurzhaar, Devon Rex und Cornish Rex sowie in manchen Perser-/Exotic-, Birma- und Ragdoll-Linien."_s;
 }
 
 QString AppLocalizationsDe::eduKittenDevTitle() const { return u"Entwicklung der Kitten und Abgabealter"_s; }
@@ -1372,7 +1372,7 @@ QString AppLocalizationsDe::breedTestsEntryTitle() const { return u"Empfohlene G
 
 QString AppLocalizationsDe::breedTestsEntryBody() const
 {
-    return u"Rassespezifische DNA-Tests und Vorsorgeprogramme (HCM, PKD, PK-Def, PRA und mehr)."_s;
+    return u"Rassespezifische DNA-Tests und Untersuchungsprogramme (HCM, PKD, PK-Def, PRA und mehr)."_s;
 }
 
 QString AppLocalizationsDe::breedTestsScreenTitle() const { return u"Empfohlene Gesundheitstests"_s; }
@@ -1477,7 +1477,7 @@ QString AppLocalizationsDe::breedingEmptyTitle() const { return u"Noch keine Ver
 
 QString AppLocalizationsDe::breedingEmptyBody() const
 {
-    return u"Planen Sie einen Deckakt, um Trächtigkeit, Geburt und den daraus entstehenden Wurf zu verfolgen."_s;
+    return u"Planen Sie eine Verpaarung, um Trächtigkeit, Geburt und den daraus entstehenden Wurf zu verfolgen."_s;
 }
 
 QString AppLocalizationsDe::breedingDashboardActiveBreedings() const { return u"Aktive Verpaarungen"_s; }

@@ -172,7 +172,7 @@ QString AppLocalizationsFr::settingsCatterySectionTitle() const { return u"Profi
 
 QString AppLocalizationsFr::settingsCatterySectionDescription() const
 {
-    return u"Le nom de votre élevage, vos coordonnées et vos informations d'enregistrement — réutilisés dans les fiches des chats et dans les rapports."_s;
+    return u"Le nom de votre élevage, vos coordonnées et vos informations de registre — réutilisés dans les fiches des chats et dans les rapports."_s;
 }
 
 QString AppLocalizationsFr::catteryProfileEditLabel() const { return u"Modifier le profil de l'élevage"_s; }
@@ -272,13 +272,13 @@ QString AppLocalizationsFr::catteryProfileWebsite() const { return u"Site web"_s
 
 QString AppLocalizationsFr::catteryProfileRegistryHeading() const { return u"Registre et race"_s; }
 
-QString AppLocalizationsFr::catteryProfileRegistryOrg() const { return u"Organisme d'enregistrement"_s; }
+QString AppLocalizationsFr::catteryProfileRegistryOrg() const { return u"Organisme de registre"_s; }
 
 QString AppLocalizationsFr::catteryProfileRegistryOrgHint() const { return u"ex. LOOF, TICA, FIFe, CFA"_s; }
 
 QString AppLocalizationsFr::catteryProfileRegistryNumber() const
 {
-    return u"Numéro d'enregistrement / d'éleveur"_s;
+    return u"Numéro de registre / d'éleveur"_s;
 }
 
 QString AppLocalizationsFr::catteryProfilePrimaryBreed() const { return u"Race principale"_s; }
@@ -298,7 +298,7 @@ QString AppLocalizationsFr::setupWelcomeTitle() const { return u"Bienvenue — c
 
 QString AppLocalizationsFr::setupWelcomeBody() const
 {
-    return u"Parlez-nous de vous et de votre élevage : votre nom d'éleveur, le nom de l'élevage, votre adresse et vos éventuels numéros d'enregistrement ou d'éleveur. Ces informations figurent en en-tête de vos contrats, de vos documents de cession de chatons et de vos rapports. Vous pouvez les modifier à tout moment dans Paramètres → Profil de l’élevage."_s;
+    return u"Parlez-nous de vous et de votre élevage : votre nom d'éleveur, le nom de l'élevage, votre adresse et vos éventuels numéros de registre ou d'éleveur. Ces informations figurent en en-tête de vos contrats, de vos documents de cession de chatons et de vos rapports. Vous pouvez les modifier à tout moment dans Paramètres → Profil de l’élevage."_s;
 }
 
 QString AppLocalizationsFr::setupSkip() const { return u"Plus tard"_s; }
@@ -824,7 +824,7 @@ QString AppLocalizationsFr::eduEthicsTitle() const { return u"Principes de repro
 
 QString AppLocalizationsFr::eduEthicsBody() const
 {
-    return u"Ne faites reproduire que des chats qui ont passé les tests de santé recommandés pour leur race et dont le groupe sanguin est connu. Privilégiez le tempérament et la bonne constitution plutôt qu'une apparence extrême. Prévoyez un avenir pour chaque chaton que vous faites naître, y compris sa reprise si une adoption ne se passe pas bien. Ne faites pas reproduire une femelle avant sa maturité physique (en général à 10–12 mois au moins, et une fois bien développée), laissez-lui le temps de récupérer entre deux portées, et ne faites jamais reproduire des chats atteints d'affections héréditaires connues. Hébergez les mâles entiers et les femelles en chaleur dans des installations sûres et enrichies, sans jamais les laisser divaguer."_s;
+    return u"Ne faites reproduire que des chats qui ont passé les tests de santé recommandés pour leur race et dont le groupe sanguin est connu. Privilégiez le tempérament et la bonne constitution plutôt qu'une apparence extrême. Prévoyez un avenir pour chaque chaton que vous faites naître, y compris sa reprise si un placement ne se passe pas bien. Ne faites pas reproduire une femelle avant sa maturité physique (en général à 10–12 mois au moins, et une fois bien développée), laissez-lui le temps de récupérer entre deux portées, et ne faites jamais reproduire des chats atteints d'affections héréditaires connues. Hébergez les mâles entiers et les femelles en chaleur dans des installations sûres et enrichies, sans jamais les laisser divaguer."_s;
 }
 
 QString AppLocalizationsFr::eduHealthCertTitle() const { return u"Dépistages de santé des reproducteurs"_s; }
@@ -852,7 +852,7 @@ QString AppLocalizationsFr::eduFelineCycleTitle() const { return u"Le cycle repr
 
 QString AppLocalizationsFr::eduFelineCycleBody() const
 {
-    return u"Les chattes sont polyœstriennes saisonnières : elles entrent en chaleur toutes les 2–3 semaines pendant environ 4–10 jours, et certaines chattes vivant en intérieur ont des cycles toute l'année. La chatte est à ovulation provoquée, si bien que plusieurs accouplements sur 1–3 jours augmentent les chances de conception. Un accouplement stérile peut provoquer une pseudogestation d'environ 5–7 semaines. Une même portée peut avoir plusieurs pères ; un test de filiation ADN permet de les distinguer. La gestation peut être confirmée par échographie à partir du 15e–20e jour environ ou par palpation vers le 17e–25e jour, et les chatons peuvent être comptés sur une radiographie après le 45e jour environ. Des chaleurs fréquentes sans accouplement épuisent la femelle."_s;
+    return u"Les femelles sont polyœstriennes saisonnières : elles entrent en chaleur toutes les 2–3 semaines pendant environ 4–10 jours, et certaines femelles vivant en intérieur ont des cycles toute l'année. La chatte est à ovulation provoquée, si bien que plusieurs accouplements sur 1–3 jours augmentent les chances de conception. Un accouplement stérile peut provoquer une pseudogestation d'environ 5–7 semaines. Une même portée peut avoir plusieurs pères ; un test de filiation ADN permet de les distinguer. La gestation peut être confirmée par échographie à partir du 15e–20e jour environ ou par palpation vers le 17e–25e jour, et les chatons peuvent être comptés sur une radiographie après le 45e jour environ. Des chaleurs fréquentes sans accouplement épuisent la femelle."_s;
 }
 
 QString AppLocalizationsFr::eduBloodTypeTitle() const

@@ -1,6 +1,9 @@
+#include "catalog_text_keys.h"
 #include "l10n/app_localizations_de.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -50,4 +53,37 @@ TEST(GermanCatalog, LargeCountsAndPlainArgumentsFollowGermanRules)
     const AppLocalizationsDe german;
     for (const auto& c : germanCases)
         EXPECT_EQ(c.text(german), c.expected) << c.call;
+}
+
+// German typography and register across every fixed text: low-high quotation marks
+// only, en dash in number ranges, formal address, and one word per thing.
+TEST(GermanCatalog, TextsKeepGermanTypographyRegisterAndTerms)
+{
+    struct Rule {
+        const char* fault;
+        QRegularExpression pattern;
+    };
+    const Rule rules[] = {
+        {"straight or English quotation mark", QRegularExpression(u"[\"'‘”]"_s)},
+        {"hyphen in a number range", QRegularExpression(u"\\d-\\d"_s)},
+        {"informal address", QRegularExpression(u"\\b(du|dich|dir|dein\\w*|euch|euer|eure\\w*)\\b"_s,
+                                                QRegularExpression::CaseInsensitiveOption
+                                                    | QRegularExpression::UseUnicodePropertiesOption)},
+        {"human pregnancy instead of Trächtigkeit", QRegularExpression(u"schwanger"_s,
+                                                   QRegularExpression::CaseInsensitiveOption)},
+        {"Stammbaum instead of Ahnentafel/Abstammung", QRegularExpression(u"stammbaum"_s,
+                                                      QRegularExpression::CaseInsensitiveOption)},
+        {"Weibchen/Männchen instead of Kätzin/Kater", QRegularExpression(u"(weibchen|männchen)"_s,
+                                                      QRegularExpression::CaseInsensitiveOption)},
+        {"Halter instead of Besitzer", QRegularExpression(u"\\bHalter"_s)},
+        {"blood type other than Blutgruppe", QRegularExpression(u"(bluttyp|blutart)"_s,
+                                             QRegularExpression::CaseInsensitiveOption)},
+    };
+    const AppLocalizationsDe german;
+    for (const auto& key : catalogTextKeys) {
+        const QString text = (german.*key.text)();
+        for (const auto& rule : rules)
+            EXPECT_FALSE(rule.pattern.match(text).hasMatch()) << key.name << ": " << rule.fault;
+        EXPECT_EQ(text.count(u'„'), text.count(u'“')) << key.name << ": unbalanced quotes";
+    }
 }

@@ -55,3 +55,16 @@ TEST(FrenchCatalog, AnEmptyNameLeavesTheWordAndItsSpace)
 {
     EXPECT_EQ(AppLocalizationsFr().healthForCat(QString()), u"Pour "_s);
 }
+
+// The welcome text points to the profile through the screens' own French titles.
+TEST(FrenchCatalog, WelcomeNamesTheSettingsPathWithTheScreenTitles)
+{
+    const AppLocalizationsFr fr;
+    EXPECT_TRUE(fr.setupWelcomeBody().contains(fr.navSettings() + u" → "_s + fr.catteryProfileTitle()));
+}
+
+TEST(FrenchCatalog, EthicalBreedingOpensWithBothMottos)
+{
+    EXPECT_TRUE(AppLocalizationsFr().ethicalBreedingBody().startsWith(
+        u"La santé avant l'apparence. Le bien-être avant le profit. "_s));
+}

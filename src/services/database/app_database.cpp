@@ -1,0 +1,90 @@
+#include "services/database/app_database.h"
+
+#include <QMetaObject>
+
+AppDatabase::AppDatabase(std::unique_ptr<DatabaseConnection> connection)
+    : _context(std::make_unique<QObject>()),
+      _store(std::make_shared<ObservableQueryStore>(_context.get())),
+      _connection(std::move(connection))
+{
+}
+
+AppDatabase::~AppDatabase()
+{
+    // Joins the worker after it ran every queued job; results still on their way to
+    // this thread are dropped with the context.
+    _connection.reset();
+}
+
+QList<const TableInfo*> AppDatabase::allSchemaEntities() const
+{
+    return {&_breeds, &_cats,     &_healthRecords, &_geneticTests, &_breedingRecords, &_litters,  &_buyers,
+            &_kittens, &_payments, &_expenses,      &_tasks,        &_contracts,       &_documents};
+}
+
+DatabaseMigration AppDatabase::migration()
+{
+    DatabaseMigration m;
+    m.schemaVersion = schemaVersion;
+    m.createSteps = {
+        BreedsTable().createStatement(),     CatsTable().createStatement(),     HealthRecordsTable().createStatement(),
+        GeneticTestsTable().createStatement(), BreedingRecordsTable().createStatement(), LittersTable().createStatement(),
+        BuyersTable().createStatement(),     KittensTable().createStatement(),  PaymentsTable().createStatement(),
+        ExpensesTable().createStatement(),   TasksTable().createStatement(),    ContractsTable().createStatement(),
+        DocumentsTable().createStatement(),
+    };
+    return m;
+}
+
+void AppDatabase::_post(std::function<void()> f) const
+{
+    QMetaObject::invokeMethod(_context.get(), std::move(f), Qt::QueuedConnection);
+}
+
+QFuture<void> AppDatabase::execute(SqlStatement statement)
+{
+    WorkerJob job;
+    job.work = [statement = std::move(statement)](SqlSession& session) { session.execute(statement); };
+    return _write(std::move(job));
+}
+
+QFuture<void> AppDatabase::transaction(std::function<void(SqlSession&)> work)
+{
+    WorkerJob job;
+    job.work = std::move(work);
+    job.transaction = true;
+    return _write(std::move(job));
+}
+
+QFuture<void> AppDatabase::_write(WorkerJob job)
+{
+    auto promise = startedPromise<void>();
+    QFuture<void> future = promise->future();
+    std::weak_ptr<ObservableQueryStore> store = _store;
+    job.succeeded = [this, promise, store](const QList<TableChange>& changes) {
+        const QList<TableChange> widened = widenTableChanges(changes);
+        _post([promise, store, widened] {
+            if (auto s = store.lock())
+                s->notifyChanges(widened);
+            promise->finish();
+        });
+    };
+    job.failed = [this, promise](std::exception_ptr error) {
+        _post([promise, error] {
+            promise->setException(error);
+            promise->finish();
+        });
+    };
+    _connection->submit(std::move(job));
+    return future;
+}
+
+QString AppDatabase::_queryKey(const char* type, const SqlStatement& statement)
+{
+    QString key = QString::fromLatin1(type) + QChar(0x1f) + statement.sql;
+    for (const SqlValue& v : statement.arguments) {
+        key += QChar(0x1f);
+        key += QString::number(v.index()) + QLatin1Char(':') + sqlValueText(v);
+    }
+    return key;
+}

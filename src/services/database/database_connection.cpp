@@ -1,0 +1,375 @@
+#include "services/database/database_connection.h"
+
+#include "services/database/storage_error.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// sqlite3_temp_directory is process-wide; it is set once, before the first file opens.
+void setSqliteTemporaryDirectoryOnce()
+{
+    static std::mutex mutex;
+    static bool done = false;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (done)
+        return;
+    done = true;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    if (folder.isEmpty())
+        return;
+    const QByteArray utf8 = QDir::toNativeSeparators(folder).toUtf8();
+    char* copy = sqlite3_mprintf("%s", utf8.constData());
+    if (!copy)
+        return;
+    sqlite3_free(sqlite3_temp_directory);
+    sqlite3_temp_directory = copy;
+}
+
+StorageError sqliteError(sqlite3* db, int rc, const QString& context)
+{
+    const int code = db ? sqlite3_extended_errcode(db) : rc;
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    return StorageError(StorageError::Kind::sqlite, context.isEmpty() ? message : message + QStringLiteral(" (") + context + QLatin1Char(')'), code);
+}
+
+} // namespace
+
+struct DatabaseConnection::Worker {
+    explicit Worker(DatabaseConnectionOptions o) : options(std::move(o)) {}
+
+    DatabaseConnectionOptions options;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<WorkerJob> queue;
+    bool stopping = false;
+    std::thread thread;
+
+    // Worker thread only.
+    QString path;
+    sqlite3* db = nullptr;
+    std::exception_ptr fatal;
+    QHash<QString, sqlite3_stmt*> statements;
+
+    void run();
+    void prepare();
+    void runJob(WorkerJob& job);
+    void ensureOpen();
+    void closeFile();
+    void observe(const QString& sql)
+    {
+        if (options.statementObserver)
+            options.statementObserver(sql);
+    }
+    sqlite3_stmt* prepared(const QString& sql);
+    // Runs a statement; rows are appended to result when given.
+    int step(const SqlStatement& statement, SqlResult* result);
+    void executePlain(const QString& sql);
+    int readUserVersion();
+};
+
+class JobSession : public SqlSession {
+public:
+    using StepFunction = std::function<int(const SqlStatement&, SqlResult*)>;
+    explicit JobSession(StepFunction step) : _step(std::move(step)) {}
+
+    SqlResult query(const SqlStatement& statement) override
+    {
+        SqlResult result;
+        _step(statement, &result);
+        return result;
+    }
+    int execute(const SqlStatement& statement) override
+    {
+        const int changed = _step(statement, nullptr);
+        if (statement.reports) {
+            const bool isRemove = statement.reports->kind == TableChangeKind::remove;
+            if (!isRemove || changed > 0)
+                reportChange(*statement.reports);
+        }
+        return changed;
+    }
+    void reportChange(const TableChange& change) override
+    {
+        if (!_changes.contains(change))
+            _changes.append(change);
+    }
+    const QList<TableChange>& changes() const { return _changes; }
+
+private:
+    StepFunction _step;
+    QList<TableChange> _changes;
+};
+
+DatabaseConnection::DatabaseConnection(DatabaseConnectionOptions options)
+    : _worker(std::make_unique<Worker>(std::move(options)))
+{
+    _worker->thread = std::thread([w = _worker.get()] { w->run(); });
+}
+
+DatabaseConnection::~DatabaseConnection()
+{
+    {
+        std::lock_guard<std::mutex> lock(_worker->mutex);
+        _worker->stopping = true;
+    }
+    _worker->wake.notify_one();
+    if (_worker->thread.joinable())
+        _worker->thread.join();
+}
+
+void DatabaseConnection::submit(WorkerJob job)
+{
+    {
+        std::lock_guard<std::mutex> lock(_worker->mutex);
+        _worker->queue.push_back(std::move(job));
+    }
+    _worker->wake.notify_one();
+}
+
+void DatabaseConnection::Worker::run()
+{
+    prepare();
+    for (;;) {
+        WorkerJob job;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty())
+                break;
+            job = std::move(queue.front());
+            queue.pop_front();
+        }
+        runJob(job);
+    }
+    closeFile();
+}
+
+void DatabaseConnection::Worker::prepare()
+{
+    setSqliteTemporaryDirectoryOnce();
+    std::optional<QString> resolved;
+    try {
+        resolved = options.filePath ? options.filePath() : std::nullopt;
+    } catch (...) {
+        fatal = std::current_exception();
+        return;
+    }
+    if (!resolved || resolved->isEmpty()) {
+        fatal = std::make_exception_ptr(StorageError(StorageError::Kind::unavailable,
+                                                     QStringLiteral("The folder for the database file cannot be found.")));
+        return;
+    }
+    path = *resolved;
+}
+
+void DatabaseConnection::Worker::runJob(WorkerJob& job)
+{
+    bool begun = false;
+    try {
+        ensureOpen();
+        JobSession session([this](const SqlStatement& s, SqlResult* r) { return step(s, r); });
+        if (job.transaction) {
+            executePlain(QStringLiteral("BEGIN;"));
+            begun = true;
+        }
+        if (job.work)
+            job.work(session);
+        if (job.transaction) {
+            executePlain(QStringLiteral("COMMIT;"));
+            begun = false;
+        }
+        if (job.succeeded)
+            job.succeeded(session.changes());
+    } catch (...) {
+        if (begun && db && !sqlite3_get_autocommit(db)) {
+            try {
+                executePlain(QStringLiteral("ROLLBACK;"));
+            } catch (...) {
+            }
+        }
+        if (job.failed)
+            job.failed(std::current_exception());
+    }
+}
+
+void DatabaseConnection::Worker::ensureOpen()
+{
+    if (fatal)
+        std::rethrow_exception(fatal);
+    if (db)
+        return;
+
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw StorageError(StorageError::Kind::unavailable, QStringLiteral("The folder %1 cannot be created.").arg(folder));
+
+    sqlite3* opened = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        StorageError error = sqliteError(opened, rc, path);
+        sqlite3_close(opened);
+        throw error;
+    }
+    sqlite3_extended_result_codes(opened, 1);
+    db = opened;
+
+    int version = 0;
+    try {
+        version = readUserVersion();
+    } catch (...) {
+        // Not readable (not a database, locked): the next statement tries again.
+        closeFile();
+        throw;
+    }
+
+    const int target = options.migration.schemaVersion;
+    if (version > target) {
+        closeFile();
+        fatal = std::make_exception_ptr(StorageError(
+            StorageError::Kind::newerVersion,
+            QStringLiteral("The database file %1 comes from a newer version of Kestova (schema version %2; this "
+                           "version reads schema version %3). It was left unchanged.")
+                .arg(path)
+                .arg(version)
+                .arg(target)));
+        std::rethrow_exception(fatal);
+    }
+    if (version == target)
+        return;
+    try {
+        if (version == 0) {
+            for (const QString& create : options.migration.createSteps)
+                executePlain(create);
+        }
+        // An older version: the upgrade to the current one has nothing to do.
+        executePlain(QStringLiteral("PRAGMA user_version = %1;").arg(target));
+    } catch (...) {
+        fatal = std::current_exception();
+        closeFile();
+        throw;
+    }
+}
+
+void DatabaseConnection::Worker::closeFile()
+{
+    for (sqlite3_stmt* s : std::as_const(statements))
+        sqlite3_finalize(s);
+    statements.clear();
+    if (db) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+}
+
+sqlite3_stmt* DatabaseConnection::Worker::prepared(const QString& sql)
+{
+    if (sqlite3_stmt* cached = statements.value(sql))
+        return cached;
+    if (statements.size() >= 256) {
+        for (sqlite3_stmt* s : std::as_const(statements))
+            sqlite3_finalize(s);
+        statements.clear();
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        throw sqliteError(db, rc, sql);
+    }
+    statements.insert(sql, statement);
+    return statement;
+}
+
+int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* result)
+{
+    observe(statement.sql);
+    sqlite3_stmt* s = prepared(statement.sql);
+    struct Reset {
+        sqlite3_stmt* s;
+        ~Reset()
+        {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } reset{s};
+
+    for (int i = 0; i < statement.arguments.size(); ++i) {
+        const SqlValue& v = statement.arguments.at(i);
+        int rc = SQLITE_OK;
+        if (const auto* n = std::get_if<qint64>(&v)) {
+            rc = sqlite3_bind_int64(s, i + 1, *n);
+        } else if (const auto* d = std::get_if<double>(&v)) {
+            rc = sqlite3_bind_double(s, i + 1, *d);
+        } else if (const auto* t = std::get_if<QString>(&v)) {
+            const QByteArray utf8 = t->toUtf8();
+            rc = sqlite3_bind_text(s, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_null(s, i + 1);
+        }
+        if (rc != SQLITE_OK)
+            throw sqliteError(db, rc, statement.sql);
+    }
+
+    const int columns = sqlite3_column_count(s);
+    if (result && columns > 0 && result->columns().isEmpty()) {
+        QStringList names;
+        for (int c = 0; c < columns; ++c)
+            names.append(QString::fromUtf8(sqlite3_column_name(s, c)));
+        *result = SqlResult(names);
+    }
+    for (;;) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            throw sqliteError(db, rc, statement.sql);
+        if (!result)
+            continue;
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(s, c)) {
+            case SQLITE_INTEGER:
+                result->appendCell(qint64(sqlite3_column_int64(s, c)));
+                break;
+            case SQLITE_FLOAT:
+                result->appendCell(sqlite3_column_double(s, c));
+                break;
+            case SQLITE_NULL:
+                result->appendCell(SqlValue());
+                break;
+            default: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+                result->appendCell(QString::fromUtf8(text, sqlite3_column_bytes(s, c)));
+                break;
+            }
+            }
+        }
+    }
+    return sqlite3_changes(db);
+}
+
+void DatabaseConnection::Worker::executePlain(const QString& sql)
+{
+    step(SqlStatement{sql, {}, std::nullopt}, nullptr);
+}
+
+int DatabaseConnection::Worker::readUserVersion()
+{
+    SqlResult result;
+    step(SqlStatement{QStringLiteral("PRAGMA user_version;"), {}, std::nullopt}, &result);
+    if (result.isEmpty())
+        return 0;
+    return int(std::get<qint64>(result.cell(0, 0)));
+}

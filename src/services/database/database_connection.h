@@ -1,0 +1,58 @@
+#pragma once
+
+#include "services/database/sql_session.h"
+#include "services/database/table_change.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What the worker runs when it opens the file.
+struct DatabaseMigration {
+    int schemaVersion = 1;
+    // The create step of a new file: one statement each, in order, without a transaction.
+    QStringList createSteps;
+};
+
+struct DatabaseConnectionOptions {
+    // Gives the path of the database file; run once on the worker before anything else.
+    // None when the folder cannot be found: then every statement fails.
+    std::function<std::optional<QString>()> filePath;
+    DatabaseMigration migration;
+    // Sees the text of every statement the worker runs, opening included, on the worker.
+    std::function<void(const QString&)> statementObserver;
+};
+
+// One unit of work for the database worker.
+struct WorkerJob {
+    std::function<void(SqlSession&)> work;
+    // Run work between BEGIN and COMMIT; any failure rolls everything back.
+    bool transaction = false;
+    // On the worker, after success (after COMMIT): the changes the job reported.
+    std::function<void(const QList<TableChange>&)> succeeded;
+    // On the worker, when opening or the work failed.
+    std::function<void(std::exception_ptr)> failed;
+};
+
+// The one SQLite connection, owned by a worker thread that runs jobs one at a time in
+// the order they were submitted. The file is opened by the first job. Destroying the
+// connection runs every job still queued, closes the file and ends the thread.
+class DatabaseConnection {
+public:
+    explicit DatabaseConnection(DatabaseConnectionOptions options);
+    ~DatabaseConnection();
+    DatabaseConnection(const DatabaseConnection&) = delete;
+    DatabaseConnection& operator=(const DatabaseConnection&) = delete;
+
+    // May be called from any thread.
+    void submit(WorkerJob job);
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> _worker;
+};

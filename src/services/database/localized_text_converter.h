@@ -1,0 +1,18 @@
+#pragma once
+
+#include "domain/models/localized_text.h"
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+// breeds.name: the JSON object of a LocalizedText, "en" first. Failures throw JsonShapeError.
+class LocalizedTextConverter {
+public:
+    static QString toSql(const LocalizedText& value);
+    static LocalizedText fromSql(const QString& text);
+
+    static nlohmann::ordered_json toJson(const LocalizedText& value);
+    // Must be an object; "en" missing or null is the empty text, the others stay absent.
+    static LocalizedText fromJson(const nlohmann::ordered_json& value);
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "services/database/sql_value.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class SqlRow;
+
+// The rows of one query, column by column in result order.
+class SqlResult {
+public:
+    SqlResult() = default;
+    explicit SqlResult(QStringList columns);
+
+    const QStringList& columns() const { return _columns; }
+    qsizetype rowCount() const { return _columns.isEmpty() ? 0 : _cells.size() / _columns.size(); }
+    bool isEmpty() const { return rowCount() == 0; }
+    // The position of the result column with that name, or -1.
+    int columnIndex(const QString& name) const { return _index.value(name, -1); }
+    const SqlValue& cell(qsizetype row, int column) const { return _cells.at(row * _columns.size() + column); }
+    SqlRow row(qsizetype row) const;
+
+    // Appends one row; the values are in column order.
+    void appendRow(QList<SqlValue> values);
+    void reserveRows(qsizetype rows) { _cells.reserve(rows * _columns.size()); }
+    void appendCell(SqlValue value) { _cells.append(std::move(value)); }
+
+private:
+    QStringList _columns;
+    QHash<QString, int> _index;
+    QList<SqlValue> _cells;
+};
+
+// One row of a result, read by column name.
+class SqlRow {
+public:
+    SqlRow(const SqlResult* result, qsizetype row) : _result(result), _row(row) {}
+
+    // The value under that name; NULL when the row has no such column.
+    SqlValue value(const QString& name) const;
+    const SqlResult& result() const { return *_result; }
+    qsizetype index() const { return _row; }
+
+private:
+    const SqlResult* _result;
+    qsizetype _row;
+};

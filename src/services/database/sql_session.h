@@ -1,0 +1,20 @@
+#pragma once
+
+#include "services/database/sql_result.h"
+#include "services/database/sql_statement.h"
+#include "services/database/table_change.h"
+
+// The open connection as the database worker lends it to one job. Used only on the
+// worker thread, inside the job it was given to. Failures throw StorageError.
+class SqlSession {
+public:
+    virtual ~SqlSession() = default;
+
+    // Runs a statement that returns rows.
+    virtual SqlResult query(const SqlStatement& statement) = 0;
+    // Runs a statement and gives the number of rows it changed; the change the
+    // statement reports is recorded for the job.
+    virtual int execute(const SqlStatement& statement) = 0;
+    // Records a change the job made by other means.
+    virtual void reportChange(const TableChange& change) = 0;
+};

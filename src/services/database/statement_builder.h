@@ -1,0 +1,39 @@
+#pragma once
+
+#include "services/database/sql_statement.h"
+#include "services/database/table_info.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One term of an ORDER BY, without collation or NULLS clause: SQLite's defaults decide.
+struct OrderTerm {
+    QString column;
+    bool descending = false;
+};
+
+// A condition "column" = ? with its bound value.
+struct ColumnEquals {
+    QString column;
+    SqlValue value;
+};
+
+// Builds the statements of the repositories from the table descriptions; every value
+// is a bound parameter.
+class StatementBuilder {
+public:
+    // SELECT * FROM "t" [WHERE "c" = ?] [ORDER BY ...];
+    static SqlStatement select(const TableInfo& table, const std::optional<ColumnEquals>& where,
+                               const QList<OrderTerm>& order);
+    // SELECT * FROM "t" WHERE lower("c") LIKE ? ORDER BY ...; the pattern is bound as given.
+    static SqlStatement selectWhereLowerLike(const TableInfo& table, const QString& column, const QString& pattern,
+                                             const QList<OrderTerm>& order);
+    // INSERT INTO "t" (...) VALUES (...) ON CONFLICT ("id") DO UPDATE SET every given
+    // column; reports an insert. Runs the integrity test first and throws StorageError
+    // (invalid data, naming the row by rowText) when it fails.
+    static SqlStatement upsert(const TableInfo& table, const ColumnValues& columns, const QString& rowText);
+    // DELETE FROM "t" [WHERE "c" = ?]; reports a remove when a row went.
+    static SqlStatement remove(const TableInfo& table, const std::optional<ColumnEquals>& where);
+};

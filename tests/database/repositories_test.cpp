@@ -1,0 +1,426 @@
+#include "repository_fixture.h"
+
+#include <QDate>
+
+namespace {
+
+template <class T>
+T firstValue(const Observable<T>& observable)
+{
+    Recorder<T> recorder;
+    recorder.listen(observable);
+    if (!recorder.waitForDeliveries(1))
+        throw std::runtime_error("no result");
+    if (!recorder.errors().isEmpty())
+        std::rethrow_exception(recorder.errors().first());
+    return recorder.last();
+}
+
+QStringList catNames(const QList<Cat>& list)
+{
+    QStringList out;
+    for (const Cat& c : list)
+        out.append(c.registeredName);
+    return out;
+}
+
+template <class R>
+QStringList ids(const QList<R>& list)
+{
+    QStringList out;
+    for (const R& r : list)
+        out.append(r.id);
+    return out;
+}
+
+Cat fullCat()
+{
+    Cat c = makeCat("cat-full", QString::fromUtf8("Gräfin von Ärmelkanal"));
+    c.callName = QStringLiteral("Gigi");
+    c.breedId = QStringLiteral("maine-coon");
+    c.variety = QStringLiteral("longhair");
+    c.sex = Sex::female;
+    c.dateOfBirth = at(-86400 * 400);
+    c.color = QStringLiteral("black");
+    c.coatType = QStringLiteral("dense");
+    c.coatLength = QStringLiteral("long");
+    c.markings = QStringLiteral("blaze");
+    c.registrationOrganization = QStringLiteral("TICA");
+    c.registrationNumber = QStringLiteral("R-1");
+    c.microchipNumber = QStringLiteral("276000");
+    c.tattoo = QStringLiteral("T1");
+    c.dnaProfileNumber = QStringLiteral("D1");
+    c.breederName = QStringLiteral("Breeder");
+    c.ownerName = QStringLiteral("Owner");
+    c.country = QStringLiteral("DE");
+    c.location = QStringLiteral("Berlin");
+    c.titles = QStringLiteral("CH");
+    c.photoPath = QStringLiteral("/p/a.jpg");
+    c.additionalPhotoPaths = {QStringLiteral("/p/b.jpg"), QStringLiteral("/p/c.jpg")};
+    c.heightCm = 28.5;
+    c.bodyConditionScore = 5;
+    c.bloodType = BloodType::ab;
+    c.weightHistory = {{.date = at(100), .weightKg = 4.2, .notes = QStringLiteral("vet")}, {.date = at(200), .weightKg = 4.35}};
+    c.temperament = c.temperament.withAxis(TemperamentAxis::fear, {.rating = TemperamentRating::developing, .notes = QStringLiteral("storms")})
+                        .copyWithNotes(QStringLiteral("calm"));
+    c.welfareReview = c.welfareReview.withConcern(WelfareConcern::narrowNostrils,
+                                                  {.status = WelfareFlagStatus::possibleConcern, .notes = QStringLiteral("mild")});
+    c.sireId = QStringLiteral("s");
+    c.damId = QStringLiteral("d");
+    c.isRetired = true;
+    c.notes = QStringLiteral("notes");
+    c.isFavorite = true;
+    c.createdAt = at(1);
+    c.updatedAt = at(2);
+    return c;
+}
+
+} // namespace
+
+using Repositories = RepositoryFixture;
+
+TEST_F(Repositories, EveryFieldOfEveryKindRoundTrips)
+{
+    HealthRecord health = makeHealthRecord("h", "cat-full", 50);
+    health.type = HealthRecordType::vaccination;
+    health.veterinarian = QStringLiteral("Dr. V");
+    health.reason = QStringLiteral("r");
+    health.diagnosis = QStringLiteral("d");
+    health.treatment = QStringLiteral("t");
+    health.medication = QStringLiteral("m");
+    health.dosage = QStringLiteral("1 ml");
+    health.durationDays = 7;
+    health.weightKg = 4.1;
+    health.notes = QStringLiteral("n");
+    health.attachments = {{.label = QStringLiteral("scan"), .filePath = QStringLiteral("/s.pdf")}};
+
+    GeneticTest test = makeGeneticTest("g", "cat-full", 70);
+    test.mutationName = QStringLiteral("m");
+    test.variantName = QStringLiteral("v");
+    test.inheritancePattern = GeneticInheritancePattern::autosomalDominant;
+    test.chromosome = QStringLiteral("E3");
+    test.laboratory = QStringLiteral("Lab");
+    test.result = GeneticResultStatus::carrier;
+    test.genotypeNotation = QStringLiteral("N/PKD");
+    test.certificateNumber = QStringLiteral("C");
+    test.source = QStringLiteral("s");
+    test.interpretationNotes = QStringLiteral("i");
+
+    BreedingRecord breeding = makeBreedingRecord("br", 10);
+    breeding.matingMethod = MatingMethod::artificialInsemination;
+    breeding.progesteroneNotes = QStringLiteral("p");
+    breeding.pregnancyConfirmed = true;
+    breeding.pregnancyConfirmedDate = at(20);
+    breeding.pregnancyConfirmationMethod = PregnancyConfirmationMethod::ultrasound;
+    breeding.estimatedDueDate = at(30);
+    breeding.kitteningDate = at(40);
+    breeding.liveBirths = 4;
+    breeding.stillbirths = 1;
+    breeding.kitteningComplicationsNotes = QStringLiteral("k");
+    breeding.generalNotes = QStringLiteral("g");
+
+    Litter litter = makeLitter("l", 40);
+    litter.breedingRecordId = QStringLiteral("br");
+    litter.breedId = QStringLiteral("persian");
+    litter.notes = QStringLiteral("n");
+
+    Buyer buyer = makeBuyer("b", QStringLiteral("Ana"));
+    buyer.email = QStringLiteral("a@example.org");
+    buyer.phone = QStringLiteral("+34");
+    buyer.address = QStringLiteral("Calle 1");
+    buyer.notes = QStringLiteral("n");
+
+    Kitten kitten = makeKitten("k", "l", QStringLiteral("Blue"));
+    kitten.sex = Sex::female;
+    kitten.color = QStringLiteral("blue");
+    kitten.markings = QStringLiteral("none");
+    kitten.birthWeightKg = 0.105;
+    kitten.weightHistory = {{.date = at(41), .weightKg = 0.11}};
+    kitten.microchipNumber = QStringLiteral("m");
+    kitten.registrationNumber = QStringLiteral("r");
+    kitten.placementStatus = KittenPlacementStatus::reserved;
+    kitten.buyerName = QStringLiteral("Ana");
+    kitten.buyerContact = QStringLiteral("a@example.org");
+    kitten.contractDocumentPath = QStringLiteral("/c.pdf");
+    kitten.buyerId = QStringLiteral("b");
+    kitten.notes = QStringLiteral("n");
+
+    Payment payment = makePayment("p", QStringLiteral("b"), 60);
+    payment.kittenId = QStringLiteral("k");
+    payment.category = PaymentCategory::deposit;
+    payment.amount = 250.75;
+    payment.notes = QStringLiteral("n");
+
+    Expense expense = makeExpense("e", QStringLiteral("l"), 61);
+    expense.category = ExpenseCategory::vaccinations;
+    expense.catId = QStringLiteral("cat-full");
+    expense.notes = QStringLiteral("n");
+
+    Task task = makeTask("t", true, 62);
+    task.notes = QStringLiteral("n");
+    task.category = TaskCategory::kitten;
+    task.completedAt = at(63);
+    task.catId = QStringLiteral("cat-full");
+    task.litterId = QStringLiteral("l");
+
+    Contract contract = makeContract("co", 64);
+    contract.type = ContractType::studAgreement;
+    contract.buyerId = QStringLiteral("b");
+    contract.kittenId = QStringLiteral("k");
+    contract.isSigned = true;
+    contract.purchasePrice = 1200.0;
+    contract.notes = QStringLiteral("n");
+
+    CatDocument document = makeDocument("doc", 65);
+    document.category = CatDocumentCategory::pedigree;
+    document.catId = QStringLiteral("cat-full");
+    document.fileReference = QStringLiteral("drawer 2");
+    document.notes = QStringLiteral("n");
+
+    Breed breed;
+    breed.id = QStringLiteral("x-breed");
+    breed.name = LocalizedText{.en = QStringLiteral("X"), .fr = QStringLiteral("Xé")};
+    breed.kind = BreedKind::mixedOrDesignerCross;
+    breed.alternateNames = {QStringLiteral("Ex")};
+    breed.countryOfOrigin = LocalizedText{.en = QStringLiteral("Nowhere")};
+    breed.recognition = RegistryRecognition{.cfa = RecognitionStatus::provisional};
+    breed.weightRangeKg = ValueRange<double>{3.0, 5.5};
+    breed.heightRangeCm = ValueRange<double>{20, 30};
+    breed.lifespanYears = ValueRange<int>{12, 16};
+    breed.trainingNotes = LocalizedText{.en = QStringLiteral("clicker")};
+    breed.recommendedHealthTests = {{.name = LocalizedText{.en = QStringLiteral("T")},
+                                     .category = RecommendedTestCategory::registryRequired,
+                                     .source = QStringLiteral("S")}};
+
+    const Cat cat = fullCat();
+    for (QFuture<void> f : {cats->upsert(cat), healthRecords->upsert(health), geneticTests->upsert(test),
+                            breedingRecords->upsert(breeding), litters->upsert(litter), buyers->upsert(buyer),
+                            kittens->upsert(kitten), payments->upsert(payment), expenses->upsert(expense), tasks->upsert(task),
+                            contracts->upsert(contract), documents->upsert(document), breeds->upsert(breed)})
+        await(f);
+
+    // Equal bound values mean every column read back as it was written.
+    EXPECT_EQ(cats->upsertStatement(firstValue(cats->watchAll()).first()).arguments, cats->upsertStatement(cat).arguments);
+    EXPECT_EQ(healthRecords->upsertStatement(firstValue(healthRecords->watchAll()).first()).arguments,
+              healthRecords->upsertStatement(health).arguments);
+    EXPECT_EQ(geneticTests->upsertStatement(firstValue(geneticTests->watchAll()).first()).arguments,
+              geneticTests->upsertStatement(test).arguments);
+    EXPECT_EQ(breedingRecords->upsertStatement(firstValue(breedingRecords->watchAll()).first()).arguments,
+              breedingRecords->upsertStatement(breeding).arguments);
+    EXPECT_EQ(litters->upsertStatement(firstValue(litters->watchAll()).first()).arguments, litters->upsertStatement(litter).arguments);
+    EXPECT_EQ(buyers->upsertStatement(firstValue(buyers->watchAll()).first()).arguments, buyers->upsertStatement(buyer).arguments);
+    EXPECT_EQ(kittens->upsertStatement(firstValue(kittens->watchAll()).first()).arguments, kittens->upsertStatement(kitten).arguments);
+    EXPECT_EQ(payments->upsertStatement(firstValue(payments->watchAll()).first()).arguments,
+              payments->upsertStatement(payment).arguments);
+    EXPECT_EQ(expenses->upsertStatement(firstValue(expenses->watchAll()).first()).arguments,
+              expenses->upsertStatement(expense).arguments);
+    EXPECT_EQ(tasks->upsertStatement(firstValue(tasks->watchAll()).first()).arguments, tasks->upsertStatement(task).arguments);
+    EXPECT_EQ(contracts->upsertStatement(firstValue(contracts->watchAll()).first()).arguments,
+              contracts->upsertStatement(contract).arguments);
+    EXPECT_EQ(documents->upsertStatement(firstValue(documents->watchAll()).first()).arguments,
+              documents->upsertStatement(document).arguments);
+    EXPECT_EQ(breeds->upsertStatement(firstValue(breeds->watchAll()).first()).arguments, breeds->upsertStatement(breed).arguments);
+
+    // A few read-back values by hand, where the conversions could go wrong.
+    const Cat back = *await(cats->getById("cat-full"));
+    EXPECT_EQ(back.registeredName, cat.registeredName);
+    EXPECT_EQ(back.weightHistory.at(1).weightKg, 4.35);
+    EXPECT_EQ(back.temperament.fear.notes, QStringLiteral("storms"));
+    EXPECT_EQ(back.createdAt, at(1));
+    EXPECT_EQ(back.createdAt.timeSpec(), Qt::LocalTime);
+    EXPECT_TRUE(firstValue(contracts->watchAll()).first().isSigned);
+    EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("SELECT signed, created_at FROM contracts;")),
+              QStringLiteral("1|%1").arg(at(0).toSecsSinceEpoch()));
+}
+
+TEST_F(Repositories, SubSecondPartsAreDroppedOnStorage)
+{
+    Cat cat = makeCat("c1");
+    cat.updatedAt = QDateTime(QDate(2024, 5, 6), QTime(10, 15, 30, 750));
+    await(cats->upsert(cat));
+    EXPECT_EQ(await(cats->getById("c1"))->updatedAt, QDateTime(QDate(2024, 5, 6), QTime(10, 15, 30)));
+}
+
+TEST_F(Repositories, ListsAreOrderedBySqliteDefaults)
+{
+    writeAll({cats->upsertStatement(makeCat("1", "bella")), cats->upsertStatement(makeCat("2", "Zorro")),
+              cats->upsertStatement(makeCat("3", QString::fromUtf8("Émile"))), cats->upsertStatement(makeCat("4", "Anna")),
+              kittens->upsertStatement(makeKitten("k1", "l", "Kitten 1")), kittens->upsertStatement(makeKitten("k10", "l", "Kitten 10")),
+              kittens->upsertStatement(makeKitten("k2", "l", "Kitten 2")),
+              tasks->upsertStatement(makeTask("done-late", true, 50)), tasks->upsertStatement(makeTask("open-late", false, 50)),
+              tasks->upsertStatement(makeTask("done-undated", true)), tasks->upsertStatement(makeTask("open-early", false, 10)),
+              tasks->upsertStatement(makeTask("open-undated", false)), tasks->upsertStatement(makeTask("done-early", true, 10)),
+              geneticTests->upsertStatement(makeGeneticTest("undated", "c")), geneticTests->upsertStatement(makeGeneticTest("old", "c", 10)),
+              geneticTests->upsertStatement(makeGeneticTest("new", "c", 90)),
+              healthRecords->upsertStatement(makeHealthRecord("h-old", "c", 5)),
+              healthRecords->upsertStatement(makeHealthRecord("h-new", "c", 500)),
+              payments->upsertStatement(makePayment("p-old", std::nullopt, 1)), payments->upsertStatement(makePayment("p-new", std::nullopt, 9)),
+              buyers->upsertStatement(makeBuyer("b1", "ana")), buyers->upsertStatement(makeBuyer("b2", "Bruno")),
+              litters->upsertStatement(makeLitter("l-old", 1)), litters->upsertStatement(makeLitter("l-new", 2)),
+              breedingRecords->upsertStatement(makeBreedingRecord("br-old", 1)),
+              breedingRecords->upsertStatement(makeBreedingRecord("br-new", 2)),
+              expenses->upsertStatement(makeExpense("e-old", std::nullopt, 1)), expenses->upsertStatement(makeExpense("e-new", std::nullopt, 2)),
+              contracts->upsertStatement(makeContract("c-old", 1)), contracts->upsertStatement(makeContract("c-new", 2)),
+              documents->upsertStatement(makeDocument("d-old", 1)), documents->upsertStatement(makeDocument("d-new", 2))});
+
+    EXPECT_EQ(catNames(firstValue(cats->watchAll())), (QStringList{"Anna", "Zorro", "bella", QString::fromUtf8("Émile")}));
+    QStringList kittenNames;
+    for (const Kitten& k : firstValue(kittens->watchAll()))
+        kittenNames.append(k.identifier);
+    EXPECT_EQ(kittenNames, (QStringList{"Kitten 1", "Kitten 10", "Kitten 2"}));
+    EXPECT_EQ(ids(firstValue(tasks->watchAll())),
+              (QStringList{"open-undated", "open-early", "open-late", "done-undated", "done-early", "done-late"}));
+    EXPECT_EQ(ids(firstValue(geneticTests->watchAll())), (QStringList{"new", "old", "undated"}));
+    EXPECT_EQ(ids(firstValue(geneticTests->watchForCat("c"))), (QStringList{"new", "old", "undated"}));
+    EXPECT_EQ(ids(firstValue(healthRecords->watchAll())), (QStringList{"h-new", "h-old"}));
+    EXPECT_EQ(ids(firstValue(payments->watchAll())), (QStringList{"p-new", "p-old"}));
+    EXPECT_EQ(ids(firstValue(buyers->watchAll())), (QStringList{"b2", "b1"}));
+    EXPECT_EQ(ids(firstValue(litters->watchAll())), (QStringList{"l-new", "l-old"}));
+    EXPECT_EQ(ids(firstValue(breedingRecords->watchAll())), (QStringList{"br-new", "br-old"}));
+    EXPECT_EQ(ids(firstValue(expenses->watchAll())), (QStringList{"e-new", "e-old"}));
+    EXPECT_EQ(ids(firstValue(contracts->watchAll())), (QStringList{"c-new", "c-old"}));
+    EXPECT_EQ(ids(firstValue(documents->watchAll())), (QStringList{"d-new", "d-old"}));
+}
+
+TEST_F(Repositories, FilteredListsMatchExactlyAndNeverOnNull)
+{
+    writeAll({expenses->upsertStatement(makeExpense("e1", QStringLiteral("L1"), 1)),
+              expenses->upsertStatement(makeExpense("e2", QStringLiteral("l1"), 2)),
+              expenses->upsertStatement(makeExpense("e3", std::nullopt, 3)),
+              expenses->upsertStatement(makeExpense("e4", QStringLiteral("L1"), 4)),
+              payments->upsertStatement(makePayment("p1", QStringLiteral("b1"))),
+              payments->upsertStatement(makePayment("p2", std::nullopt)),
+              kittens->upsertStatement(makeKitten("k1", "L1"))});
+    EXPECT_EQ(ids(firstValue(expenses->watchForLitter("L1"))), (QStringList{"e4", "e1"}));
+    EXPECT_EQ(ids(firstValue(expenses->watchForLitter(""))), QStringList());
+    EXPECT_EQ(ids(firstValue(payments->watchForBuyer("b1"))), QStringList{"p1"});
+    EXPECT_EQ(ids(firstValue(kittens->watchForLitter("l1"))), QStringList());
+
+    Recorder<QList<Kitten>> litterKittens;
+    litterKittens.listen(kittens->watchForLitter("empty-litter"));
+    ASSERT_TRUE(litterKittens.waitForDeliveries(1));
+    EXPECT_TRUE(litterKittens.last().isEmpty());
+    await(kittens->upsert(makeKitten("k9", "empty-litter")));
+    ASSERT_TRUE(litterKittens.waitForDeliveries(2));
+    EXPECT_EQ(ids(litterKittens.last()), QStringList{"k9"});
+}
+
+TEST_F(Repositories, WatchByIdFollowsInsertDeleteAndInsertAgain)
+{
+    Recorder<std::optional<Cat>> one;
+    one.listen(cats->watchById("c1"));
+    ASSERT_TRUE(one.waitForDeliveries(1));
+    EXPECT_FALSE(one.last().has_value());
+    await(cats->upsert(makeCat("c1", "Anna")));
+    ASSERT_TRUE(one.waitForDeliveries(2));
+    EXPECT_EQ(one.last()->registeredName, QStringLiteral("Anna"));
+    await(cats->remove("c1"));
+    ASSERT_TRUE(one.waitForDeliveries(3));
+    EXPECT_FALSE(one.last().has_value());
+    await(cats->upsert(makeCat("c1", "Anna again")));
+    ASSERT_TRUE(one.waitForDeliveries(4));
+    EXPECT_EQ(one.last()->registeredName, QStringLiteral("Anna again"));
+    EXPECT_FALSE(await(tasks->getById("none")).has_value());
+}
+
+TEST_F(Repositories, UpsertUpdatesEveryColumnInPlace)
+{
+    Cat cat = fullCat();
+    writeAll({cats->upsertStatement(cat), healthRecords->upsertStatement(makeHealthRecord("h1", cat.id))});
+    const QString rowidBefore = sqliteShell(filePath(), QStringLiteral("SELECT rowid FROM cats WHERE id = 'cat-full';"));
+
+    Cat replacement = makeCat(cat.id, QStringLiteral("Plain"));
+    replacement.createdAt = at(500);
+    replacement.updatedAt = at(501);
+    await(cats->upsert(replacement));
+
+    const Cat stored = *await(cats->getById(cat.id));
+    EXPECT_EQ(stored.createdAt, at(500)) << "the stored creation time is replaced too";
+    EXPECT_FALSE(stored.callName.has_value());
+    EXPECT_TRUE(stored.weightHistory.isEmpty());
+    EXPECT_FALSE(stored.isFavorite);
+    EXPECT_EQ(stored.bloodType, BloodType::unknown);
+    EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("SELECT rowid FROM cats WHERE id = 'cat-full';")), rowidBefore)
+        << "updated, not deleted and inserted again";
+    EXPECT_EQ(firstValue(healthRecords->watchForCat(cat.id)).size(), 1);
+}
+
+TEST_F(Repositories, DeletesTouchOnlyTheirOwnTable)
+{
+    writeAll({cats->upsertStatement(makeCat("c1")), cats->upsertStatement(makeCat("c2")),
+              healthRecords->upsertStatement(makeHealthRecord("h1", "c1")),
+              geneticTests->upsertStatement(makeGeneticTest("g1", "c1")),
+              breedingRecords->upsertStatement(makeBreedingRecord("br1")),
+              buyers->upsertStatement(makeBuyer("b1")), kittens->upsertStatement(makeKitten("k1", "l1")),
+              payments->upsertStatement(makePayment("p1", QStringLiteral("b1")))});
+    await(cats->remove("c1"));
+    await(cats->remove("sire"));
+    await(buyers->remove("b1"));
+    EXPECT_EQ(ids(firstValue(cats->watchAll())), QStringList{"c2"});
+    EXPECT_EQ(ids(firstValue(healthRecords->watchForCat("c1"))), QStringList{"h1"});
+    EXPECT_EQ(ids(firstValue(geneticTests->watchForCat("c1"))), QStringList{"g1"});
+    EXPECT_EQ(firstValue(breedingRecords->watchAll()).size(), 1);
+    EXPECT_EQ(firstValue(kittens->watchAll()).size(), 1);
+    EXPECT_EQ(ids(firstValue(payments->watchForBuyer("b1"))), QStringList{"p1"});
+
+    await(cats->clearAll());
+    EXPECT_TRUE(firstValue(cats->watchAll()).isEmpty());
+    EXPECT_EQ(firstValue(healthRecords->watchAll()).size(), 1);
+}
+
+TEST_F(Repositories, WritesFailWithoutWritingWhenARowCannotBeStored)
+{
+    Cat noTimes = makeCat("c1");
+    noTimes.createdAt = QDateTime();
+    noTimes.updatedAt = QDateTime();
+    try {
+        await(cats->upsert(noTimes));
+        ADD_FAILURE() << "written";
+    } catch (const StorageError& e) {
+        EXPECT_EQ(e.kind(), StorageError::Kind::invalidData);
+        const QStringList lines = e.message().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Invalid data: CatsCompanion(id: Value(c1)")));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("createdAt: ")));
+        EXPECT_TRUE(lines[2].startsWith(QStringLiteral("updatedAt: ")));
+    }
+    Kitten heavy = makeKitten("k1", "l1");
+    heavy.weightHistory = {{.date = at(0), .weightKg = std::numeric_limits<double>::infinity()}};
+    EXPECT_THROW(await(kittens->upsert(heavy)), StorageError);
+    EXPECT_FALSE(await(cats->getById("c1")).has_value());
+    EXPECT_TRUE(firstValue(kittens->watchAll()).isEmpty());
+}
+
+TEST_F(Repositories, WritesIssuedWithoutWaitingRunInCallOrder)
+{
+    QList<QFuture<void>> pending;
+    for (int i = 0; i < 5; ++i)
+        pending.append(cats->upsert(makeCat("c1", QStringLiteral("v%1").arg(i))));
+    Cat invalid = makeCat("c1", QStringLiteral("never"));
+    invalid.updatedAt = QDateTime();
+    pending.append(cats->upsert(invalid));
+    pending.append(cats->upsert(makeCat("c1", QStringLiteral("last"))));
+    for (QFuture<void>& f : pending) {
+        try {
+            await(f);
+        } catch (const StorageError&) {
+        }
+    }
+    EXPECT_EQ(await(cats->getById("c1"))->registeredName, QStringLiteral("last"));
+}
+
+TEST_F(Repositories, ABreedWithOneStoredBoundHasNoRange)
+{
+    await(db->execute(SqlStatement{QStringLiteral("INSERT INTO breeds (id, name, kind, weight_min_kg) VALUES "
+                                                  "('b', '{\"en\":\"B\"}', 'purebred', 3.5);"),
+                                   {},
+                                   std::nullopt}));
+    const Breed breed = *await(breeds->getById("b"));
+    EXPECT_FALSE(breed.weightRangeKg.has_value());
+    EXPECT_FALSE(breed.countryOfOrigin.has_value());
+    EXPECT_TRUE(breed.recommendedHealthTests.isEmpty());
+    await(breeds->upsert(breed));
+    EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("SELECT weight_min_kg IS NULL, weight_max_kg IS NULL, country_of_origin = '' "
+                                                     "FROM breeds;")),
+              QStringLiteral("1|1|1"));
+}
