@@ -27,7 +27,10 @@
 
 #include "support/fake_app_context.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
+#include <QPainter>
 #include <QHBoxLayout>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -243,6 +246,8 @@ QWidget* buildGallery(AppContext& context, const QString& photo, QStandardItemMo
     auto* list = new CardListView;
     list->setModel(model);
     list->setBottomClearance(ExtendedFab::kFabClearance);
+    // One row drawn pressed, to see the press layer.
+    list->cardDelegate()->setPressed(model->index(2, 0), false);
     listColumn->addWidget(list);
     new ExtendedFab(u"add"_s, &AppLocalizations::catsAddCat, listPage);
     third->addWidget(listPage, 3);
@@ -340,6 +345,29 @@ TEST_F(KitGallery, RendersEveryPartInBothThemes)
         QCoreApplication::processEvents();
         const QString pickerFile = output + u"/kit-date-picker-%1.png"_s.arg(QString::fromLatin1(name));
         EXPECT_TRUE(picker.grab().save(pickerFile)) << pickerFile.toStdString();
+
+        // An open drop-down over its field.
+        QWidget popupPage;
+        popupPage.setAutoFillBackground(true);
+        auto* popupColumn = new QVBoxLayout(&popupPage);
+        auto* sex = new DropDown;
+        sex->setLabel(&AppLocalizations::catFormSex);
+        sex->setItems({{u"female"_s, &AppLocalizations::catsSexFemale}, {u"male"_s, &AppLocalizations::catsSexMale}});
+        sex->setValue(u"male"_s);
+        popupColumn->addWidget(sex);
+        popupColumn->addStretch();
+        popupPage.resize(360, 220);
+        popupPage.show();
+        sex->comboBox()->showPopup();
+        QCoreApplication::processEvents();
+        QImage popupShot = popupPage.grab().toImage();
+        if (QWidget* popup = sex->comboBox()->view()->window(); popup && popup != &popupPage) {
+            QPainter painter(&popupShot);
+            painter.drawImage(popupPage.mapFromGlobal(popup->geometry().topLeft()), popup->grab().toImage());
+        }
+        sex->comboBox()->hidePopup();
+        const QString popupFile = output + u"/kit-drop-down-%1.png"_s.arg(QString::fromLatin1(name));
+        EXPECT_TRUE(popupShot.save(popupFile)) << popupFile.toStdString();
 
         ConfirmDialog question(&AppLocalizations::commonConfirmDeleteTitle, &AppLocalizations::commonConfirmDeleteBody,
                                &AppLocalizations::commonDelete);

@@ -10,6 +10,7 @@
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/extended_fab.h"
 #include "presentation/parts/filter_chip.h"
+#include "presentation/parts/glyph_view.h"
 #include "presentation/parts/list_tile.h"
 #include "presentation/parts/notice_box.h"
 #include "presentation/parts/status_chip.h"
@@ -208,4 +209,36 @@ TEST_F(PagePartsTest, TheBusyIndicatorTurnsOnlyWhileShown)
     EXPECT_TRUE(busy->isSpinning());
     busy->hide();
     EXPECT_FALSE(busy->isSpinning());
+}
+
+TEST_F(PagePartsTest, PartsTakeTheNewColoursWhenTheThemeChanges)
+{
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto* tile = new ListTile;
+    tile->setTitle(UiText::plain(u"Aria"_s));
+    tile->setSubtitle(UiText::plain(u"3 years"_s));
+    column->addWidget(tile);
+    auto* empty = new EmptyState;
+    empty->setGlyph(u"pets"_s);
+    empty->setTitle(&AppLocalizations::catsEmptyTitle);
+    column->addWidget(empty);
+    page.show();
+    const auto subtitle = [&] {
+        for (auto* label : tile->findChildren<QLabel*>()) {
+            if (label->text() == u"3 years"_s)
+                return label->palette().color(QPalette::WindowText);
+        }
+        return QColor();
+    };
+    const auto glyph = [&] { return empty->findChild<GlyphView*>()->color(); };
+
+    for (const AppTheme& theme : {AppTheme::dark(), AppTheme::light()}) {
+        applyAppTheme(theme);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(subtitle(), theme.onSurfaceVariant()) << theme.isDark();
+        QColor primary = theme.scheme().primary;
+        primary.setAlphaF(0.4f);
+        EXPECT_EQ(glyph().rgba(), primary.rgba()) << theme.isDark();
+    }
 }

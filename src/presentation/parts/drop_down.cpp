@@ -1,6 +1,12 @@
 #include "presentation/parts/drop_down.h"
 
+#include "core/theme/apply_app_theme.h"
+#include "presentation/parts/theme_roles.h"
+
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -31,7 +37,11 @@ DropDown::DropDown(QWidget* parent) : LabelledField(parent), _combo(new FocusWhe
     _combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     _combo->setMinimumContentsLength(8);
     _combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Styled entries in the list (the default delegate ignores the style sheet's items).
+    _combo->setItemDelegate(new QStyledItemDelegate(_combo));
+    _combo->setMaxVisibleItems(12);
     setInput(_combo);
+    _applyTheme();
     connect(_combo, &QComboBox::activated, this, [this](int index) {
         if (index < 0 || index >= _items.size())
             return;
@@ -71,6 +81,32 @@ void DropDown::setPlaceholder(const UiText& placeholder)
 {
     _placeholder = placeholder;
     _combo->setPlaceholderText(_placeholder.resolve());
+}
+
+void DropDown::changeEvent(QEvent* event)
+{
+    LabelledField::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        _applyTheme();
+}
+
+void DropDown::_applyTheme()
+{
+    // The list opens below the field as a menu of the theme.
+    const AppTheme& theme = currentAppTheme();
+    const auto css = [](const QColor& color) { return color.name(QColor::HexArgb); };
+    const QString sheet =
+        QStringLiteral("QComboBox { combobox-popup: 0; }"
+                       "QComboBox QAbstractItemView { background-color: %1; border: 1px solid %2; padding: 4px 0px;"
+                       " outline: none; }"
+                       "QComboBox QAbstractItemView::item { min-height: 40px; padding: 0px 14px; color: %3; border: none; }"
+                       "QComboBox QAbstractItemView::item:hover { background-color: %4; }"
+                       "QComboBox QAbstractItemView::item:selected { background-color: %5; color: %3; }")
+            .arg(css(theme.cardColor()), css(theme.outline()), css(theme.onSurface()),
+                 css(withOpacity(theme.onSurface(), 0.08)), css(theme.accentContainer()));
+    // Setting the sheet sends a style change to the drop-down's control only.
+    if (_combo->styleSheet() != sheet)
+        _combo->setStyleSheet(sheet);
 }
 
 void DropDown::retranslate()

@@ -45,8 +45,10 @@ signals:
 
 protected:
     void retranslate() override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void _applyTheme();
     void _show();
     qsizetype _indexOf(const std::optional<QString>& id) const;
 

@@ -227,7 +227,7 @@ struct JsonColumnCodec {
     {
         const QString s = safeText(v);
         try {
-            return s.isEmpty() ? nlohmann::ordered_json() : readJsonText(s);
+            return s.isEmpty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(s.toStdString());
         } catch (const std::exception&) {
             return s.toStdString();
         }

@@ -1,7 +1,6 @@
 #include "services/database/localized_text_converter.h"
 
 #include "services/database/json_column_text.h"
-#include "services/database/json_shape_error.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -12,7 +11,10 @@ QString LocalizedTextConverter::toSql(const LocalizedText& value)
 
 LocalizedText LocalizedTextConverter::fromSql(const QString& text)
 {
-    return fromJson(readJsonText(text));
+    JsonPullReader reader(text);
+    LocalizedText value = read(reader);
+    reader.finish();
+    return value;
 }
 
 Json LocalizedTextConverter::toJson(const LocalizedText& value)
@@ -22,12 +24,29 @@ Json LocalizedTextConverter::toJson(const LocalizedText& value)
 
 LocalizedText LocalizedTextConverter::fromJson(const Json& value)
 {
-    requireJsonKind(value, Json::value_t::object, "a localized text");
+    return fromSql(writeJsonText(value));
+}
+
+LocalizedText LocalizedTextConverter::read(JsonPullReader& reader)
+{
+    requireJsonKind(reader, JsonPullReader::Kind::object, "a localized text");
+    reader.beginObject();
     LocalizedText out;
-    out.en = optionalJsonString(value, "en").value_or(QString());
-    out.fr = optionalJsonString(value, "fr");
-    out.es = optionalJsonString(value, "es");
-    out.de = optionalJsonString(value, "de");
-    out.it = optionalJsonString(value, "it");
+    QStringView key;
+    QString scratch;
+    while (reader.nextKey(key, scratch)) {
+        if (key == u"en")
+            out.en = readOptionalJsonString(reader, key).value_or(QString());
+        else if (key == u"fr")
+            out.fr = readOptionalJsonString(reader, key);
+        else if (key == u"es")
+            out.es = readOptionalJsonString(reader, key);
+        else if (key == u"de")
+            out.de = readOptionalJsonString(reader, key);
+        else if (key == u"it")
+            out.it = readOptionalJsonString(reader, key);
+        else
+            reader.skipValue();
+    }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/localized_text.h"
+#include "services/database/json_pull_reader.h"
 
 #include <QString>
 
@@ -15,4 +16,6 @@ public:
     static nlohmann::ordered_json toJson(const LocalizedText& value);
     // Must be an object; "en" missing or null is the empty text, the others stay absent.
     static LocalizedText fromJson(const nlohmann::ordered_json& value);
+    // The same from the next value of a reader.
+    static LocalizedText read(JsonPullReader& reader);
 };
