@@ -1,6 +1,9 @@
 #include "cats_test_support.h"
 
+#include "core/app/kestova_app.h"
+#include "core/parts/app_shell.h"
 #include "presentation/cats/cats_screen.h"
+#include "presentation/route_pages.h"
 #include "presentation/cats/parts/cat_list_model.h"
 
 #include <QImage>
@@ -78,4 +81,22 @@ TEST_F(CatsScreenRender, EmptyCatteryAndNarrowWindow)
     ASSERT_TRUE(waitUntil([&] { return screen.model()->hasCats(); }));
     QTest::qWait(20);
     EXPECT_TRUE(screen.grab().save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/cats_screen_empty.png")));
+}
+
+TEST_F(CatsScreenRender, InTheApplicationWindow)
+{
+    QTemporaryDir dir;
+    FakeAppContext fakes({{u"app_locale_code"_qs, u"en"_qs}, {u"cattery_setup_prompted"_qs, true}});
+    fakes.repositories.cats.setRecords(eightCats(writePhoto(dir)));
+    KestovaApp app(fakes.context(), &createRoutePage, [](AppContext& c) { return new AppShell(c); });
+    app.resize(1280, 720);
+    app.show();
+    app.router().go(u"/cats"_qs);
+    CatsScreen* screen = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        screen = app.findChild<CatsScreen*>();
+        return screen && screen->model()->rowCount() == 8;
+    }));
+    QTest::qWait(20);
+    EXPECT_TRUE(app.grab().save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/cats_screen_in_window.png")));
 }

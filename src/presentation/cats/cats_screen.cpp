@@ -129,7 +129,7 @@ void CatsScreen::_toggleFavorite(const QModelIndex& index)
     CatRepository* cats = AppDataScope::of(_context).catRepository;
     if (!cats || !index.isValid())
         return;
-    const Cat& cat = _model->entryAt(index.row()).cat;
+    const Cat& cat = _model->catAt(index.row());
     // The write re-runs the list query, which redraws the star; its result is not awaited.
     cats->upsert(cat.copyWith({.updatedAt = QDateTime::currentDateTime(), .isFavorite = !cat.isFavorite}));
 }
@@ -137,7 +137,7 @@ void CatsScreen::_toggleFavorite(const QModelIndex& index)
 void CatsScreen::_openCat(const QModelIndex& index)
 {
     if (_context.router && index.isValid())
-        _context.router->push(AppRoutes::catDetail(_model->entryAt(index.row()).cat.id));
+        _context.router->push(AppRoutes::catDetail(_model->catAt(index.row()).id));
 }
 
 void CatsScreen::changeEvent(QEvent* event)

@@ -7,14 +7,13 @@
 
 #include <optional>
 
-// One cat as the list holds it: the record plus what the search and the row need,
-// worked out once per delivered list rather than on every keystroke or paint.
+// What the search and the row need of one cat, worked out once per delivered list rather
+// than on every keystroke or paint. The cat itself stays in the delivered list.
 struct CatListEntry {
-    Cat cat;
     QString registeredNameKey;            // lower-cased, not trimmed
     std::optional<QString> callNameKey;   // lower-cased; absent without a call name
-    QString title;                        // the display name
     std::optional<int> ageInYears;        // as of the day the list was delivered
+    bool isFavorite = false;
 
     static CatListEntry from(const Cat& cat, const QDate& today);
 };

@@ -9,7 +9,7 @@ QString CatListFilter::normalizedQuery(const QString& text)
 
 bool CatListFilter::accepts(const CatListEntry& entry) const
 {
-    if (favoritesOnly && !entry.cat.isFavorite)
+    if (favoritesOnly && !entry.isFavorite)
         return false;
     if (query.isEmpty())
         return true;

@@ -2,16 +2,12 @@
 
 #include "l10n/app_localizations.h"
 #include "presentation/parts/card_list_delegate.h"
+#include "presentation/parts/cat_display_name.h"
 
 CatListModel::CatListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void CatListModel::setCats(const QList<Cat>& cats, const QDate& today)
 {
-    std::vector<QString> shownIds;
-    shownIds.reserve(_rows.size());
-    for (int i : _rows)
-        shownIds.push_back(_entries[static_cast<size_t>(i)].cat.id);
-
     std::vector<CatListEntry> entries;
     entries.reserve(static_cast<size_t>(cats.size()));
     for (const Cat& cat : cats)
@@ -24,10 +20,11 @@ void CatListModel::setCats(const QList<Cat>& cats, const QDate& today)
 
     // The same cats in the same rows (a favourite toggled, a cat edited): update the
     // rows in place so the view keeps its scroll position and current row.
-    bool sameRows = wasDelivered && rows.size() == shownIds.size();
+    bool sameRows = wasDelivered && rows.size() == _rows.size();
     for (size_t r = 0; sameRows && r < rows.size(); ++r)
-        sameRows = entries[static_cast<size_t>(rows[r])].cat.id == shownIds[r];
+        sameRows = cats.at(rows[r]).id == _cats.at(_rows[r]).id;
     if (sameRows) {
+        _cats = cats;
         _entries = std::move(entries);
         _rows = std::move(rows);
         if (!_rows.empty())
@@ -35,6 +32,7 @@ void CatListModel::setCats(const QList<Cat>& cats, const QDate& today)
         return;
     }
     beginResetModel();
+    _cats = cats;
     _entries = std::move(entries);
     _rows = std::move(rows);
     endResetModel();
@@ -76,11 +74,11 @@ QVariant CatListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
-    const CatListEntry& entry = entryAt(index.row());
-    const Cat& cat = entry.cat;
+    const CatListEntry& entry = _entryAt(index.row());
+    const Cat& cat = catAt(index.row());
     const bool male = cat.sex == Sex::male;
     switch (role) {
-    case CardListDelegate::TitleRole: return entry.title;
+    case CardListDelegate::TitleRole: return catDisplayName(cat);
     case CardListDelegate::PhotoPathRole: return cat.photoPath.value_or(QString());
     // A cat with a photo shows no sign, also when the photo cannot be read.
     case CardListDelegate::AvatarGlyphRole:

@@ -38,8 +38,8 @@ public:
     void setFilter(const CatListFilter& filter);
     const CatListFilter& filter() const { return _filter; }
 
-    // The entry behind a row; the row must be valid.
-    const CatListEntry& entryAt(int row) const { return _entries[static_cast<size_t>(_rows[static_cast<size_t>(row)])]; }
+    // The cat behind a row; the row must be valid.
+    const Cat& catAt(int row) const { return _cats.at(_rows[static_cast<size_t>(row)]); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -48,8 +48,11 @@ private:
     std::vector<int> _accepted(const std::vector<CatListEntry>& entries) const;
     void _showRows(std::vector<int> rows);
 
-    std::vector<CatListEntry> _entries;
-    std::vector<int> _rows;  // indexes into _entries
+    const CatListEntry& _entryAt(int row) const { return _entries[static_cast<size_t>(_rows[static_cast<size_t>(row)])]; }
+
+    QList<Cat> _cats;                   // as delivered (shared, not copied)
+    std::vector<CatListEntry> _entries; // one per cat, in the same order
+    std::vector<int> _rows;             // the shown cats, as indexes into both
     CatListFilter _filter;
     bool _delivered = false;
 };
