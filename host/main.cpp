@@ -1,4 +1,4 @@
-#include "core/app_main.h"
+#include "kestova_main.h"
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,73 @@
+#include "core/routing/app_router.h"
+
+#include "core/routing/first_run_redirect.h"
+
+AppRouter::AppRouter(std::function<bool()> setupDue, QObject* parent)
+    : QObject(parent), _setupDue(std::move(setupDue))
+{
+}
+
+QString AppRouter::_redirected(const QString& location) const
+{
+    QString current = location;
+    for (int i = 0; i < maxRedirects; ++i) {
+        const auto next = firstRunRedirect(current, _setupDue ? _setupDue() : false);
+        if (!next)
+            break;
+        current = *next;
+    }
+    return current;
+}
+
+AppRouter::Entry AppRouter::_entry(const QString& location)
+{
+    return Entry{_nextKey++, matchLocation(location)};
+}
+
+void AppRouter::start(const QString& location)
+{
+    go(location);
+}
+
+void AppRouter::go(const QString& location)
+{
+    const QString target = _redirected(location);
+    Entry entry = _entry(target);
+    // Staying within the shell keeps the shell's page widget; the same section keeps its page.
+    if (!_stack.isEmpty() && entry.match.isSection() && _stack.first().match.isSection()) {
+        if (_stack.size() == 1 && _stack.first().match.location == target)
+            return;
+        entry.key = _stack.first().key;
+    }
+    _stack = {entry};
+    Q_EMIT stackChanged();
+}
+
+void AppRouter::push(const QString& location)
+{
+    _stack.append(_entry(_redirected(location)));
+    Q_EMIT stackChanged();
+}
+
+void AppRouter::pop()
+{
+    if (_stack.size() <= 1)
+        return;
+    _stack.removeLast();
+    Q_EMIT stackChanged();
+}
+
+void AppRouter::refresh()
+{
+    if (_stack.isEmpty())
+        return;
+    const QString current = currentLocation();
+    const QString target = _redirected(current);
+    if (target != current)
+        go(target);
+}
+
+QString AppRouter::currentLocation() const
+{
+    return _stack.isEmpty() ? QString() : _stack.last().match.location;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "services/backup/backup_preview.h"
+#include "services/backup/data_operation_lock.h"
+#include "services/backup/record_repositories.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+class CatteryProfileAccess;
+class PhotoStorageService;
+class RecordBatchStore;
+class RecordWriteBatch;
+
+// Writes every record and the cattery profile into one backup document, checks a backup
+// file, restores it, and deletes all records. Takes and gives text and bytes; the caller
+// does the file dialogs.
+//
+// Only one backup, restore or deletion runs at a time: while one runs, another fails at
+// once with DataOperationBusyError. A restore and a deletion change the store in one
+// all-or-nothing job.
+class BackupService {
+public:
+    BackupService(RecordRepositories repositories, CatteryProfileAccess& catteryProfile, RecordBatchStore& store,
+                  PhotoStorageService& photos, DataOperationLock& lock = DataOperationLock::shared());
+
+    // The document: "formatVersion" 1, "appVersion", "createdAt" (now), "recordCount",
+    // "data" with the twelve lists in their repositories' order, "catteryProfile".
+    QFuture<nlohmann::ordered_json> buildBackupDocument(const QString& appVersion);
+    // The document as compact JSON text, UTF-8 encoded. Fails with BackupEncodingError
+    // when a record holds a number that is not finite.
+    QFuture<QByteArray> buildBackupJsonString(const QString& appVersion);
+
+    // The preview of a usable backup; throws InvalidBackupFileException otherwise.
+    static BackupPreview validate(const QByteArray& bytes);
+
+    // Replaces every record of the twelve kinds by the file's records, then restores the
+    // cattery profile the file holds. A file that is not a usable backup, or any record
+    // of which does not read, fails with InvalidBackupFileException before anything
+    // changes; a failing store leaves every old record in place.
+    QFuture<void> restore(const QByteArray& bytes);
+
+    // Deletes every record of the twelve kinds in one job, then the photo copies.
+    // Breeds, settings and the cattery profile stay.
+    QFuture<void> deleteAllData();
+
+private:
+    static void _clearAllInDependencyOrder(RecordWriteBatch& batch);
+
+    RecordRepositories _repositories;
+    CatteryProfileAccess& _catteryProfile;
+    RecordBatchStore& _store;
+    PhotoStorageService& _photos;
+    DataOperationLock& _lock;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "services/backup/record_batch_store.h"
+
+#include <memory>
+
+class AppDatabase;
+
+// Runs each batch as one transaction job of the record database: the statements are
+// built and run on the database worker, the job rolls back when one fails, and the open
+// queries hear of the changes once, after the commit.
+class SqlRecordBatchStore : public RecordBatchStore {
+public:
+    explicit SqlRecordBatchStore(std::shared_ptr<AppDatabase> database);
+    ~SqlRecordBatchStore() override;
+
+    QFuture<void> apply(std::shared_ptr<const RecordWriteBatch> batch) override;
+
+private:
+    struct Statements;
+    std::shared_ptr<AppDatabase> _database;
+    std::shared_ptr<const Statements> _statements;
+};
