@@ -1,13 +1,23 @@
 #include "services/database/attachments_converter.h"
 
 #include "services/database/json_column_text.h"
+#include "services/database/json_text_writer.h"
 
 using Json = nlohmann::ordered_json;
 using Kind = JsonPullReader::Kind;
 
 QString AttachmentsConverter::toSql(const QList<HealthAttachment>& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginArray();
+    for (const HealthAttachment& attachment : value) {
+        writer.beginObject();
+        writer.key(QLatin1StringView("label")).string(QStringView(attachment.label));
+        writer.key(QLatin1StringView("filePath")).string(QStringView(attachment.filePath));
+        writer.endObject();
+    }
+    writer.endArray();
+    return writer.take();
 }
 
 QList<HealthAttachment> AttachmentsConverter::fromSql(const QString& text)

@@ -7,17 +7,19 @@
 
 namespace {
 
-QString paddedYear(int year)
+// Appends value with at least width digits, zeros in front.
+void appendDigits(QString& out, int value, int width)
 {
-    if (year >= 0 && year <= 9999)
-        return QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
-    return (year < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-           + QStringLiteral("%1").arg(std::abs(year), 6, 10, QLatin1Char('0'));
-}
-
-QString two(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = n; i < width; ++i)
+        out += QLatin1Char('0');
+    while (n > 0)
+        out += QLatin1Char(digits[--n]);
 }
 
 bool isDigit(QChar c)
@@ -140,10 +142,27 @@ QString formatIso8601(const QDateTime& dateTime)
     const QDateTime shown = utc ? dateTime.toUTC() : dateTime;
     const QDate d = shown.date();
     const QTime t = shown.time();
-    QString text = paddedYear(d.year()) + QLatin1Char('-') + two(d.month()) + QLatin1Char('-') + two(d.day())
-                   + QLatin1Char('T') + two(t.hour()) + QLatin1Char(':') + two(t.minute()) + QLatin1Char(':')
-                   + two(t.second()) + QLatin1Char('.')
-                   + QStringLiteral("%1").arg(t.msec(), 3, 10, QLatin1Char('0'));
+    QString text;
+    text.reserve(32);
+    const int year = d.year();
+    if (year >= 0 && year <= 9999) {
+        appendDigits(text, year, 4);
+    } else {
+        text += year < 0 ? QLatin1Char('-') : QLatin1Char('+');
+        appendDigits(text, std::abs(year), 6);
+    }
+    text += QLatin1Char('-');
+    appendDigits(text, d.month(), 2);
+    text += QLatin1Char('-');
+    appendDigits(text, d.day(), 2);
+    text += QLatin1Char('T');
+    appendDigits(text, t.hour(), 2);
+    text += QLatin1Char(':');
+    appendDigits(text, t.minute(), 2);
+    text += QLatin1Char(':');
+    appendDigits(text, t.second(), 2);
+    text += QLatin1Char('.');
+    appendDigits(text, t.msec(), 3);
     if (utc)
         text += QLatin1Char('Z');
     return text;

@@ -6,7 +6,23 @@ using Json = nlohmann::ordered_json;
 
 QString LocalizedTextConverter::toSql(const LocalizedText& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    write(writer, value);
+    return writer.take();
+}
+
+void LocalizedTextConverter::write(JsonTextWriter& writer, const LocalizedText& value)
+{
+    writer.beginObject().key(QLatin1StringView("en")).string(QStringView(value.en));
+    if (value.fr)
+        writer.key(QLatin1StringView("fr")).string(QStringView(*value.fr));
+    if (value.es)
+        writer.key(QLatin1StringView("es")).string(QStringView(*value.es));
+    if (value.de)
+        writer.key(QLatin1StringView("de")).string(QStringView(*value.de));
+    if (value.it)
+        writer.key(QLatin1StringView("it")).string(QStringView(*value.it));
+    writer.endObject();
 }
 
 LocalizedText LocalizedTextConverter::fromSql(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "domain/models/localized_text.h"
 #include "services/database/json_pull_reader.h"
+#include "services/database/json_text_writer.h"
 
 #include <QString>
 
@@ -18,4 +19,5 @@ public:
     static LocalizedText fromJson(const nlohmann::ordered_json& value);
     // The same from the next value of a reader.
     static LocalizedText read(JsonPullReader& reader);
+    static void write(JsonTextWriter& writer, const LocalizedText& value);
 };

@@ -2,6 +2,7 @@
 
 #include "services/database/json_column_text.h"
 #include "services/database/json_shape_error.h"
+#include "services/database/json_text_writer.h"
 #include "services/database/localized_text_converter.h"
 
 using Json = nlohmann::ordered_json;
@@ -9,7 +10,17 @@ using Kind = JsonPullReader::Kind;
 
 QString RecommendedHealthTestsConverter::toSql(const QList<RecommendedHealthTest>& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginArray();
+    for (const RecommendedHealthTest& test : value) {
+        writer.beginObject().key(QLatin1StringView("name"));
+        LocalizedTextConverter::write(writer, test.name);
+        writer.key(QLatin1StringView("category")).string(QStringView(enumName(test.category)));
+        writer.key(QLatin1StringView("source")).string(QStringView(test.source));
+        writer.endObject();
+    }
+    writer.endArray();
+    return writer.take();
 }
 
 QList<RecommendedHealthTest> RecommendedHealthTestsConverter::fromSql(const QString& text)

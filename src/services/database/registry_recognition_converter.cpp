@@ -1,6 +1,7 @@
 #include "services/database/registry_recognition_converter.h"
 
 #include "services/database/json_column_text.h"
+#include "services/database/json_text_writer.h"
 
 using Json = nlohmann::ordered_json;
 using Kind = JsonPullReader::Kind;
@@ -16,7 +17,19 @@ Json statusJson(const std::optional<RecognitionStatus>& status)
 
 QString RegistryRecognitionConverter::toSql(const RegistryRecognition& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginObject();
+    const std::pair<const char*, const std::optional<RecognitionStatus>*> registries[] = {
+        {"tica", &value.tica}, {"cfa", &value.cfa}, {"fife", &value.fife}, {"gccf", &value.gccf}, {"wcf", &value.wcf}};
+    for (const auto& [name, status] : registries) {
+        writer.key(QLatin1StringView(name));
+        if (*status)
+            writer.string(QStringView(enumName(**status)));
+        else
+            writer.null();
+    }
+    writer.endObject();
+    return writer.take();
 }
 
 RegistryRecognition RegistryRecognitionConverter::fromSql(const QString& text)

@@ -2,13 +2,19 @@
 
 #include "services/database/json_column_text.h"
 #include "services/database/json_shape_error.h"
+#include "services/database/json_text_writer.h"
 
 using Json = nlohmann::ordered_json;
 using Kind = JsonPullReader::Kind;
 
 QString StringListConverter::toSql(const QStringList& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginArray();
+    for (const QString& s : value)
+        writer.string(QStringView(s));
+    writer.endArray();
+    return writer.take();
 }
 
 QStringList StringListConverter::fromSql(const QString& text)

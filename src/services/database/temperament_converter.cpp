@@ -1,6 +1,7 @@
 #include "services/database/temperament_converter.h"
 
 #include "services/database/json_column_text.h"
+#include "services/database/json_text_writer.h"
 
 #include <array>
 
@@ -23,7 +24,19 @@ constexpr std::array<TemperamentObservation TemperamentProfile::*, 16> kAxes = {
 
 QString TemperamentConverter::toSql(const TemperamentProfile& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginObject();
+    const QStringList& names = enumNames<TemperamentAxis>();
+    for (size_t axis = 0; axis < kAxes.size(); ++axis) {
+        const TemperamentObservation& observation = value.*kAxes[axis];
+        writer.key(QStringView(names.at(qsizetype(axis)))).beginObject();
+        writer.key(QLatin1StringView("rating")).string(QStringView(enumName(observation.rating)));
+        writer.key(QLatin1StringView("notes")).stringOrNull(observation.notes);
+        writer.endObject();
+    }
+    writer.key(QLatin1StringView("generalNotes")).stringOrNull(value.generalNotes);
+    writer.endObject();
+    return writer.take();
 }
 
 TemperamentProfile TemperamentConverter::fromSql(const QString& text)

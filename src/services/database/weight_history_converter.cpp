@@ -3,15 +3,39 @@
 #include "services/database/iso8601_date_time.h"
 #include "services/database/json_column_text.h"
 #include "services/database/json_shape_error.h"
+#include "services/database/json_text_writer.h"
 
 #include <cmath>
 
 using Json = nlohmann::ordered_json;
 using Kind = JsonPullReader::Kind;
 
+namespace {
+
+void checkWritable(const WeightEntry& entry)
+{
+    if (!std::isfinite(entry.weightKg))
+        throw JsonShapeError("a weight must be a finite number");
+    if (!entry.date.isValid())
+        throw JsonShapeError("a weight entry needs a valid date");
+}
+
+} // namespace
+
 QString WeightHistoryConverter::toSql(const QList<WeightEntry>& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginArray();
+    for (const WeightEntry& entry : value) {
+        checkWritable(entry);
+        writer.beginObject();
+        writer.key(QLatin1StringView("date")).string(QStringView(formatIso8601(entry.date)));
+        writer.key(QLatin1StringView("weightKg")).number(entry.weightKg);
+        writer.key(QLatin1StringView("notes")).stringOrNull(entry.notes);
+        writer.endObject();
+    }
+    writer.endArray();
+    return writer.take();
 }
 
 QList<WeightEntry> WeightHistoryConverter::fromSql(const QString& text)
@@ -82,10 +106,7 @@ Json WeightHistoryConverter::toJson(const QList<WeightEntry>& value)
 {
     Json out = Json::array();
     for (const WeightEntry& entry : value) {
-        if (!std::isfinite(entry.weightKg))
-            throw JsonShapeError("a weight must be a finite number");
-        if (!entry.date.isValid())
-            throw JsonShapeError("a weight entry needs a valid date");
+        checkWritable(entry);
         Json item = Json::object();
         item["date"] = formatIso8601(entry.date).toStdString();
         item["weightKg"] = entry.weightKg;

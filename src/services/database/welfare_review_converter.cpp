@@ -1,6 +1,7 @@
 #include "services/database/welfare_review_converter.h"
 
 #include "services/database/json_column_text.h"
+#include "services/database/json_text_writer.h"
 
 #include <array>
 
@@ -32,7 +33,19 @@ constexpr std::array<WelfareFlag WelfareReviewProfile::*, 15> kConcerns = {
 
 QString WelfareReviewConverter::toSql(const WelfareReviewProfile& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginObject();
+    const QStringList& names = enumNames<WelfareConcern>();
+    for (size_t concern = 0; concern < kConcerns.size(); ++concern) {
+        const WelfareFlag& flag = value.*kConcerns[concern];
+        writer.key(QStringView(names.at(qsizetype(concern)))).beginObject();
+        writer.key(QLatin1StringView("status")).string(QStringView(enumName(flag.status)));
+        writer.key(QLatin1StringView("notes")).stringOrNull(flag.notes);
+        writer.endObject();
+    }
+    writer.key(QLatin1StringView("generalNotes")).stringOrNull(value.generalNotes);
+    writer.endObject();
+    return writer.take();
 }
 
 WelfareReviewProfile WelfareReviewConverter::fromSql(const QString& text)
