@@ -1,14 +1,101 @@
 #include "kestova_main.h"
 
+#include "core/app/kestova_app.h"
+#include "core/parts/app_shell.h"
+#include "kestova_start.h"
+#include "presentation/route_pages.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+#include <QTextStream>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// A start that failed says why and ends; on a screenless platform only the text is written.
+void reportStartFailure(const QString& reason)
+{
+    QTextStream(stderr) << "Kestova could not start: " << reason << Qt::endl;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != u"offscreen" && platform != u"minimal")
+        QMessageBox::critical(nullptr, u"Kestova"_qs, u"Kestova could not start.\n\n"_qs + reason);
+}
+
+QString reasonOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return u"unknown error"_qs;
+    }
+}
+
+// For timing the start: quits once the window has painted its first frame.
+class QuitAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !_done) {
+            _done = true;
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool _done = false;
+};
+
+}  // namespace
 
 int kestovaMain(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kestova"));
-    window.resize(1280, 800);
-    window.show();
-    return application.exec() == 0 ? 0 : 1;
+    QCoreApplication::setOrganizationName(u"Kestova"_qs);
+    QCoreApplication::setApplicationName(u"Kestova"_qs);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTOVA_VERSION));
+
+    std::unique_ptr<KestovaServices> services;
+    try {
+        services = buildKestovaServices();
+    } catch (...) {
+        reportStartFailure(reasonOf(std::current_exception()));
+        return 1;
+    }
+
+    std::unique_ptr<KestovaApp> window;
+    bool failed = false;
+    prepareKestovaData(*services)
+        .then(&application,
+              [&] {
+                  window = std::make_unique<KestovaApp>(services->context(), &createRoutePage,
+                                                        [](AppContext& c) -> SectionHost* { return new AppShell(c); });
+                  window->resize(1280, 800);
+                  if (qEnvironmentVariableIsSet("KESTOVA_QUIT_AFTER_FIRST_FRAME")) {
+                      auto* probe = new QuitAfterFirstFrame(window.get());
+                      if (QWidget* central = window->centralWidget())
+                          central->installEventFilter(probe);
+                  }
+                  window->show();
+              })
+        .onFailed(&application, [&](const std::exception& e) {
+            failed = true;
+            reportStartFailure(QString::fromUtf8(e.what()));
+            QCoreApplication::exit(1);
+        })
+        .onFailed(&application, [&] {
+            failed = true;
+            reportStartFailure(u"unknown error"_qs);
+            QCoreApplication::exit(1);
+        });
+
+    const int code = application.exec();
+    window.reset();
+    services.reset();
+    return failed || code != 0 ? 1 : 0;
 }

@@ -395,7 +395,7 @@ QString AppLocalizationsEs::aboutTitle() const { return u"Acerca de Kestova"_s; 
 
 QString AppLocalizationsEs::aboutPurpose() const
 {
-    return u"Una aplicación ética de planificación de la cría felina, formación, registros de salud, pedigrí, genética, reproducción y gestión de camadas — la salud antes que la apariencia, el bienestar antes que el beneficio."_s;
+    return u"Una aplicación ética de planificación de la cría felina, educación, registros de salud, pedigrí, genética, reproducción y gestión de camadas — la salud antes que la apariencia, el bienestar antes que el beneficio."_s;
 }
 
 QString AppLocalizationsEs::aboutVersion() const { return u"Versión"_s; }
@@ -408,9 +408,10 @@ QString AppLocalizationsEs::legalScreenTitle() const { return u"Legal"_s; }
 
 QString AppLocalizationsEs::aboutLicensesTitle() const { return u"Licencias de código abierto"_s; }
 
+// Only the licence and legal notices address the reader as usted; elsewhere the texts use tú.
 QString AppLocalizationsEs::aboutLicensesBody() const
 {
-    return u"Kestova se basa en software de código abierto. Consulte la licencia de cada paquete que utiliza."_s;
+    return u"Kestova se basa en software de código abierto. Consulte la licencia de cada paquete utilizado."_s;
 }
 
 QString AppLocalizationsEs::legalNotAdviceBanner() const
@@ -1394,7 +1395,7 @@ QString AppLocalizationsEs::breedTestsEmptyTitle() const
 
 QString AppLocalizationsEs::breedTestsEmptyBody() const
 {
-    return u"Todavía no hay una lista de pruebas específicas para esta raza. La determinación del grupo sanguíneo y el cribado de MCH son recomendables para cualquier gato reproductor."_s;
+    return u"Todavía no hay una lista de pruebas específicas para esta raza. La determinación del grupo sanguíneo y las pruebas de detección de MCH son recomendables para cualquier gato reproductor."_s;
 }
 
 QString AppLocalizationsEs::pedigreePickerEmptyTitle() const { return u"Aún no hay gatos"_s; }
@@ -1433,7 +1434,7 @@ QString AppLocalizationsEs::pedigreeDuplicateAncestor() const { return u"Ancestr
 
 QString AppLocalizationsEs::pedigreeNodeUnknown() const { return u"Desconocido"_s; }
 
-QString AppLocalizationsEs::bloodTypeUnknown() const { return u"Sin analizar / desconocido"_s; }
+QString AppLocalizationsEs::bloodTypeUnknown() const { return u"No analizado / desconocido"_s; }
 
 QString AppLocalizationsEs::bloodTypeA() const { return u"Grupo A"_s; }
 

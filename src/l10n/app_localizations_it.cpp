@@ -116,7 +116,7 @@ QString AppLocalizationsIt::errorMissingGeneName() const { return u"Il gene è o
 
 QString AppLocalizationsIt::errorMissingDiseaseOrTraitName() const
 {
-    return u"Il nome della malattia o del tratto è obbligatorio."_s;
+    return u"Il nome della malattia o del carattere è obbligatorio."_s;
 }
 
 QString AppLocalizationsIt::errorSireIsDam() const
@@ -417,9 +417,10 @@ QString AppLocalizationsIt::legalScreenTitle() const { return u"Informazioni leg
 
 QString AppLocalizationsIt::aboutLicensesTitle() const { return u"Licenze open source"_s; }
 
+// Only the licence and legal notices address the reader as Lei; elsewhere the texts use tu.
 QString AppLocalizationsIt::aboutLicensesBody() const
 {
-    return u"Kestova si basa su software open source. Consulti la licenza di ogni pacchetto che utilizza."_s;
+    return u"Kestova si basa su software open source. Consulti la licenza di ogni pacchetto utilizzato."_s;
 }
 
 QString AppLocalizationsIt::legalNotAdviceBanner() const
@@ -833,7 +834,7 @@ QString AppLocalizationsIt::eduEthicsTitle() const { return u"Principi di riprod
 
 QString AppLocalizationsIt::eduEthicsBody() const
 {
-    return u"Fai riprodurre solo gatti che hanno superato i test sanitari consigliati per la loro razza e di cui è noto il gruppo sanguigno. Privilegia il temperamento e la solidità fisica rispetto a un aspetto estremo. Abbi un piano per ogni gattino, compresa la possibilità di riprenderlo se la nuova casa non funziona. Non far accoppiare una fattrice prima che sia fisicamente matura (di solito ad almeno 10–12 mesi e ben sviluppata), concedile il tempo di riprendersi tra una cucciolata e l'altra e non far riprodurre gatti con malattie ereditarie note. Tieni i maschi interi e le femmine in calore in spazi sicuri e arricchiti, mai liberi di girare all'aperto."_s;
+    return u"Fai riprodurre solo gatti che hanno superato i test sanitari consigliati per la loro razza e di cui è noto il gruppo sanguigno. Privilegia il temperamento e la solidità fisica rispetto a un aspetto estremo. Abbi un piano per ogni gattino, compresa la possibilità di riprenderlo se la nuova casa non funziona. Non far accoppiare una fattrice prima che sia fisicamente matura (di solito ad almeno 10–12 mesi e ben sviluppata), concedile il tempo di riprendersi tra una cucciolata e l'altra e non far riprodurre gatti con malattie ereditarie note. Tieni i maschi interi e le fattrici in calore in spazi sicuri e arricchiti, mai liberi di girare all'aperto."_s;
 }
 
 QString AppLocalizationsIt::eduHealthCertTitle() const
@@ -864,7 +865,7 @@ QString AppLocalizationsIt::eduFelineCycleTitle() const { return u"Il ciclo ripr
 
 QString AppLocalizationsIt::eduFelineCycleBody() const
 {
-    return u"Le gatte sono poliestrali stagionali: vanno in calore ogni 2–3 settimane per circa 4–10 giorni, e alcune gatte che vivono in casa lo fanno tutto l'anno. La gatta ha un'ovulazione indotta, quindi più accoppiamenti nell'arco di 1–3 giorni migliorano il concepimento. Un accoppiamento sterile può causare una pseudogravidanza di circa 5–7 settimane. Una cucciolata può avere più di un padre, cosa verificabile con un test di parentela del DNA. La gravidanza si conferma con l'ecografia a partire dal giorno 15–20 circa o con la palpazione intorno ai giorni 17–25, e i gattini si contano con la radiografia dopo il giorno 45 circa. Calori frequenti senza accoppiamento sfiniscono la fattrice."_s;
+    return u"Le gatte sono poliestrali stagionali: vanno in calore ogni 2–3 settimane per circa 4–10 giorni, e alcune gatte che vivono in casa lo fanno tutto l'anno. La gatta ha un'ovulazione indotta, quindi più accoppiamenti nell'arco di 1–3 giorni migliorano il concepimento. Un accoppiamento sterile può causare una pseudogravidanza di circa 5–7 settimane. Una cucciolata può avere più di un padre, cosa verificabile con un test di paternità del DNA. La gravidanza si conferma con l'ecografia a partire dal giorno 15–20 circa o con la palpazione intorno ai giorni 17–25, e i gattini si contano con la radiografia dopo il giorno 45 circa. Calori frequenti senza accoppiamento sfiniscono la fattrice."_s;
 }
 
 QString AppLocalizationsIt::eduBloodTypeTitle() const
@@ -901,7 +902,7 @@ QString AppLocalizationsIt::eduDominantTraitsTitle() const
 
 QString AppLocalizationsIt::eduDominantTraitsBody() const
 {
-    return u"Alcuni geni dominanti che definiscono una razza sono dannosi in doppia dose. Ogni Scottish Fold porta il gene Fd e sviluppa un certo grado di osteocondrodisplasia, e i gattini di un accoppiamento Fold × Fold ne soffrono in forma grave. Il gene M dell'assenza di coda del Manx è letale prima della nascita in doppia dose, e i gatti senza coda possono soffrire della sindrome di Manx. Le zampe corte del Munchkin derivano da un gene dominante di condrodisplasia. La regola: non accoppiare mai due gatti che mostrano entrambi il tratto. Gli enti di registrazione e alcuni paesi limitano queste razze."_s;
+    return u"Alcuni geni dominanti che definiscono una razza sono dannosi in doppia dose. Ogni Scottish Fold porta il gene Fd e sviluppa un certo grado di osteocondrodisplasia, e i gattini di un accoppiamento Fold × Fold ne soffrono in forma grave. Il gene M dell'assenza di coda del Manx è letale prima della nascita in doppia dose, e i gatti senza coda possono soffrire della sindrome di Manx. Le zampe corte del Munchkin derivano da un gene dominante di condrodisplasia. La regola: non accoppiare mai due gatti che mostrino entrambi il carattere. Gli enti di registrazione e alcuni paesi limitano queste razze."_s;
 }
 
 // Cats
@@ -1213,7 +1214,7 @@ QString AppLocalizationsIt::geneticFormTitleEdit() const { return u"Modifica tes
 
 QString AppLocalizationsIt::geneticFormGeneName() const { return u"Gene"_s; }
 
-QString AppLocalizationsIt::geneticFormDiseaseOrTrait() const { return u"Malattia o tratto"_s; }
+QString AppLocalizationsIt::geneticFormDiseaseOrTrait() const { return u"Malattia o carattere"_s; }
 
 QString AppLocalizationsIt::geneticFormResult() const { return u"Risultato"_s; }
 
@@ -1469,7 +1470,7 @@ QString AppLocalizationsIt::niRiskUnknownBody() const
 
 QString AppLocalizationsIt::dominantTraitPairingWarning() const
 {
-    return u"Non accoppiare mai due gatti che mostrano entrambi il tratto (orecchie piegate, assenza di coda o zampe corte). I gattini con due copie del gene soffrono di una grave malattia scheletrica o muoiono prima della nascita."_s;
+    return u"Non accoppiare mai due gatti che mostrino entrambi il carattere (orecchie piegate, assenza di coda o zampe corte). I gattini con due copie del gene soffrono di una grave malattia scheletrica o muoiono prima della nascita."_s;
 }
 
 // Breeding and litters

@@ -3,6 +3,7 @@
 #include "core/data/app_context.h"
 #include "core/navigation/nav_section.h"
 #include "l10n/app_localizations.h"
+#include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
 
@@ -70,6 +71,7 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     switch (match.id) {
     case RouteId::notFound:
         return new NotFoundPage(context, match.location);
+    case RouteId::cats: return new CatsScreen(context);
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }

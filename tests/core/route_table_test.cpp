@@ -73,7 +73,7 @@ TEST(AppRoutes, BuildsPathsAndEscapesIdsThatWouldChangeThePath)
     EXPECT_EQ(AppRoutes::legalDocument(u"privacyPolicy"_qs), u"/legal/privacyPolicy"_qs);
 
     // Hostile ids from a restored file stay one segment and come back unchanged.
-    for (const QString id : {u"a/b"_qs, u"x?y=1"_qs, u"h#1"_qs, u"new"_qs, u"%2F"_qs, u"ü ß"_qs}) {
+    for (const QString& id : {u"a/b"_qs, u"x?y=1"_qs, u"h#1"_qs, u"new"_qs, u"%2F"_qs, u"ü ß"_qs}) {
         const RouteMatch edit = matchLocation(AppRoutes::catEdit(id));
         EXPECT_EQ(edit.id, RouteId::catEdit) << id.toStdString();
         EXPECT_EQ(edit.param(u"catId"_qs), id);

@@ -219,3 +219,43 @@ TEST(WelfareReviewConverter, WritesSixteenKeysAndFallsBackToNotAssessed)
     EXPECT_EQ(read.narrowNostrils.notes, QStringLiteral("n"));
     EXPECT_THROW(WelfareReviewConverter::fromSql(QStringLiteral(R"({"narrowNostrils":1})")), JsonShapeError);
 }
+
+TEST(JsonColumnText, ColumnTextIsWhatTheJsonFormDumpsTo)
+{
+    // The column writers and the JSON forms (used by the backup) must agree byte for byte.
+    const QString awkward = QString::fromUtf8("Ä \"q\" \\ / \b\f\n\r\t \x01\x1f \x7f é 😀");
+    WeightEntry entry{.date = QDateTime(QDate(2024, 3, 1), QTime(1, 2, 3, 4)), .weightKg = 0.1, .notes = awkward};
+    QList<WeightEntry> weights = {entry};
+    for (double w : {4.0, 4.35, 1e-7, 1.5e300, -0.0, 123456789.125, 1.0 / 3.0}) {
+        entry.weightKg = w;
+        entry.notes.reset();
+        entry.date = QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC);
+        weights.append(entry);
+    }
+    EXPECT_EQ(WeightHistoryConverter::toSql(weights), QString::fromStdString(WeightHistoryConverter::toJson(weights).dump()));
+
+    TemperamentProfile temperament;
+    temperament = temperament.withAxis(TemperamentAxis::grooming, {.rating = TemperamentRating::excellent, .notes = awkward})
+                      .copyWithNotes(awkward);
+    EXPECT_EQ(TemperamentConverter::toSql(temperament), QString::fromStdString(TemperamentConverter::toJson(temperament).dump()));
+    WelfareReviewProfile welfare;
+    welfare.generalNotes = awkward;
+    EXPECT_EQ(WelfareReviewConverter::toSql(welfare), QString::fromStdString(WelfareReviewConverter::toJson(welfare).dump()));
+
+    const LocalizedText text{.en = awkward, .es = QString(QLatin1String("")), .it = QStringLiteral("x")};
+    EXPECT_EQ(LocalizedTextConverter::toSql(text), QString::fromStdString(LocalizedTextConverter::toJson(text).dump()));
+    const QList<RecommendedHealthTest> tests = {{.name = text, .category = RecommendedTestCategory::registryRequired, .source = awkward}};
+    EXPECT_EQ(RecommendedHealthTestsConverter::toSql(tests), QString::fromStdString(RecommendedHealthTestsConverter::toJson(tests).dump()));
+    const QList<HealthAttachment> attachments = {{.label = awkward, .filePath = QStringLiteral("C:\\x")}};
+    EXPECT_EQ(AttachmentsConverter::toSql(attachments), QString::fromStdString(AttachmentsConverter::toJson(attachments).dump()));
+    const QStringList list = {awkward, QString()};
+    EXPECT_EQ(StringListConverter::toSql(list), QString::fromStdString(StringListConverter::toJson(list).dump()));
+    const RegistryRecognition recognition{.cfa = RecognitionStatus::provisional, .wcf = RecognitionStatus::unknown};
+    EXPECT_EQ(RegistryRecognitionConverter::toSql(recognition),
+              QString::fromStdString(RegistryRecognitionConverter::toJson(recognition).dump()));
+
+    // And reading a JSON form gives what reading its text gives.
+    const QList<WeightEntry> back = WeightHistoryConverter::fromJson(WeightHistoryConverter::toJson(weights));
+    EXPECT_EQ(WeightHistoryConverter::toSql(back), WeightHistoryConverter::toSql(weights));
+    EXPECT_THROW(TemperamentConverter::fromJson(nlohmann::ordered_json::array()), JsonShapeError);
+}

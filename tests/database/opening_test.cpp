@@ -179,6 +179,19 @@ TEST_F(Opening, WithoutAPathTheFileLivesInTheDocumentsFolder)
     EXPECT_TRUE(QFileInfo::exists(QDir(documents).filePath(QStringLiteral("kestova.sqlite"))));
 }
 
+TEST_F(Opening, WithoutAFolderForTheFileEveryStatementFails)
+{
+    auto db = openAppDatabase({.filePath = QString()});
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(failureOf(countRows(*db, QStringLiteral("cats"))).kind(), StorageError::Kind::unavailable);
+    // A folder that cannot be made fails the statement as well.
+    QFile blocker(dirPath() + QStringLiteral("/file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto blocked = open(dirPath() + QStringLiteral("/file/kestova.sqlite"));
+    EXPECT_EQ(failureOf(countRows(*blocked, QStringLiteral("cats"))).kind(), StorageError::Kind::unavailable);
+}
+
 TEST_F(Opening, ClosingRunsEveryQueuedWriteFirst)
 {
     auto db = open();

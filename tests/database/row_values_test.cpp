@@ -64,7 +64,8 @@ TEST(RowReader, ConvertsStoredValuesByColumnKind)
                                   {"body_condition_score", 5.9},
                                   {"height_cm", qint64(25)},
                                   {"date_of_birth", QStringLiteral("86400")},
-                                  {"call_name", qint64(7)}});
+                                  {"call_name", qint64(7)},
+                                  {"color", 4.0}});
     EXPECT_EQ(plain.sex, Sex::female);
     EXPECT_FALSE(plain.isRetired);
     EXPECT_TRUE(plain.isFavorite) << "every value but 0 is true";
@@ -73,6 +74,7 @@ TEST(RowReader, ConvertsStoredValuesByColumnKind)
     EXPECT_EQ(plain.dateOfBirth, QDateTime::fromSecsSinceEpoch(86400));
     EXPECT_EQ(plain.dateOfBirth->timeSpec(), Qt::LocalTime);
     EXPECT_EQ(plain.callName, QStringLiteral("7"));
+    EXPECT_EQ(plain.color, QStringLiteral("4.0"));
     EXPECT_FALSE(plain.variety.has_value());
     EXPECT_EQ(plain.createdAt, QDateTime::fromSecsSinceEpoch(0, Qt::LocalTime));
 }

@@ -58,8 +58,9 @@ TEST(SeedBreeds, TheCatalogueInItsOrderWithItsSharedValues)
         for (const std::optional<LocalizedText>* t : {&b.countryOfOrigin, &b.breedGroup, &b.originalPurpose, &b.currentPurpose,
                                                       &b.coatDescription, &b.groomingNeeds, &b.temperamentSummary,
                                                       &b.commonHealthConcernsSummary}) {
-            if (*t)
+            if (*t) {
                 EXPECT_TRUE((*t)->fr && (*t)->es && (*t)->de && (*t)->it && !(*t)->it->isEmpty()) << id << " " << (*t)->en.toStdString();
+            }
         }
         for (const RecommendedHealthTest& test : b.recommendedHealthTests) {
             EXPECT_NE(test.category, RecommendedTestCategory::registryRequired);

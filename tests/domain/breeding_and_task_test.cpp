@@ -1,6 +1,8 @@
 #include "domain/models/breeding_record.h"
 #include "domain/models/task.h"
 
+#include "support/test_printers.h"
+
 #include <gtest/gtest.h>
 
 TEST(BreedingRecord, StageFollowsKitteningThenConfirmation)

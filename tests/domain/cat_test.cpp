@@ -1,5 +1,7 @@
 #include "domain/models/cat.h"
 
+#include "support/test_printers.h"
+
 #include <gtest/gtest.h>
 
 static Cat sampleCat()

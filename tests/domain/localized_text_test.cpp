@@ -1,5 +1,7 @@
 #include "domain/models/localized_text.h"
 
+#include "support/test_printers.h"
+
 #include <gtest/gtest.h>
 
 using Json = nlohmann::ordered_json;

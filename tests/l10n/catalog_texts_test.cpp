@@ -523,6 +523,10 @@ const SameWord sameWordAsEnglish[] = {
     {"de", "temperamentHandling", "\"Handling\" is the German term for handling an animal"},
     {"de", "temperamentAggression", "the German word is \"Aggression\""},
     {"de", "aboutBuild", "the build number keeps the technical term"},
+    {"de", "aboutVersion", "the German word is \"Version\""},
+    {"de", "contractFormKitten", "German breeders say \"Kitten\""},
+    {"de", "geneticFormMutation", "the German word is \"Mutation\""},
+    {"de", "buyerFormName", "the German word is \"Name\""},
     {"es", "taskCategoryGeneral", "the Spanish word is \"General\""},
     {"es", "settingsLegalSectionTitle", "the Spanish word is \"Legal\""},
     {"es", "legalScreenTitle", "the Spanish word is \"Legal\""},
@@ -532,6 +536,43 @@ const SameWord sameWordAsEnglish[] = {
     {"fr", "aboutBuild", "the build number keeps the technical term"},
     {"it", "navPedigree", "Italian breeders say \"Pedigree\""},
     {"it", "aboutBuild", "the build number keeps the technical term"},
+    {"fr", "taskFormNotes", "the French word is \"Notes\""},
+    {"fr", "contractFormNotes", "the French word is \"Notes\""},
+    {"fr", "temperamentAxisNotes", "the French word is \"Notes\""},
+    {"fr", "welfareConcernNotes", "the French word is \"Notes\""},
+    {"fr", "catFormNotes", "the French word is \"Notes\""},
+    {"fr", "weightHistoryNotes", "the French word is \"Notes\""},
+    {"fr", "healthFormNotes", "the French word is \"Notes\""},
+    {"fr", "documentFormNotes", "the French word is \"Notes\""},
+    {"fr", "breedingFormGeneralNotes", "the French word is \"Notes\""},
+    {"fr", "litterFormNotes", "the French word is \"Notes\""},
+    {"fr", "kittenFormNotes", "the French word is \"Notes\""},
+    {"fr", "buyerFormNotes", "the French word is \"Notes\""},
+    {"fr", "expenseFormNotes", "the French word is \"Notes\""},
+    {"fr", "contractFormDate", "the French word is \"Date\""},
+    {"fr", "weightHistoryDate", "the French word is \"Date\""},
+    {"fr", "healthFormDate", "the French word is \"Date\""},
+    {"fr", "documentFormDate", "the French word is \"Date\""},
+    {"fr", "weightEntryDate", "the French word is \"Date\""},
+    {"fr", "paymentDate", "the French word is \"Date\""},
+    {"fr", "expenseFormDate", "the French word is \"Date\""},
+    {"fr", "aboutVersion", "the French word is \"Version\""},
+    {"fr", "catFormSectionIdentification", "the French word is \"Identification\""},
+    {"fr", "healthFormType", "the French word is \"Type\""},
+    {"fr", "healthTypeVaccination", "the French word is \"Vaccination\""},
+    {"fr", "vetRecordsTabVaccinations", "the French word is \"Vaccinations\""},
+    {"fr", "expenseCategoryVaccinations", "the French word is \"Vaccinations\""},
+    {"fr", "geneticFormMutation", "the French word is \"Mutation\""},
+    {"fr", "geneticFormVariant", "the French word is \"Variant\""},
+    {"fr", "geneticFormChromosome", "the French word is \"Chromosome\""},
+    {"fr", "geneticFormSource", "the French word is \"Source\""},
+    {"fr", "breedTestsSourceLabel", "the French word is \"Source\""},
+    {"fr", "pregnancyConfirmationPalpation", "the French word is \"Palpation\""},
+    {"fr", "documentCategoryPedigree", "French breeders say \"Pedigree\""},
+    {"es", "catFormColor", "the Spanish word is \"Color\""},
+    {"es", "kittenFormColor", "the Spanish word is \"Color\""},
+    {"it", "documentCategoryPedigree", "Italian breeders say \"Pedigree\""},
+    {"it", "geneticFormGeneName", "the Italian word is \"Gene\""},
 };
 
 bool isSameWord(const QString& language, const char* key)
@@ -599,7 +640,7 @@ TEST(CatalogTexts, TextsThatDifferOnlyInSomeLanguages)
 
 // Run with --gtest_also_run_disabled_tests once all translations are in; extend
 // sameWordAsEnglish, with a reason, for every legitimate same word it reports.
-TEST(CatalogTexts, DISABLED_TranslationsDifferFromEnglishUnlessTheSameWord)
+TEST(CatalogTexts, TranslationsDifferFromEnglishUnlessTheSameWord)
 {
     const AppLocalizationsEn english;
     for (const auto& available : availableCatalogs()) {
@@ -616,7 +657,7 @@ TEST(CatalogTexts, DISABLED_TranslationsDifferFromEnglishUnlessTheSameWord)
 }
 
 // French sets a space before "?", ":" and ";". Enable with the test above.
-TEST(CatalogTexts, DISABLED_FrenchSpacesBeforeDoublePunctuation)
+TEST(CatalogTexts, FrenchSpacesBeforeDoublePunctuation)
 {
     const auto french = availableCatalog(u"fr"_s);
     if (!french)

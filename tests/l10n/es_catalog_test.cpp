@@ -1,5 +1,10 @@
 #include "l10n/app_localizations_es.h"
 
+#include "catalog_text_keys.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,4 +105,56 @@ TEST(SpanishCatalog, TextArgumentsAreInsertedUnchangedInPlace)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.key;
+}
+
+// Spanish typography: guillemets hug their text, no straight or English quotes,
+// every question opens with "¿" and ranges use the en dash.
+TEST(SpanishCatalog, TypographyHoldsInEveryText)
+{
+    const AppLocalizationsEs es;
+    const QRegularExpression hyphenRange(u"\\d-\\d"_s);
+    for (const auto& key : catalogTextKeys) {
+        const QString text = (es.*key.text)();
+        EXPECT_FALSE(text.contains(u"« "_s) || text.contains(u" »"_s)) << key.name;
+        EXPECT_FALSE(text.contains(u'"') || text.contains(u'“') || text.contains(u'”')) << key.name;
+        EXPECT_FALSE(text.contains(u'’')) << key.name;
+        EXPECT_EQ(text.count(u'?'), text.count(u'¿')) << key.name;
+        EXPECT_FALSE(text.contains(hyphenRange)) << key.name;
+    }
+}
+
+// The long texts carry every figure and symbol of the facts they state.
+TEST(SpanishCatalog, LongTextsKeepTheirFacts)
+{
+    const AppLocalizationsEs es;
+    const struct {
+        const char* key;
+        QString text;
+        QStringList facts;
+    } cases[] = {
+        {"eduEthicsBody", es.eduEthicsBody(), {u"10–12"_s}},
+        {"eduHealthCertBody", es.eduHealthCertBody(),
+         {u"A/B/AB"_s, u"FeLV"_s, u"FIV"_s, u"PKD1"_s, u"PK-Def"_s, u"PRA"_s, u"SMA"_s, u"MCH"_s}},
+        {"eduKitteningBody", es.eduKitteningBody(), {u"63–67"_s, u"65"_s, u"10–60"_s, u"20–30"_s, u"2 horas"_s}},
+        {"eduFelineCycleBody", es.eduFelineCycleBody(),
+         {u"2–3"_s, u"4–10"_s, u"1–3"_s, u"5–7"_s, u"15–20"_s, u"17–25"_s, u"45"_s, u"ADN"_s}},
+        {"eduBloodTypeBody", es.eduBloodTypeBody(),
+         {u"AB"_s, u"16–24"_s, u"B × macho A"_s, u"British Shorthair"_s, u"Devon Rex"_s, u"Cornish Rex"_s}},
+        {"eduKittenDevBody", es.eduKittenDevBody(),
+         {u"7–10"_s, u"7–14"_s, u"8–9"_s, u"3–4"_s, u"12–13"_s, u"FeLV"_s}},
+        {"eduColourGeneticsBody", es.eduColourGeneticsBody(),
+         {u"O/O"_s, u"o/o"_s, u"O/o"_s, u"XXY"_s, u"d/d"_s, u"(cs)"_s, u"(A_)"_s, u"a/a"_s, u"l/l"_s, u"(W)"_s, u"BAER"_s}},
+        {"eduDominantTraitsBody", es.eduDominantTraitsBody(), {u"Fd"_s, u"Fold × Fold"_s, u"gen M"_s, u"Munchkin"_s}},
+        {"niRiskHighBody", es.niRiskHighBody(), {u"grupo B"_s, u"AB"_s, u"16–24"_s}},
+        {"dominantTraitPairingWarning", es.dominantTraitPairingWarning(), {u"orejas plegadas"_s}},
+    };
+    for (const auto& c : cases)
+        for (const auto& fact : c.facts)
+            EXPECT_TRUE(c.text.contains(fact)) << c.key << " lacks " << fact.toStdString();
+}
+
+TEST(SpanishCatalog, SetupWelcomeNamesTheSettingsPathByItsLabels)
+{
+    const AppLocalizationsEs es;
+    EXPECT_TRUE(es.setupWelcomeBody().contains(es.navSettings() + u" → "_s + es.catteryProfileTitle()));
 }

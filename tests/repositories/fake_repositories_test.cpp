@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include "support/test_printers.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -3,15 +3,22 @@
 #include "core/app/bare_section_host.h"
 #include "core/localization/display_language.h"
 #include "core/routing/app_router.h"
+#include "core/settings/app_settings_controller.h"
 #include "core/settings/cattery_profile_controller.h"
 #include "core/settings/locale_controller.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/apply_app_theme.h"
+#include "core/theme/system_color_scheme.h"
 #include "l10n/app_localizations.h"
 #include "l10n/lookup_app_localizations.h"
 #include "l10n/toolkit_translations.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QLocale>
+#include <QPropertyAnimation>
 
 KestovaApp::KestovaApp(AppContext context, PageFactory pages, ShellFactory shells, QWidget* parent)
     : QMainWindow(parent), _context(context), _toolkit(std::make_unique<ToolkitTranslations>())
@@ -20,6 +27,13 @@ KestovaApp::KestovaApp(AppContext context, PageFactory pages, ShellFactory shell
     CatteryProfileController* profile = _context.catteryProfile;
     _router = std::make_unique<AppRouter>([profile] { return profile && profile->needsFirstRunSetup(); });
     _context.router = _router.get();
+
+    registerAppFonts();
+    _systemScheme = new SystemColorScheme(this);
+    connect(_systemScheme, &SystemColorScheme::prefersDarkChanged, this, &KestovaApp::applyTheme);
+    if (_context.settings)
+        connect(_context.settings, &AppSettingsController::changed, this, &KestovaApp::applyTheme);
+    applyTheme();
 
     applyLanguage();
     if (_context.locale)
@@ -54,4 +68,35 @@ void KestovaApp::applyLanguage()
             QCoreApplication::postEvent(w, new QEvent(QEvent::LanguageChange));
     }
     Q_EMIT languageApplied(code);
+}
+
+void KestovaApp::applyTheme()
+{
+    const AppThemeMode mode = _context.settings ? _context.settings->themeMode() : AppThemeMode::system;
+    const AppTheme theme = _systemScheme->themeFor(mode);
+    const bool changes = !_themeApplied || theme.isDark() != currentAppTheme().isDark();
+    if (!changes)
+        return;
+    // Cross-fade from the old look over 200 ms: a snapshot of the window fades out on top.
+    QLabel* snapshot = nullptr;
+    if (_themeApplied && isVisible()) {
+        snapshot = new QLabel(this);
+        snapshot->setPixmap(grab());
+        snapshot->setGeometry(rect());
+        snapshot->setAttribute(Qt::WA_TransparentForMouseEvents);
+        snapshot->show();
+        snapshot->raise();
+    }
+    applyAppTheme(theme);
+    _themeApplied = true;
+    if (snapshot) {
+        auto* effect = new QGraphicsOpacityEffect(snapshot);
+        snapshot->setGraphicsEffect(effect);
+        auto* fade = new QPropertyAnimation(effect, "opacity", snapshot);
+        fade->setDuration(200);
+        fade->setStartValue(1.0);
+        fade->setEndValue(0.0);
+        connect(fade, &QPropertyAnimation::finished, snapshot, &QObject::deleteLater);
+        fade->start();
+    }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AppRouter;
+class SystemColorScheme;
 class ToolkitTranslations;
 
 // The application window: owns the router, shows its pages, and follows the three
@@ -27,6 +28,8 @@ public:
 
     // Applies the display language of the locale controller (or the system's).
     void applyLanguage();
+    // Applies the light or dark theme that the theme mode shows now.
+    void applyTheme();
 
 Q_SIGNALS:
     // After the catalog and Qt's own texts switched language.
@@ -37,5 +40,7 @@ private:
     std::unique_ptr<AppRouter> _router;
     std::unique_ptr<ToolkitTranslations> _toolkit;
     QString _language;
+    SystemColorScheme* _systemScheme = nullptr;
+    bool _themeApplied = false;
     RouterView* _view = nullptr;
 };

@@ -56,6 +56,14 @@ QFuture<void> AppDatabase::transaction(std::function<void(SqlSession&)> work)
     return _write(std::move(job));
 }
 
+QFuture<void> AppDatabase::transaction(QList<SqlStatement> statements)
+{
+    return transaction([statements = std::move(statements)](SqlSession& session) {
+        for (const SqlStatement& s : statements)
+            session.execute(s);
+    });
+}
+
 QFuture<void> AppDatabase::_write(WorkerJob job)
 {
     auto promise = startedPromise<void>();

@@ -83,6 +83,8 @@ public:
     // stays, or (when it throws) none does. The changes of its statements, and those it
     // reports itself, go out once after the commit.
     QFuture<void> transaction(std::function<void(SqlSession&)> work);
+    // The statements, in order, as one transaction.
+    QFuture<void> transaction(QList<SqlStatement> statements);
 
     // A result that fails with the error, in turn with the statements issued before it.
     template <class T>

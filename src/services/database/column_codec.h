@@ -68,6 +68,13 @@ inline QString readText(const SqlValue& value)
         return *s;
     if (isSqlNull(value))
         fail(QStringLiteral("NULL in a NOT NULL column"));
+    if (const auto* d = std::get_if<double>(&value)) {
+        // As SQLite shows a real as text.
+        QString text = QString::number(*d, 'g', 15);
+        if (std::isfinite(*d) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+            text += QStringLiteral(".0");
+        return text;
+    }
     return sqlValueText(value);
 }
 
@@ -227,7 +234,7 @@ struct JsonColumnCodec {
     {
         const QString s = safeText(v);
         try {
-            return s.isEmpty() ? nlohmann::ordered_json() : readJsonText(s);
+            return s.isEmpty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(s.toStdString());
         } catch (const std::exception&) {
             return s.toStdString();
         }

@@ -115,7 +115,12 @@ private:
 DatabaseConnection::DatabaseConnection(DatabaseConnectionOptions options)
     : _worker(std::make_unique<Worker>(std::move(options)))
 {
-    _worker->thread = std::thread([w = _worker.get()] { w->run(); });
+    try {
+        _worker->thread = std::thread([w = _worker.get()] { w->run(); });
+    } catch (const std::exception& e) {
+        _startFailure = std::make_exception_ptr(StorageError(
+            StorageError::Kind::unavailable, QStringLiteral("The database worker cannot start: %1").arg(QString::fromUtf8(e.what()))));
+    }
 }
 
 DatabaseConnection::~DatabaseConnection()
@@ -131,6 +136,11 @@ DatabaseConnection::~DatabaseConnection()
 
 void DatabaseConnection::submit(WorkerJob job)
 {
+    if (_startFailure) {
+        if (job.failed)
+            job.failed(_startFailure);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(_worker->mutex);
         _worker->queue.push_back(std::move(job));

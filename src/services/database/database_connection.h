@@ -55,4 +55,6 @@ public:
 private:
     struct Worker;
     std::unique_ptr<Worker> _worker;
+    // Set when the thread could not be made: every job then fails with it.
+    std::exception_ptr _startFailure;
 };

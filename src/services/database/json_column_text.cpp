@@ -3,6 +3,7 @@
 #include "services/database/json_shape_error.h"
 
 using Json = nlohmann::ordered_json;
+using Kind = JsonPullReader::Kind;
 
 QString writeJsonText(const Json& value)
 {
@@ -13,58 +14,49 @@ QString writeJsonText(const Json& value)
     }
 }
 
-Json readJsonText(const QString& text)
-{
-    try {
-        return Json::parse(text.toStdString());
-    } catch (const Json::exception& e) {
-        throw JsonShapeError(std::string("not JSON: ") + e.what());
-    }
-}
-
-void requireJsonKind(const Json& value, Json::value_t kind, const char* what)
-{
-    if (value.type() != kind)
-        throw JsonShapeError(std::string(what) + " must be " + Json(kind).type_name() + ", but is " + value.type_name());
-}
-
-const Json* jsonMember(const Json& object, const char* key)
-{
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return nullptr;
-    return &*it;
-}
-
-QString requiredJsonString(const Json& object, const char* key)
-{
-    const Json* value = jsonMember(object, key);
-    if (!value)
-        throw JsonShapeError(std::string("\"") + key + "\" is missing");
-    if (!value->is_string())
-        throw JsonShapeError(std::string("\"") + key + "\" must be a string, but is " + value->type_name());
-    return QString::fromStdString(value->get<std::string>());
-}
-
-std::optional<QString> optionalJsonString(const Json& object, const char* key)
-{
-    const Json* value = jsonMember(object, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_string())
-        throw JsonShapeError(std::string("\"") + key + "\" must be a string, but is " + value->type_name());
-    return QString::fromStdString(value->get<std::string>());
-}
-
-std::optional<QString> jsonNameOrNone(const Json& object, const char* key)
-{
-    const Json* value = jsonMember(object, key);
-    if (!value || !value->is_string())
-        return std::nullopt;
-    return QString::fromStdString(value->get<std::string>());
-}
-
 Json jsonStringOrNull(const std::optional<QString>& text)
 {
     return text ? Json(text->toStdString()) : Json(nullptr);
+}
+
+void requireJsonKind(JsonPullReader& reader, Kind kind, const char* what)
+{
+    const Kind found = reader.peek();
+    if (found != kind)
+        throw JsonShapeError(std::string(what) + " must be " + JsonPullReader::kindName(kind) + ", but is "
+                             + JsonPullReader::kindName(found));
+}
+
+std::optional<QString> readOptionalJsonString(JsonPullReader& reader, QStringView key)
+{
+    const Kind found = reader.peek();
+    if (found == Kind::null) {
+        reader.readNull();
+        return std::nullopt;
+    }
+    if (found != Kind::string)
+        throw JsonShapeError("\"" + key.toString().toStdString() + "\" must be a string, but is " + JsonPullReader::kindName(found));
+    return reader.readString();
+}
+
+QString readRequiredJsonString(JsonPullReader& reader, QStringView key)
+{
+    std::optional<QString> text = readOptionalJsonString(reader, key);
+    if (!text)
+        throw JsonShapeError("\"" + key.toString().toStdString() + "\" is missing");
+    return *text;
+}
+
+std::optional<QString> readJsonNameOrNone(JsonPullReader& reader)
+{
+    if (reader.peek() != Kind::string) {
+        reader.skipValue();
+        return std::nullopt;
+    }
+    return reader.readString();
+}
+
+void failMissingJsonKey(const char* key)
+{
+    throw JsonShapeError(std::string("\"") + key + "\" is missing");
 }

@@ -2,20 +2,71 @@
 
 #include "services/database/json_column_text.h"
 #include "services/database/json_shape_error.h"
+#include "services/database/json_text_writer.h"
 #include "services/database/localized_text_converter.h"
 
 using Json = nlohmann::ordered_json;
+using Kind = JsonPullReader::Kind;
 
 QString RecommendedHealthTestsConverter::toSql(const QList<RecommendedHealthTest>& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginArray();
+    for (const RecommendedHealthTest& test : value) {
+        writer.beginObject().key(QLatin1StringView("name"));
+        LocalizedTextConverter::write(writer, test.name);
+        writer.key(QLatin1StringView("category")).string(QStringView(enumName(test.category)));
+        writer.key(QLatin1StringView("source")).string(QStringView(test.source));
+        writer.endObject();
+    }
+    writer.endArray();
+    return writer.take();
 }
 
 QList<RecommendedHealthTest> RecommendedHealthTestsConverter::fromSql(const QString& text)
 {
     if (text.isEmpty())
         return {};
-    return fromJson(readJsonText(text));
+    JsonPullReader reader(text);
+    requireJsonKind(reader, Kind::array, "a list of recommended tests");
+    reader.beginArray();
+    QList<RecommendedHealthTest> out;
+    QStringView key;
+    QString scratch;
+    while (reader.nextElement()) {
+        requireJsonKind(reader, Kind::object, "a recommended test");
+        reader.beginObject();
+        std::optional<LocalizedText> name;
+        std::optional<QString> category;
+        std::optional<QString> source;
+        while (reader.nextKey(key, scratch)) {
+            if (key == u"name") {
+                if (reader.peek() == Kind::null) {
+                    reader.readNull();
+                    name.reset();
+                } else {
+                    name = LocalizedTextConverter::read(reader);
+                }
+            } else if (key == u"category") {
+                category = readJsonNameOrNone(reader);
+            } else if (key == u"source") {
+                source = readOptionalJsonString(reader, key);
+            } else {
+                reader.skipValue();
+            }
+        }
+        if (!name)
+            failMissingJsonKey("name");
+        if (!source)
+            failMissingJsonKey("source");
+        out.append(RecommendedHealthTest{
+            .name = std::move(*name),
+            .category = enumFromNameOrDefault<RecommendedTestCategory>(category.value_or(QString())),
+            .source = std::move(*source),
+        });
+    }
+    reader.finish();
+    return out;
 }
 
 Json RecommendedHealthTestsConverter::toJson(const QList<RecommendedHealthTest>& value)
@@ -33,18 +84,5 @@ Json RecommendedHealthTestsConverter::toJson(const QList<RecommendedHealthTest>&
 
 QList<RecommendedHealthTest> RecommendedHealthTestsConverter::fromJson(const Json& value)
 {
-    requireJsonKind(value, Json::value_t::array, "a list of recommended tests");
-    QList<RecommendedHealthTest> out;
-    for (const Json& item : value) {
-        requireJsonKind(item, Json::value_t::object, "a recommended test");
-        const Json* name = jsonMember(item, "name");
-        if (!name)
-            throw JsonShapeError("a recommended test needs \"name\"");
-        RecommendedHealthTest test;
-        test.name = LocalizedTextConverter::fromJson(*name);
-        test.category = enumFromNameOrDefault<RecommendedTestCategory>(jsonNameOrNone(item, "category").value_or(QString()));
-        test.source = requiredJsonString(item, "source");
-        out.append(std::move(test));
-    }
-    return out;
+    return fromSql(writeJsonText(value));
 }

@@ -1,8 +1,10 @@
 #include "services/database/registry_recognition_converter.h"
 
 #include "services/database/json_column_text.h"
+#include "services/database/json_text_writer.h"
 
 using Json = nlohmann::ordered_json;
+using Kind = JsonPullReader::Kind;
 
 namespace {
 
@@ -15,14 +17,47 @@ Json statusJson(const std::optional<RecognitionStatus>& status)
 
 QString RegistryRecognitionConverter::toSql(const RegistryRecognition& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginObject();
+    const std::pair<const char*, const std::optional<RecognitionStatus>*> registries[] = {
+        {"tica", &value.tica}, {"cfa", &value.cfa}, {"fife", &value.fife}, {"gccf", &value.gccf}, {"wcf", &value.wcf}};
+    for (const auto& [name, status] : registries) {
+        writer.key(QLatin1StringView(name));
+        if (*status)
+            writer.string(QStringView(enumName(**status)));
+        else
+            writer.null();
+    }
+    writer.endObject();
+    return writer.take();
 }
 
 RegistryRecognition RegistryRecognitionConverter::fromSql(const QString& text)
 {
     if (text.isEmpty())
         return {};
-    return fromJson(readJsonText(text));
+    JsonPullReader reader(text);
+    requireJsonKind(reader, Kind::object, "a registry recognition");
+    reader.beginObject();
+    RegistryRecognition out;
+    QStringView key;
+    QString scratch;
+    while (reader.nextKey(key, scratch)) {
+        if (key == u"tica")
+            out.tica = _status(reader);
+        else if (key == u"cfa")
+            out.cfa = _status(reader);
+        else if (key == u"fife")
+            out.fife = _status(reader);
+        else if (key == u"gccf")
+            out.gccf = _status(reader);
+        else if (key == u"wcf")
+            out.wcf = _status(reader);
+        else
+            reader.skipValue();
+    }
+    reader.finish();
+    return out;
 }
 
 Json RegistryRecognitionConverter::toJson(const RegistryRecognition& value)
@@ -38,22 +73,15 @@ Json RegistryRecognitionConverter::toJson(const RegistryRecognition& value)
 
 RegistryRecognition RegistryRecognitionConverter::fromJson(const Json& value)
 {
-    requireJsonKind(value, Json::value_t::object, "a registry recognition");
-    RegistryRecognition out;
-    out.tica = _status(value, "tica");
-    out.cfa = _status(value, "cfa");
-    out.fife = _status(value, "fife");
-    out.gccf = _status(value, "gccf");
-    out.wcf = _status(value, "wcf");
-    return out;
+    return fromSql(writeJsonText(value));
 }
 
-std::optional<RecognitionStatus> RegistryRecognitionConverter::_status(const Json& object, const char* key)
+std::optional<RecognitionStatus> RegistryRecognitionConverter::_status(JsonPullReader& reader)
 {
-    const Json* value = jsonMember(object, key);
-    if (!value)
+    if (reader.peek() == Kind::null) {
+        reader.readNull();
         return std::nullopt;
-    if (!value->is_string())
-        return RecognitionStatus::unknown;
-    return enumFromNameOr(QString::fromStdString(value->get<std::string>()), RecognitionStatus::unknown);
+    }
+    const std::optional<QString> name = readJsonNameOrNone(reader);
+    return name ? enumFromNameOr(*name, RecognitionStatus::unknown) : RecognitionStatus::unknown;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/registry_recognition.h"
+#include "services/database/json_pull_reader.h"
 
 #include <QString>
 
@@ -19,5 +20,6 @@ public:
     static RegistryRecognition fromJson(const nlohmann::ordered_json& value);
 
 private:
-    static std::optional<RecognitionStatus> _status(const nlohmann::ordered_json& object, const char* key);
+    // One registry's value.
+    static std::optional<RecognitionStatus> _status(JsonPullReader& reader);
 };

@@ -59,7 +59,7 @@ SqlStatement SqlBreedRepository::selectAllStatement() const
 SqlStatement SqlBreedRepository::upsertStatement(const Breed& breed) const
 {
     const BreedsCompanion row = _toRow(breed);
-    return StatementBuilder::upsert(_database->breeds(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->breeds(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 QList<Breed> SqlBreedRepository::recordsOf(const SqlResult& result)

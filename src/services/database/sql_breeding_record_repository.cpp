@@ -62,7 +62,7 @@ SqlStatement SqlBreedingRecordRepository::selectAllStatement() const
 SqlStatement SqlBreedingRecordRepository::upsertStatement(const BreedingRecord& record) const
 {
     const BreedingRecordsCompanion row = _toRow(record);
-    return StatementBuilder::upsert(_database->breedingRecords(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->breedingRecords(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlBreedingRecordRepository::removeStatement(const QString& id) const

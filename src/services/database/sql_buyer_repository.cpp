@@ -55,7 +55,7 @@ SqlStatement SqlBuyerRepository::selectAllStatement() const
 SqlStatement SqlBuyerRepository::upsertStatement(const Buyer& buyer) const
 {
     const BuyersCompanion row = _toRow(buyer);
-    return StatementBuilder::upsert(_database->buyers(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->buyers(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlBuyerRepository::removeStatement(const QString& id) const

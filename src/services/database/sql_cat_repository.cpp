@@ -62,7 +62,7 @@ SqlStatement SqlCatRepository::selectAllStatement() const
 SqlStatement SqlCatRepository::upsertStatement(const Cat& cat) const
 {
     const CatsCompanion row = _toRow(cat);
-    return StatementBuilder::upsert(_database->cats(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->cats(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlCatRepository::removeStatement(const QString& id) const

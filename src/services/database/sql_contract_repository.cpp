@@ -48,7 +48,7 @@ SqlStatement SqlContractRepository::selectAllStatement() const
 SqlStatement SqlContractRepository::upsertStatement(const Contract& contract) const
 {
     const ContractsCompanion row = _toRow(contract);
-    return StatementBuilder::upsert(_database->contracts(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->contracts(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlContractRepository::removeStatement(const QString& id) const

@@ -48,7 +48,7 @@ SqlStatement SqlDocumentRepository::selectAllStatement() const
 SqlStatement SqlDocumentRepository::upsertStatement(const CatDocument& document) const
 {
     const DocumentsCompanion row = _toRow(document);
-    return StatementBuilder::upsert(_database->documents(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->documents(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlDocumentRepository::removeStatement(const QString& id) const

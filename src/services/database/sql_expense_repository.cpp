@@ -55,7 +55,7 @@ SqlStatement SqlExpenseRepository::selectAllStatement() const
 SqlStatement SqlExpenseRepository::upsertStatement(const Expense& expense) const
 {
     const ExpensesCompanion row = _toRow(expense);
-    return StatementBuilder::upsert(_database->expenses(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->expenses(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlExpenseRepository::removeStatement(const QString& id) const

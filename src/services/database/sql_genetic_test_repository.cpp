@@ -55,7 +55,7 @@ SqlStatement SqlGeneticTestRepository::selectAllStatement() const
 SqlStatement SqlGeneticTestRepository::upsertStatement(const GeneticTest& test) const
 {
     const GeneticTestsCompanion row = _toRow(test);
-    return StatementBuilder::upsert(_database->geneticTests(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->geneticTests(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlGeneticTestRepository::removeStatement(const QString& id) const

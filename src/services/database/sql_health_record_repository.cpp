@@ -55,7 +55,7 @@ SqlStatement SqlHealthRecordRepository::selectAllStatement() const
 SqlStatement SqlHealthRecordRepository::upsertStatement(const HealthRecord& record) const
 {
     const HealthRecordsCompanion row = _toRow(record);
-    return StatementBuilder::upsert(_database->healthRecords(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->healthRecords(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlHealthRecordRepository::removeStatement(const QString& id) const

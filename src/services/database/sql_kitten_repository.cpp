@@ -55,7 +55,7 @@ SqlStatement SqlKittenRepository::selectAllStatement() const
 SqlStatement SqlKittenRepository::upsertStatement(const Kitten& kitten) const
 {
     const KittensCompanion row = _toRow(kitten);
-    return StatementBuilder::upsert(_database->kittens(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->kittens(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlKittenRepository::removeStatement(const QString& id) const

@@ -62,7 +62,7 @@ SqlStatement SqlLitterRepository::selectAllStatement() const
 SqlStatement SqlLitterRepository::upsertStatement(const Litter& litter) const
 {
     const LittersCompanion row = _toRow(litter);
-    return StatementBuilder::upsert(_database->litters(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->litters(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlLitterRepository::removeStatement(const QString& id) const

@@ -50,7 +50,7 @@ SqlStatement SqlPaymentRepository::selectAllStatement() const
 SqlStatement SqlPaymentRepository::upsertStatement(const Payment& payment) const
 {
     const PaymentsCompanion row = _toRow(payment);
-    return StatementBuilder::upsert(_database->payments(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->payments(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlPaymentRepository::clearAllStatement() const

@@ -28,9 +28,8 @@ template <class Table, class Record>
 std::function<std::optional<Record>(const SqlResult&)> singleRecordReader(Record (*toDomain)(const typename Table::Row&))
 {
     return [toDomain](const SqlResult& result) -> std::optional<Record> {
-        const QList<typename Table::Row> rows = Table::mapAll(result);
-        if (rows.isEmpty())
+        if (result.isEmpty())
             return std::nullopt;
-        return toDomain(rows.first());
+        return toDomain(Table::mapAll(result, 0, 1).first());
     };
 }

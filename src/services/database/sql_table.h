@@ -117,7 +117,10 @@ public:
     }
 
     // Every row of a result, in result order.
-    static QList<Row> mapAll(const SqlResult& result)
+    static QList<Row> mapAll(const SqlResult& result) { return mapAll(result, 0, result.rowCount()); }
+
+    // Rows [begin, end) of a result.
+    static QList<Row> mapAll(const SqlResult& result, qsizetype begin, qsizetype end)
     {
         const auto& fields = schema().fields;
         QList<int> indexes;
@@ -125,9 +128,9 @@ public:
         for (const auto& f : fields)
             indexes.append(result.columnIndex(f.column.name));
         QList<Row> rows;
-        rows.reserve(result.rowCount());
+        rows.reserve(end - begin);
         static const SqlValue null;
-        for (qsizetype r = 0; r < result.rowCount(); ++r) {
+        for (qsizetype r = begin; r < end; ++r) {
             Row out;
             for (qsizetype i = 0; i < fields.size(); ++i)
                 readField(fields.at(i), indexes.at(i) < 0 ? null : result.cell(r, indexes.at(i)), out);

@@ -55,7 +55,7 @@ SqlStatement SqlTaskRepository::selectAllStatement() const
 SqlStatement SqlTaskRepository::upsertStatement(const Task& task) const
 {
     const TasksCompanion row = _toRow(task);
-    return StatementBuilder::upsert(_database->tasks(), row.toColumns(), row.toString());
+    return StatementBuilder::upsert(_database->tasks(), row.toColumns(), [&row] { return row.toString(); });
 }
 
 SqlStatement SqlTaskRepository::removeStatement(const QString& id) const

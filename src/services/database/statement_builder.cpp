@@ -2,7 +2,10 @@
 
 #include "services/database/storage_error.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <mutex>
 
 namespace {
 
@@ -25,6 +28,55 @@ QString orderClause(const TableInfo& table, const QList<OrderTerm>& order)
     for (const OrderTerm& t : order)
         terms.append(quoted(checkedColumn(table, t.column)) + (t.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
     return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+QString buildUpsertText(const TableInfo& table, const ColumnValues& columns)
+{
+    QStringList names;
+    QStringList placeholders;
+    QStringList updates;
+    for (const auto& entry : columns) {
+        names.append(quoted(entry.first));
+        placeholders.append(QStringLiteral("?"));
+        updates.append(quoted(entry.first) + QStringLiteral(" = excluded.") + quoted(entry.first));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5;")
+        .arg(quoted(table.tableName()), names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")),
+             quoted(table.primaryKey()), updates.join(QStringLiteral(", ")));
+}
+
+// The text depends only on the table and the columns given; repositories always give
+// the same columns, so each text is built once. Statements are built on any thread.
+QString upsertText(const TableInfo& table, const ColumnValues& columns)
+{
+    struct Entry {
+        QStringList names;
+        QString sql;
+    };
+    static std::mutex mutex;
+    static QHash<QString, QList<Entry>> cache;
+    auto sameNames = [&](const QStringList& names) {
+        if (names.size() != columns.size())
+            return false;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (names.at(i) != columns.at(i).first)
+                return false;
+        }
+        return true;
+    };
+    std::lock_guard<std::mutex> lock(mutex);
+    QList<Entry>& entries = cache[table.tableName()];
+    for (const Entry& e : std::as_const(entries)) {
+        if (sameNames(e.names))
+            return e.sql;
+    }
+    Entry e;
+    for (const auto& c : columns)
+        e.names.append(c.first);
+    e.sql = buildUpsertText(table, columns);
+    if (entries.size() < 16)
+        entries.append(e);
+    return e.sql;
 }
 
 } // namespace
@@ -52,28 +104,21 @@ SqlStatement StatementBuilder::selectWhereLowerLike(const TableInfo& table, cons
     return s;
 }
 
-SqlStatement StatementBuilder::upsert(const TableInfo& table, const ColumnValues& columns, const QString& rowText)
+SqlStatement StatementBuilder::upsert(const TableInfo& table, const ColumnValues& columns,
+                                     const std::function<QString()>& rowText)
 {
     const QList<IntegrityFailure> failures = table.validateIntegrity(columns, true);
     if (!failures.isEmpty()) {
-        QString message = QStringLiteral("Invalid data: ") + rowText;
+        QString message = QStringLiteral("Invalid data: ") + rowText();
         for (const IntegrityFailure& f : failures)
             message += QLatin1Char('\n') + f.text();
         throw StorageError(StorageError::Kind::invalidData, message);
     }
-    QStringList names;
-    QStringList placeholders;
-    QStringList updates;
     SqlStatement s;
-    for (const auto& [name, value] : columns) {
-        names.append(quoted(name));
-        placeholders.append(QStringLiteral("?"));
-        updates.append(quoted(name) + QStringLiteral(" = excluded.") + quoted(name));
-        s.arguments.append(value);
-    }
-    s.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5;")
-                .arg(quoted(table.tableName()), names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")),
-                     quoted(table.primaryKey()), updates.join(QStringLiteral(", ")));
+    s.sql = upsertText(table, columns);
+    s.arguments.reserve(columns.size());
+    for (const auto& entry : columns)
+        s.arguments.append(entry.second);
     s.reports = TableChange{table.tableName(), TableChangeKind::insert};
     return s;
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // One term of an ORDER BY, without collation or NULLS clause: SQLite's defaults decide.
@@ -32,8 +33,9 @@ public:
                                              const QList<OrderTerm>& order);
     // INSERT INTO "t" (...) VALUES (...) ON CONFLICT ("id") DO UPDATE SET every given
     // column; reports an insert. Runs the integrity test first and throws StorageError
-    // (invalid data, naming the row by rowText) when it fails.
-    static SqlStatement upsert(const TableInfo& table, const ColumnValues& columns, const QString& rowText);
+    // (invalid data, naming the row by the text rowText gives) when it fails.
+    static SqlStatement upsert(const TableInfo& table, const ColumnValues& columns,
+                               const std::function<QString()>& rowText);
     // DELETE FROM "t" [WHERE "c" = ?]; reports a remove when a row went.
     static SqlStatement remove(const TableInfo& table, const std::optional<ColumnEquals>& where);
 };

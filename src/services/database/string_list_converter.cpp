@@ -2,19 +2,37 @@
 
 #include "services/database/json_column_text.h"
 #include "services/database/json_shape_error.h"
+#include "services/database/json_text_writer.h"
 
 using Json = nlohmann::ordered_json;
+using Kind = JsonPullReader::Kind;
 
 QString StringListConverter::toSql(const QStringList& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginArray();
+    for (const QString& s : value)
+        writer.string(QStringView(s));
+    writer.endArray();
+    return writer.take();
 }
 
 QStringList StringListConverter::fromSql(const QString& text)
 {
     if (text.isEmpty())
         return {};
-    return fromJson(readJsonText(text));
+    JsonPullReader reader(text);
+    requireJsonKind(reader, Kind::array, "a text list");
+    reader.beginArray();
+    QStringList out;
+    while (reader.nextElement()) {
+        const Kind kind = reader.peek();
+        if (kind != Kind::string)
+            throw JsonShapeError(std::string("a text list element must be a string, but is ") + JsonPullReader::kindName(kind));
+        out.append(reader.readString());
+    }
+    reader.finish();
+    return out;
 }
 
 Json StringListConverter::toJson(const QStringList& value)
@@ -27,13 +45,5 @@ Json StringListConverter::toJson(const QStringList& value)
 
 QStringList StringListConverter::fromJson(const Json& value)
 {
-    requireJsonKind(value, Json::value_t::array, "a text list");
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(value.size()));
-    for (const Json& element : value) {
-        if (!element.is_string())
-            throw JsonShapeError(std::string("a text list element must be a string, but is ") + element.type_name());
-        out.append(QString::fromStdString(element.get<std::string>()));
-    }
-    return out;
+    return fromSql(writeJsonText(value));
 }

@@ -32,10 +32,16 @@ QString TableInfo::createStatement() const
 QList<IntegrityFailure> TableInfo::validateIntegrity(const ColumnValues& row, bool isInserting) const
 {
     QList<IntegrityFailure> failures;
+    // Rows usually list their columns in column order: look there first.
+    qsizetype next = 0;
     for (const ColumnInfo& c : columns()) {
+        auto given = row.end();
+        if (next < row.size() && row.at(next).first == c.name)
+            given = row.begin() + next++;
+        else if ((given = std::find_if(row.begin(), row.end(), [&](const auto& entry) { return entry.first == c.name; })) != row.end())
+            next = (given - row.begin()) + 1;
         if (c.hasConverter)
             continue;
-        const auto given = std::find_if(row.begin(), row.end(), [&](const auto& entry) { return entry.first == c.name; });
         if (given != row.end()) {
             if (isSqlNull(given->second) && !c.nullable)
                 failures.append({c.field, IntegrityFailure::Reason::nullNotAllowed});

@@ -1,20 +1,68 @@
 #include "services/database/temperament_converter.h"
 
 #include "services/database/json_column_text.h"
-#include "services/database/json_shape_error.h"
+#include "services/database/json_text_writer.h"
+
+#include <array>
 
 using Json = nlohmann::ordered_json;
+using Kind = JsonPullReader::Kind;
+
+namespace {
+
+// In TemperamentAxis order.
+constexpr std::array<TemperamentObservation TemperamentProfile::*, 16> kAxes = {
+    &TemperamentProfile::people,           &TemperamentProfile::children,       &TemperamentProfile::cats,
+    &TemperamentProfile::otherAnimals,     &TemperamentProfile::strangers,      &TemperamentProfile::handling,
+    &TemperamentProfile::grooming,         &TemperamentProfile::veterinaryHandling, &TemperamentProfile::noiseSensitivity,
+    &TemperamentProfile::fear,             &TemperamentProfile::anxiety,        &TemperamentProfile::carrierAndTravel,
+    &TemperamentProfile::aggression,       &TemperamentProfile::litterBoxHabits, &TemperamentProfile::playfulness,
+    &TemperamentProfile::environmentalStability,
+};
+
+} // namespace
 
 QString TemperamentConverter::toSql(const TemperamentProfile& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginObject();
+    const QStringList& names = enumNames<TemperamentAxis>();
+    for (size_t axis = 0; axis < kAxes.size(); ++axis) {
+        const TemperamentObservation& observation = value.*kAxes[axis];
+        writer.key(QStringView(names.at(qsizetype(axis)))).beginObject();
+        writer.key(QLatin1StringView("rating")).string(QStringView(enumName(observation.rating)));
+        writer.key(QLatin1StringView("notes")).stringOrNull(observation.notes);
+        writer.endObject();
+    }
+    writer.key(QLatin1StringView("generalNotes")).stringOrNull(value.generalNotes);
+    writer.endObject();
+    return writer.take();
 }
 
 TemperamentProfile TemperamentConverter::fromSql(const QString& text)
 {
     if (text.isEmpty())
         return {};
-    return fromJson(readJsonText(text));
+    JsonPullReader reader(text);
+    requireJsonKind(reader, Kind::object, "a temperament profile");
+    reader.beginObject();
+    TemperamentProfile out;
+    QStringView key;
+    QString scratch;
+    while (reader.nextKey(key, scratch)) {
+        if (key == u"generalNotes") {
+            out.generalNotes = readOptionalJsonString(reader, key);
+            continue;
+        }
+        const int axis = enumNames<TemperamentAxis>().indexOf(key);
+        if (axis < 0) {
+            reader.skipValue();
+            continue;
+        }
+        out.*kAxes[size_t(axis)] = _obsFromJson(reader);
+    }
+    reader.finish();
+    return out;
 }
 
 Json TemperamentConverter::toJson(const TemperamentProfile& value)
@@ -32,23 +80,27 @@ Json TemperamentConverter::toJson(const TemperamentProfile& value)
 
 TemperamentProfile TemperamentConverter::fromJson(const Json& value)
 {
-    requireJsonKind(value, Json::value_t::object, "a temperament profile");
-    TemperamentProfile out;
-    for (TemperamentAxis axis : enumMembers<TemperamentAxis>()) {
-        const std::string key = enumName(axis).toStdString();
-        out = out.withAxis(axis, _obsFromJson(jsonMember(value, key.c_str())));
-    }
-    out.generalNotes = optionalJsonString(value, "generalNotes");
-    return out;
+    return fromSql(writeJsonText(value));
 }
 
-TemperamentObservation TemperamentConverter::_obsFromJson(const Json* value)
+TemperamentObservation TemperamentConverter::_obsFromJson(JsonPullReader& reader)
 {
-    if (!value)
+    if (reader.peek() == Kind::null) {
+        reader.readNull();
         return {};
-    requireJsonKind(*value, Json::value_t::object, "a temperament observation");
-    return TemperamentObservation{
-        .rating = enumFromNameOrDefault<TemperamentRating>(jsonNameOrNone(*value, "rating").value_or(QString())),
-        .notes = optionalJsonString(*value, "notes"),
-    };
+    }
+    requireJsonKind(reader, Kind::object, "a temperament observation");
+    reader.beginObject();
+    TemperamentObservation out;
+    QStringView key;
+    QString scratch;
+    while (reader.nextKey(key, scratch)) {
+        if (key == u"rating")
+            out.rating = enumFromNameOrDefault<TemperamentRating>(readJsonNameOrNone(reader).value_or(QString()));
+        else if (key == u"notes")
+            out.notes = readOptionalJsonString(reader, key);
+        else
+            reader.skipValue();
+    }
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/temperament_profile.h"
+#include "services/database/json_pull_reader.h"
 
 #include <QString>
 
@@ -17,5 +18,5 @@ public:
     static TemperamentProfile fromJson(const nlohmann::ordered_json& value);
 
 private:
-    static TemperamentObservation _obsFromJson(const nlohmann::ordered_json* value);
+    static TemperamentObservation _obsFromJson(JsonPullReader& reader);
 };

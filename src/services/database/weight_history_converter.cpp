@@ -3,31 +3,110 @@
 #include "services/database/iso8601_date_time.h"
 #include "services/database/json_column_text.h"
 #include "services/database/json_shape_error.h"
+#include "services/database/json_text_writer.h"
 
 #include <cmath>
 
 using Json = nlohmann::ordered_json;
+using Kind = JsonPullReader::Kind;
+
+namespace {
+
+void checkWritable(const WeightEntry& entry)
+{
+    if (!std::isfinite(entry.weightKg))
+        throw JsonShapeError("a weight must be a finite number");
+    if (!entry.date.isValid())
+        throw JsonShapeError("a weight entry needs a valid date");
+}
+
+} // namespace
 
 QString WeightHistoryConverter::toSql(const QList<WeightEntry>& value)
 {
-    return writeJsonText(toJson(value));
+    JsonTextWriter writer;
+    writer.beginArray();
+    for (const WeightEntry& entry : value) {
+        checkWritable(entry);
+        writer.beginObject();
+        writer.key(QLatin1StringView("date")).string(QStringView(formatIso8601(entry.date)));
+        writer.key(QLatin1StringView("weightKg")).number(entry.weightKg);
+        writer.key(QLatin1StringView("notes")).stringOrNull(entry.notes);
+        writer.endObject();
+    }
+    writer.endArray();
+    return writer.take();
 }
 
 QList<WeightEntry> WeightHistoryConverter::fromSql(const QString& text)
 {
     if (text.isEmpty())
         return {};
-    return fromJson(readJsonText(text));
+    JsonPullReader reader(text);
+    requireJsonKind(reader, Kind::array, "a weight history");
+    reader.beginArray();
+    QList<WeightEntry> out;
+    QStringView key;
+    QString scratch;
+    QString dateScratch;
+    while (reader.nextElement()) {
+        requireJsonKind(reader, Kind::object, "a weight entry");
+        reader.beginObject();
+        std::optional<QDateTime> date;
+        QString dateText;
+        bool hasDate = false;
+        double weight = 0.0;
+        bool hasWeight = false;
+        std::optional<QString> notes;
+        while (reader.nextKey(key, scratch)) {
+            if (key == u"date") {
+                const Kind kind = reader.peek();
+                if (kind == Kind::null) {
+                    reader.readNull();
+                    hasDate = false;
+                } else if (kind == Kind::string) {
+                    const QStringView view = reader.readStringView(dateScratch);
+                    date = parseIso8601(view);
+                    if (!date)
+                        dateText = view.toString();
+                    hasDate = true;
+                } else {
+                    throw JsonShapeError(std::string("\"date\" must be a string, but is ") + JsonPullReader::kindName(kind));
+                }
+            } else if (key == u"weightKg") {
+                const Kind kind = reader.peek();
+                if (kind == Kind::null) {
+                    reader.readNull();
+                    hasWeight = false;
+                } else if (kind == Kind::number) {
+                    weight = reader.readNumber();
+                    hasWeight = true;
+                } else {
+                    throw JsonShapeError(std::string("\"weightKg\" must be a number, but is ") + JsonPullReader::kindName(kind));
+                }
+            } else if (key == u"notes") {
+                notes = readOptionalJsonString(reader, key);
+            } else {
+                reader.skipValue();
+            }
+        }
+        if (!hasDate)
+            failMissingJsonKey("date");
+        if (!date)
+            throw JsonShapeError("\"date\" is not an ISO-8601 date-time: " + dateText.toStdString());
+        if (!hasWeight)
+            failMissingJsonKey("weightKg");
+        out.append(WeightEntry{.date = *date, .weightKg = weight, .notes = std::move(notes)});
+    }
+    reader.finish();
+    return out;
 }
 
 Json WeightHistoryConverter::toJson(const QList<WeightEntry>& value)
 {
     Json out = Json::array();
     for (const WeightEntry& entry : value) {
-        if (!std::isfinite(entry.weightKg))
-            throw JsonShapeError("a weight must be a finite number");
-        if (!entry.date.isValid())
-            throw JsonShapeError("a weight entry needs a valid date");
+        checkWritable(entry);
         Json item = Json::object();
         item["date"] = formatIso8601(entry.date).toStdString();
         item["weightKg"] = entry.weightKg;
@@ -39,21 +118,5 @@ Json WeightHistoryConverter::toJson(const QList<WeightEntry>& value)
 
 QList<WeightEntry> WeightHistoryConverter::fromJson(const Json& value)
 {
-    requireJsonKind(value, Json::value_t::array, "a weight history");
-    QList<WeightEntry> out;
-    out.reserve(static_cast<qsizetype>(value.size()));
-    for (const Json& item : value) {
-        requireJsonKind(item, Json::value_t::object, "a weight entry");
-        const QString dateText = requiredJsonString(item, "date");
-        const std::optional<QDateTime> date = parseIso8601(dateText);
-        if (!date)
-            throw JsonShapeError("\"date\" is not an ISO-8601 date-time: " + dateText.toStdString());
-        const Json* weight = jsonMember(item, "weightKg");
-        if (!weight)
-            throw JsonShapeError("\"weightKg\" is missing");
-        if (!weight->is_number())
-            throw JsonShapeError(std::string("\"weightKg\" must be a number, but is ") + weight->type_name());
-        out.append(WeightEntry{.date = *date, .weightKg = weight->get<double>(), .notes = optionalJsonString(item, "notes")});
-    }
-    return out;
+    return fromSql(writeJsonText(value));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/welfare_review_profile.h"
+#include "services/database/json_pull_reader.h"
 
 #include <QString>
 
@@ -17,5 +18,5 @@ public:
     static WelfareReviewProfile fromJson(const nlohmann::ordered_json& value);
 
 private:
-    static WelfareFlag _flagFromJson(const nlohmann::ordered_json* value);
+    static WelfareFlag _flagFromJson(JsonPullReader& reader);
 };

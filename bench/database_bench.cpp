@@ -1,0 +1,310 @@
+// Timings of the record database on a temporary file with 10,000 cats (weight histories,
+// temperament and welfare values) and 50,000 health records:
+//   - the 60,000 records written as one transaction job, and the sqlite3 shell inserting
+//     the same rows in one transaction;
+//   - the first result of CatRepository::watchAll and HealthRecordRepository::watchForCat;
+//   - one upsert from the user-interface thread to the worker and back.
+#include "services/database/open_app_database.h"
+#include "services/database/sql_cat_repository.h"
+#include "services/database/sql_health_record_repository.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int kCats = 10'000;
+constexpr int kRecordsPerCat = 5;
+
+QDateTime at(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(1'600'000'000 + seconds, Qt::LocalTime);
+}
+
+Cat benchCat(int i)
+{
+    Cat c;
+    c.id = QStringLiteral("cat-%1").arg(i, 5, 10, QLatin1Char('0'));
+    c.registeredName = QStringLiteral("Registered Name %1 of Kestova").arg((i * 7919) % kCats);
+    c.callName = QStringLiteral("Call %1").arg(i);
+    c.breedId = QStringLiteral("maine-coon");
+    c.sex = i % 2 ? Sex::female : Sex::male;
+    c.dateOfBirth = at(i * 1000);
+    c.color = QStringLiteral("black smoke");
+    c.microchipNumber = QStringLiteral("276098%1").arg(i, 9, 10, QLatin1Char('0'));
+    c.registrationNumber = QStringLiteral("TICA-%1").arg(i);
+    c.breederName = QStringLiteral("Cattery of the North");
+    c.photoPath = QStringLiteral("/home/user/Kestova/photos/%1.jpg").arg(i);
+    c.bloodType = BloodType::a;
+    for (int w = 0; w < 10; ++w)
+        c.weightHistory.append({.date = at(i * 1000 + w * 86400), .weightKg = 0.5 + w * 0.35,
+                                .notes = w % 3 == 0 ? std::optional<QString>(QStringLiteral("weekly check")) : std::nullopt});
+    for (TemperamentAxis axis : enumMembers<TemperamentAxis>())
+        c.temperament = c.temperament.withAxis(
+            axis, {.rating = enumMembers<TemperamentRating>().at((i + enumIndex(axis)) % 5),
+                   .notes = enumIndex(axis) % 4 == 0 ? std::optional<QString>(QStringLiteral("seen at home")) : std::nullopt});
+    c.temperament = c.temperament.copyWithNotes(QStringLiteral("Confident and friendly."));
+    c.welfareReview = c.welfareReview.withConcern(WelfareConcern::highRiskPregnancy,
+                                                  {.status = WelfareFlagStatus::noConcernObserved});
+    c.notes = QStringLiteral("Imported from the old notebook.");
+    c.createdAt = at(i);
+    c.updatedAt = at(i + 1);
+    return c;
+}
+
+HealthRecord benchRecord(int cat, int n)
+{
+    HealthRecord r;
+    r.id = QStringLiteral("hr-%1-%2").arg(cat).arg(n);
+    r.catId = QStringLiteral("cat-%1").arg(cat, 5, 10, QLatin1Char('0'));
+    r.type = n % 2 ? HealthRecordType::vaccination : HealthRecordType::veterinaryVisit;
+    r.date = at(cat * 1000 + n * 3600);
+    r.veterinarian = QStringLiteral("Dr. Example");
+    r.reason = QStringLiteral("Yearly check");
+    r.notes = QStringLiteral("All well.");
+    r.weightKg = 4.2;
+    r.attachments = {{.label = QStringLiteral("Certificate"), .filePath = QStringLiteral("/home/user/scan-%1.pdf").arg(n)}};
+    r.createdAt = at(cat);
+    r.updatedAt = at(cat);
+    return r;
+}
+
+template <class T>
+void waitFor(QFuture<T> future)
+{
+    while (!future.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (future.isValid())
+        future.waitForFinished();
+}
+
+double secondsSince(const std::chrono::steady_clock::time_point& start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A fresh database file with its 13 tables, and the repositories on it.
+struct Store {
+    explicit Store(const QString& path)
+        : db(openAppDatabase({.filePath = path})), cats(db), healthRecords(db)
+    {
+        waitFor(cats.getById(QStringLiteral("none")));
+    }
+    std::shared_ptr<AppDatabase> db;
+    SqlCatRepository cats;
+    SqlHealthRecordRepository healthRecords;
+};
+
+QList<Cat>& allCats()
+{
+    static QList<Cat> cats = [] {
+        QList<Cat> out;
+        for (int i = 0; i < kCats; ++i)
+            out.append(benchCat(i));
+        return out;
+    }();
+    return cats;
+}
+
+QList<HealthRecord>& allRecords()
+{
+    static QList<HealthRecord> records = [] {
+        QList<HealthRecord> out;
+        for (int i = 0; i < kCats; ++i) {
+            for (int n = 0; n < kRecordsPerCat; ++n)
+                out.append(benchRecord(i, n));
+        }
+        return out;
+    }();
+    return records;
+}
+
+// Builds the 60,000 statements and runs them as one job.
+QFuture<void> writeEverything(Store& store)
+{
+    QList<SqlStatement> statements;
+    statements.reserve(kCats * (1 + kRecordsPerCat));
+    for (const Cat& c : allCats())
+        statements.append(store.cats.upsertStatement(c));
+    for (const HealthRecord& r : allRecords())
+        statements.append(store.healthRecords.upsertStatement(r));
+    return store.db->transaction([statements = std::move(statements)](SqlSession& session) {
+        for (const SqlStatement& s : statements)
+            session.execute(s);
+    });
+}
+
+// The populated database the read benchmarks share.
+Store& populated()
+{
+    static QTemporaryDir dir;
+    static Store store(dir.filePath(QStringLiteral("read.sqlite")));
+    static const bool written = [] {
+        waitFor(writeEverything(store));
+        return true;
+    }();
+    Q_UNUSED(written);
+    return store;
+}
+
+QString sqlLiteral(const SqlValue& v)
+{
+    if (const auto* i = std::get_if<qint64>(&v))
+        return QString::number(*i);
+    if (const auto* d = std::get_if<double>(&v))
+        return QString::number(*d, 'g', 17);
+    if (const auto* s = std::get_if<QString>(&v))
+        return QLatin1Char('\'') + QString(*s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return QStringLiteral("NULL");
+}
+
+// The same rows as plain INSERT statements between BEGIN and COMMIT.
+QByteArray shellScript()
+{
+    static const QByteArray script = [] {
+        QTemporaryDir dir;
+        Store store(dir.filePath(QStringLiteral("script.sqlite")));
+        QString text = QStringLiteral("BEGIN;\n");
+        auto append = [&](const SqlStatement& s, const char* table) {
+            const int columnsEnd = s.sql.indexOf(QStringLiteral(") VALUES"));
+            const int columnsStart = s.sql.indexOf(QLatin1Char('('));
+            QStringList values;
+            for (const SqlValue& v : s.arguments)
+                values.append(sqlLiteral(v));
+            text += QStringLiteral("INSERT INTO \"%1\" %2) VALUES (%3);\n")
+                        .arg(QLatin1String(table), s.sql.mid(columnsStart, columnsEnd - columnsStart), values.join(QLatin1Char(',')));
+        };
+        for (const Cat& c : allCats())
+            append(store.cats.upsertStatement(c), "cats");
+        for (const HealthRecord& r : allRecords())
+            append(store.healthRecords.upsertStatement(r), "health_records");
+        text += QStringLiteral("COMMIT;\n");
+        return text.toUtf8();
+    }();
+    return script;
+}
+
+void BM_TransactionJob60000Records(benchmark::State& state)
+{
+    allCats();
+    allRecords();
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        Store store(dir.filePath(QStringLiteral("write.sqlite")));
+        const auto start = std::chrono::steady_clock::now();
+        QFuture<void> job = writeEverything(store);
+        waitFor(job);
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+
+void BM_SqliteShell60000Records(benchmark::State& state)
+{
+    const QByteArray script = shellScript();
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("shell.sqlite"));
+        {
+            Store store(path); // the same 13 empty tables
+        }
+        QFile scriptFile(dir.filePath(QStringLiteral("insert.sql")));
+        scriptFile.open(QIODevice::WriteOnly);
+        scriptFile.write(script);
+        scriptFile.close();
+        QProcess shell;
+        shell.setStandardInputFile(scriptFile.fileName());
+        const auto start = std::chrono::steady_clock::now();
+        shell.start(QStringLiteral("sqlite3"), {path});
+        shell.waitForFinished(-1);
+        state.SetIterationTime(secondsSince(start));
+        if (shell.exitCode() != 0)
+            state.SkipWithError("sqlite3 failed");
+    }
+}
+
+void BM_WatchAllCatsFirstResult(benchmark::State& state)
+{
+    Store& store = populated();
+    for (auto _ : state) {
+        QObject context;
+        bool delivered = false;
+        qsizetype count = 0;
+        const auto start = std::chrono::steady_clock::now();
+        Subscription s = store.cats.watchAll().listen(&context, [&](const QList<Cat>& cats) {
+            delivered = true;
+            count = cats.size();
+        });
+        while (!delivered)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        state.SetIterationTime(secondsSince(start));
+        if (count != kCats)
+            state.SkipWithError("wrong number of cats");
+        s.cancel();
+        QCoreApplication::processEvents(); // the query closes, so the next listen runs again
+    }
+}
+
+void BM_WatchForCatFirstResult(benchmark::State& state)
+{
+    Store& store = populated();
+    std::mt19937 random(7);
+    for (auto _ : state) {
+        const QString catId = QStringLiteral("cat-%1").arg(int(random() % kCats), 5, 10, QLatin1Char('0'));
+        QObject context;
+        bool delivered = false;
+        qsizetype count = 0;
+        const auto start = std::chrono::steady_clock::now();
+        Subscription s = store.healthRecords.watchForCat(catId).listen(&context, [&](const QList<HealthRecord>& records) {
+            delivered = true;
+            count = records.size();
+        });
+        while (!delivered)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        state.SetIterationTime(secondsSince(start));
+        if (count != kRecordsPerCat)
+            state.SkipWithError("wrong number of health records");
+        s.cancel();
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_UpsertRoundTrip(benchmark::State& state)
+{
+    Store& store = populated();
+    Cat cat = allCats().at(42);
+    int n = 0;
+    for (auto _ : state) {
+        cat.notes = QStringLiteral("edit %1").arg(++n);
+        const auto start = std::chrono::steady_clock::now();
+        QFuture<void> done = store.cats.upsert(cat);
+        waitFor(done);
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_TransactionJob60000Records)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SqliteShell60000Records)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WatchAllCatsFirstResult)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WatchForCatFirstResult)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_UpsertRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,80 @@
+#include "core/parts/glyph_icon_engine.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QRawFont>
+#include <QtDebug>
+
+namespace {
+
+// The icon fonts put each glyph in the em square above the baseline; at a pixel size
+// equal to the font's units per em the outline comes out in font units.
+constexpr qreal kUnitsPerEm = 512;
+
+QRawFont loadRawFont(const QString& resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "The icon font is missing from the resources:" << resource;
+        return QRawFont();
+    }
+    return QRawFont(file.readAll(), kUnitsPerEm);
+}
+
+const QRawFont& rawFont(bool outlined)
+{
+    static const QRawFont filled = loadRawFont(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+    static const QRawFont outline = loadRawFont(QStringLiteral(":/fonts/MaterialIconsOutlined-Regular.otf"));
+    return outlined ? outline : filled;
+}
+
+} // namespace
+
+QPainterPath glyphOutline(const GlyphCode& code, qreal side)
+{
+    const QRawFont& font = rawFont(code.outlined);
+    if (!font.isValid())
+        return QPainterPath();
+    const QList<quint32> indexes = font.glyphIndexesForString(QString::fromUcs4(&code.codepoint, 1));
+    if (indexes.isEmpty() || indexes.front() == 0)
+        return QPainterPath();
+    const QPainterPath outline = font.pathForGlyph(indexes.front());
+    const qreal scale = side / kUnitsPerEm;
+    QTransform transform;
+    transform.scale(scale, scale);
+    transform.translate(0, font.ascent());
+    return transform.map(outline);
+}
+
+GlyphIconEngine::GlyphIconEngine(QString name, GlyphCode code, std::optional<QColor> color)
+    : GlyphEngine(std::move(color))
+    , _name(std::move(name))
+    , _code(code)
+{
+}
+
+void GlyphIconEngine::drawGlyph(QPainter* painter, const QRectF& square, const QColor& color) const
+{
+    const QPainterPath outline = glyphOutline(_code, square.width()).translated(square.topLeft());
+    painter->fillPath(outline, color);
+}
+
+QIconEngine* GlyphIconEngine::clone() const
+{
+    return new GlyphIconEngine(_name, _code, color());
+}
+
+QString GlyphIconEngine::key() const
+{
+    return QStringLiteral("KestovaGlyph");
+}
+
+QString GlyphIconEngine::iconName()
+{
+    return _name;
+}
+
+QString GlyphIconEngine::cacheId() const
+{
+    return _name;
+}

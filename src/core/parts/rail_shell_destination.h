@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/navigation/nav_section.h"
+
+#include <QAbstractButton>
+
+// One destination of the navigation rail: the section's glyph on the selection indicator
+// and, on the extended rail, its label beside it.
+class RailDestination : public QAbstractButton {
+    Q_OBJECT
+public:
+    RailDestination(const NavSection& section, QWidget* parent = nullptr);
+
+    const NavSection& section() const { return _section; }
+    QString label() const { return _label; }
+
+    void setSelected(bool selected);
+    bool isSelected() const { return _selected; }
+    void setExtended(bool extended);
+    bool isExtended() const { return _extended; }
+
+    // Reads the label again from the current catalog.
+    void retranslate();
+
+    // The width the extended destination needs for its label.
+    int extendedWidth() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    static constexpr int kHeight = 56;
+    static constexpr int kIconColumn = 80;
+    static constexpr int kIndicatorWidth = 56;
+    static constexpr int kIndicatorHeight = 32;
+    static constexpr int kGlyphSize = 24;
+    static constexpr int kTrailingSpace = 20;
+
+    static QFont labelFont();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    NavSection _section;
+    QString _label;
+    bool _selected = false;
+    bool _extended = false;
+    bool _hovered = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The bundled typefaces.
+inline const QString kDisplayFontFamily = QStringLiteral("Fraunces");
+inline const QString kTextFontFamily = QStringLiteral("Public Sans");
+inline const QString kGlyphFontFamily = QStringLiteral("Material Icons");
+inline const QString kOutlinedGlyphFontFamily = QStringLiteral("Material Icons Outlined");
+
+// Adds the bundled fonts to Qt's font database. Runs once; later calls only return the
+// first call's result, which is false when a font file could not be added.
+bool registerAppFonts();

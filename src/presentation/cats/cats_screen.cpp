@@ -1,0 +1,157 @@
+#include "presentation/cats/cats_screen.h"
+
+#include "core/data/app_context.h"
+#include "core/routing/app_router.h"
+#include "core/routing/app_routes.h"
+#include "l10n/app_localizations.h"
+#include "presentation/cats/parts/cat_list_model.h"
+#include "presentation/common/app_bar.h"
+#include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/card_list_view.h"
+#include "presentation/parts/empty_state.h"
+#include "presentation/parts/extended_fab.h"
+#include "presentation/parts/filter_chip.h"
+#include "presentation/parts/text_field.h"
+#include "repositories/cat_repository.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using L = AppLocalizations;
+
+CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
+    : QWidget(parent),
+      _context(context),
+      _bar(new AppBar(context, this)),
+      _search(new TextField(this)),
+      _favoritesChip(new FilterChip(&L::catsFavoritesOnly, u"star"_qs, this)),
+      _content(new QStackedWidget(this)),
+      _progress(new BusyIndicator),
+      _list(new CardListView),
+      _empty(new EmptyState),
+      _add(nullptr),
+      _model(new CatListModel(this))
+{
+    _search->setObjectName(u"catsSearch"_qs);
+    _search->setLeadingGlyph(u"search"_qs);
+    _search->setPlaceholder(&L::catsSearchHint);
+    connect(_search, &TextField::textChanged, this, &CatsScreen::_applyFilter);
+
+    _favoritesChip->setObjectName(u"catsFavoritesOnly"_qs);
+    connect(_favoritesChip, &FilterChip::toggled, this, &CatsScreen::_applyFilter);
+
+    auto* waiting = new QWidget;
+    auto* waitingLayout = new QVBoxLayout(waiting);
+    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
+
+    _list->setModel(_model);
+    _list->setBottomClearance(ExtendedFab::kFabClearance);
+    connect(_list, &CardListView::rowClicked, this, &CatsScreen::_openCat);
+    connect(_list, &CardListView::trailingClicked, this, &CatsScreen::_toggleFavorite);
+
+    _empty->setGlyph(u"pets"_qs);
+    _empty->setTitle(&L::catsEmptyTitle);
+    _empty->setBody(&L::catsEmptyBody);
+
+    _content->addWidget(waiting);
+    _content->addWidget(_list);
+    _content->addWidget(_empty);
+
+    auto* filterRow = new QHBoxLayout;
+    filterRow->setContentsMargins(16, 0, 16, 4);
+    filterRow->addWidget(_favoritesChip);
+    filterRow->addStretch(1);
+
+    auto* searchRow = new QVBoxLayout;
+    searchRow->setContentsMargins(16, 8, 16, 8);
+    searchRow->addWidget(_search);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_bar);
+    column->addLayout(searchRow);
+    column->addLayout(filterRow);
+    column->addWidget(_content, 1);
+
+    _add = new ExtendedFab(u"add"_qs, &L::catsAddCat, this);
+    _add->setObjectName(u"catsAddCat"_qs);
+    connect(_add, &ExtendedFab::clicked, this, [this] {
+        if (_context.router)
+            _context.router->push(u"/cats/new"_qs);
+    });
+
+    _retranslate();
+    _showContent();
+
+    if (CatRepository* cats = AppDataScope::of(_context).catRepository) {
+        // A failed read leaves what was shown: the progress indicator, or the last list.
+        _cats = cats->watchAll().listen(this, [this](const QList<Cat>& list) {
+            _model->setCats(list);
+            _showContent();
+        });
+    }
+}
+
+CatsScreen::~CatsScreen() = default;
+
+QLineEdit* CatsScreen::searchField() const
+{
+    return _search->lineEdit();
+}
+
+QWidget* CatsScreen::shownContent() const
+{
+    return _content->currentIndex() == 0 ? _progress : _content->currentWidget();
+}
+
+void CatsScreen::_applyFilter()
+{
+    _model->setFilter({CatListFilter::normalizedQuery(_search->text()), _favoritesChip->isChecked()});
+    _showContent();
+}
+
+void CatsScreen::_showContent()
+{
+    if (!_model->hasCats())
+        _content->setCurrentIndex(0);
+    else if (_model->rowCount() == 0)
+        _content->setCurrentWidget(_empty);
+    else
+        _content->setCurrentWidget(_list);
+}
+
+void CatsScreen::_toggleFavorite(const QModelIndex& index)
+{
+    CatRepository* cats = AppDataScope::of(_context).catRepository;
+    if (!cats || !index.isValid())
+        return;
+    const Cat& cat = _model->entryAt(index.row()).cat;
+    // The write re-runs the list query, which redraws the star; its result is not awaited.
+    cats->upsert(cat.copyWith({.updatedAt = QDateTime::currentDateTime(), .isFavorite = !cat.isFavorite}));
+}
+
+void CatsScreen::_openCat(const QModelIndex& index)
+{
+    if (_context.router && index.isValid())
+        _context.router->push(AppRoutes::catDetail(_model->entryAt(index.row()).cat.id));
+}
+
+void CatsScreen::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        _retranslate();
+}
+
+void CatsScreen::_retranslate()
+{
+    const L& l10n = L::of(this);
+    _bar->setTitle(l10n.navCats());
+    // Row texts come from the catalog at paint time.
+    _list->viewport()->update();
+}
+

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Photos are read only from a regular local file (a link to one counts) of at most this
+// many bytes.
+inline constexpr qint64 kAvatarPhotoMaxBytes = 20 * 1024 * 1024;
+// Pictures that claim more pixels than this are not decoded.
+inline constexpr int kAvatarPhotoMaxSide = 20000;
+inline constexpr qint64 kAvatarPhotoMaxPixels = 120'000'000;
+
+// The photo at `path` as a square of `pixels` device pixels (centre-cropped; smaller
+// pictures are not enlarged), or a null image when the path names no readable picture:
+// empty, relative, a resource or network path, missing, a directory, a device, a link to
+// anything but a regular file, bigger than the cap, claiming an absurd size, or not
+// decodable. Results, failures included, are cached by file, size and modification time,
+// so a changed file is read again.
+QImage loadAvatarPhoto(const QString& path, int pixels);
+
+// Empties the cache (for tests).
+void clearAvatarPhotoCache();

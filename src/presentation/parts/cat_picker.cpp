@@ -1,0 +1,69 @@
+#include "presentation/parts/cat_picker.h"
+
+#include "core/data/app_context.h"
+#include "l10n/app_localizations.h"
+#include "presentation/parts/cat_display_name.h"
+#include "presentation/parts/drop_down.h"
+#include "repositories/cat_repository.h"
+
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Those of the sex (all without one), by registered name as UTF-16 code units: no locale
+// collation, so upper case sorts before lower case.
+QList<Cat> offeredCats(const QList<Cat>& cats, std::optional<Sex> sex)
+{
+    QList<Cat> offered;
+    offered.reserve(cats.size());
+    for (const Cat& cat : cats)
+        if (!sex || cat.sex == *sex)
+            offered.append(cat);
+    std::stable_sort(offered.begin(), offered.end(), [](const Cat& a, const Cat& b) {
+        const QStringView x = a.registeredName;
+        const QStringView y = b.registeredName;
+        return std::lexicographical_compare(x.utf16(), x.utf16() + x.size(), y.utf16(), y.utf16() + y.size());
+    });
+    return offered;
+}
+
+}  // namespace
+
+CatPicker::CatPicker(AppContext& context, const UiText& label, std::optional<Sex> sex, QWidget* parent)
+    : QWidget(parent), _sex(sex), _dropDown(new DropDown(this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_dropDown);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    _dropDown->setLabel(label);
+    _showCats({});
+    connect(_dropDown, &DropDown::picked, this, &CatPicker::changed);
+
+    if (CatRepository* cats = AppDataScope::of(context).catRepository)
+        _cats = cats->watchAll().listen(this, [this](const QList<Cat>& list) { _showCats(list); });
+}
+
+CatPicker::~CatPicker() = default;
+
+void CatPicker::setSelectedCatId(const std::optional<QString>& catId)
+{
+    _dropDown->setValue(catId);
+}
+
+std::optional<QString> CatPicker::selectedCatId() const
+{
+    return _dropDown->value();
+}
+
+void CatPicker::_showCats(const QList<Cat>& cats)
+{
+    QList<DropDownItem> items{{std::nullopt, &AppLocalizations::catFormSelectCat}};
+    for (const Cat& cat : offeredCats(cats, _sex))
+        items.append({cat.id, UiText::plain(catDisplayName(cat))});
+    // The drop-down keeps its value whatever the entries.
+    _dropDown->setItems(items);
+}

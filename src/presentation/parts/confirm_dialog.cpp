@@ -1,0 +1,142 @@
+#include "presentation/parts/confirm_dialog.h"
+
+#include "core/theme/apply_app_theme.h"
+#include "l10n/app_localizations.h"
+#include "presentation/parts/kit_label.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ConfirmDialog::ConfirmDialog(const UiText& title, const UiText& body, const UiText& confirm, QWidget* parent)
+    : QDialog(parent),
+      _titleText(title),
+      _bodyText(body),
+      _confirmText(confirm),
+      _cancelText(&AppLocalizations::commonCancel),
+      _title(new KitLabel(themeTextFont(&TextTheme::headlineSmall), &AppTheme::onSurface, this)),
+      _body(new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurfaceVariant, this)),
+      _confirm(new QPushButton(this)),
+      _cancel(new QPushButton(this))
+{
+    setModal(true);
+    _title->setWordWrap(true);
+    _body->setWordWrap(true);
+    _confirm->setProperty("kind", QStringLiteral("text"));
+    _cancel->setProperty("kind", QStringLiteral("text"));
+    // Enter must not say yes by itself.
+    _confirm->setAutoDefault(false);
+    _cancel->setAutoDefault(false);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24, 24, 18);
+    column->setSpacing(0);
+    column->addWidget(_title);
+    column->addSpacing(16);
+    column->addWidget(_body);
+    column->addSpacing(24);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    actions->addStretch(1);
+    actions->addWidget(_cancel);
+    actions->addWidget(_confirm);
+    column->addLayout(actions);
+    setMinimumWidth(320);
+    setMaximumWidth(560);
+
+    connect(_confirm, &QPushButton::clicked, this, &QDialog::accept);
+    connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Escape and the window's close button reject the dialog as well.
+    connect(this, &QDialog::finished, this, [this](int result) { emit answered(result == QDialog::Accepted); });
+
+    _retranslate();
+    _cancel->setFocus();
+}
+
+ConfirmDialog::~ConfirmDialog()
+{
+    // A dialog destroyed with its page gives no answer.
+    blockSignals(true);
+}
+
+void ConfirmDialog::setCancelText(const UiText& cancel)
+{
+    _cancelText = cancel;
+    _retranslate();
+}
+
+void ConfirmDialog::setDestructive(bool destructive)
+{
+    _destructive = destructive;
+    _applyTheme();
+}
+
+QString ConfirmDialog::title() const
+{
+    return _title->text();
+}
+
+QString ConfirmDialog::body() const
+{
+    return _body->text();
+}
+
+ConfirmDialog* ConfirmDialog::ask(QWidget* parent, const UiText& title, const UiText& body, const UiText& confirm,
+                                  bool destructive, std::function<void(bool yes)> onAnswer)
+{
+    auto* dialog = new ConfirmDialog(title, body, confirm, parent);
+    dialog->setDestructive(destructive);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> guard(parent);
+    connect(dialog, &ConfirmDialog::answered, dialog, [guard, onAnswer = std::move(onAnswer)](bool yes) {
+        if (guard && onAnswer)
+            onAnswer(yes);
+    });
+    dialog->open();
+    return dialog;
+}
+
+ConfirmDialog* ConfirmDialog::askDelete(QWidget* parent, std::function<void()> onYes)
+{
+    return ask(parent, &AppLocalizations::commonConfirmDeleteTitle, &AppLocalizations::commonConfirmDeleteBody,
+               &AppLocalizations::commonDelete, true, [onYes = std::move(onYes)](bool yes) {
+                   if (yes && onYes)
+                       onYes();
+               });
+}
+
+void ConfirmDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        _retranslate();
+    else if (event->type() == QEvent::StyleChange)
+        _applyTheme();
+}
+
+void ConfirmDialog::_retranslate()
+{
+    _title->setText(_titleText);
+    _body->setText(_bodyText);
+    _body->setVisible(!_bodyText.isEmpty());
+    _confirm->setText(_confirmText.resolve());
+    _cancel->setText(_cancelText.resolve());
+    setWindowTitle(_titleText.resolve());
+}
+
+void ConfirmDialog::_applyTheme()
+{
+    if (_applying)
+        return;
+    _applying = true;
+    // The confirm button of a destructive question speaks in the error colour.
+    const QString sheet = _destructive ? QStringLiteral("QPushButton { color: %1; } QPushButton:hover { background-color: %2; }")
+                                             .arg(currentAppTheme().scheme().error.name(QColor::HexArgb),
+                                                  withOpacity(currentAppTheme().scheme().error, 0.08).name(QColor::HexArgb))
+                                       : QString();
+    if (_confirm->styleSheet() != sheet)
+        _confirm->setStyleSheet(sheet);
+    _applying = false;
+}

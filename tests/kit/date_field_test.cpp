@@ -1,0 +1,175 @@
+#include "kit_test_support.h"
+
+#include "presentation/parts/date_field.h"
+#include "presentation/parts/date_picker_dialog.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class DateFieldTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        field.setLabel(&AppLocalizations::catFormDateOfBirth);
+        field.setRange(QDate(1990, 1, 1), today.addDays(1));
+        field.show();
+    }
+
+    DatePickerDialog* open()
+    {
+        QTest::mouseClick(field.lineEdit(), Qt::LeftButton);
+        return field.picker();
+    }
+
+    const QDate today = QDate::currentDate();
+    DateField field;
+};
+
+} // namespace
+
+TEST_F(DateFieldTest, ThePickerStartsOnTheShownDateMovedIntoTheRange)
+{
+    const struct {
+        const char* what;
+        std::optional<QDate> shown;
+        QDate start;
+    } cases[] = {
+        {"a date in the range", QDate(2020, 2, 29), QDate(2020, 2, 29)},
+        {"no date: today", std::nullopt, today},
+        {"before the first day", QDate(1985, 6, 1), QDate(1990, 1, 1)},
+        {"after the last day", today.addYears(3), today.addDays(1)},
+        {"the first day itself", QDate(1990, 1, 1), QDate(1990, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        field.setDate(c.shown);
+        DatePickerDialog* picker = open();
+        ASSERT_NE(picker, nullptr) << c.what;
+        EXPECT_EQ(picker->selectedDate(), c.start) << c.what;
+        EXPECT_EQ(picker->firstDate(), QDate(1990, 1, 1)) << c.what;
+        EXPECT_EQ(picker->lastDate(), today.addDays(1)) << c.what;
+        picker->reject();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(field.date(), c.shown) << c.what << ": opening the picker changed the date";
+    }
+}
+
+TEST_F(DateFieldTest, ClampingInTheDialogItself)
+{
+    const QDate first(1990, 1, 1);
+    const QDate last(2100, 12, 31);
+    EXPECT_EQ(DatePickerDialog::clamp(QDate(1900, 1, 1), first, last), first);
+    EXPECT_EQ(DatePickerDialog::clamp(QDate(2200, 1, 1), first, last), last);
+    EXPECT_EQ(DatePickerDialog::clamp(QDate(), first, last), today);
+    // A range given the wrong way round still opens on a day that can be picked.
+    DatePickerDialog reversed(QDate(2000, 1, 1), QDate(2010, 1, 1), QDate(2005, 1, 1));
+    EXPECT_GE(reversed.selectedDate(), reversed.firstDate());
+    EXPECT_LE(reversed.selectedDate(), reversed.lastDate());
+}
+
+TEST_F(DateFieldTest, APickedDayIsShownAndReported)
+{
+    QSignalSpy changes(&field, &DateField::dateChanged);
+    DatePickerDialog* picker = open();
+    ASSERT_NE(picker, nullptr);
+    picker->calendar()->setSelectedDate(QDate(2024, 3, 7));
+    QTest::mouseClick(picker->okButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(field.date(), std::optional(QDate(2024, 3, 7)));
+    EXPECT_EQ(field.shownText(), u"2024-03-07"_s);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).value<std::optional<QDate>>(), std::optional(QDate(2024, 3, 7)));
+}
+
+TEST_F(DateFieldTest, DismissingThePickerChangesNothing)
+{
+    field.setDate(QDate(2020, 5, 5));
+    QSignalSpy changes(&field, &DateField::dateChanged);
+    const struct {
+        const char* what;
+        std::function<void(DatePickerDialog*)> dismiss;
+    } ways[] = {
+        {"Cancel", [](DatePickerDialog* picker) { QTest::mouseClick(picker->cancelButton(), Qt::LeftButton); }},
+        {"Escape", [](DatePickerDialog* picker) { QTest::keyClick(picker->calendar(), Qt::Key_Escape); }},
+        {"closing the window", [](DatePickerDialog* picker) { picker->close(); }},
+    };
+    for (const auto& way : ways) {
+        DatePickerDialog* picker = open();
+        ASSERT_NE(picker, nullptr) << way.what;
+        picker->calendar()->setSelectedDate(QDate(2011, 11, 11));
+        way.dismiss(picker);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(field.date(), std::optional(QDate(2020, 5, 5))) << way.what;
+        EXPECT_EQ(field.picker(), nullptr) << way.what;
+    }
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(DateFieldTest, ClearingIsOfferedOnlyWhereAllowed)
+{
+    QSignalSpy changes(&field, &DateField::dateChanged);
+    field.setDate(QDate(2020, 5, 5));
+    field.lineEdit()->setFocus();
+    QTest::keyClick(field.lineEdit(), Qt::Key_Delete);
+    EXPECT_EQ(field.date(), std::nullopt);
+    EXPECT_EQ(field.shownText(), u"Select date"_s);
+    EXPECT_EQ(changes.count(), 1);
+
+    field.setClearable(false);
+    field.setDate(QDate(2020, 5, 5));
+    QTest::keyClick(field.lineEdit(), Qt::Key_Delete);
+    EXPECT_EQ(field.date(), std::optional(QDate(2020, 5, 5)));
+    for (QAction* action : field.lineEdit()->actions())
+        EXPECT_TRUE(action->isVisible() == (action->toolTip() == AppLocalizationsEn().commonSelectDate()))
+            << "only the calendar glyph shows";
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(DateFieldTest, TheKeyboardOpensThePicker)
+{
+    field.lineEdit()->setFocus();
+    QTest::keyClick(field.lineEdit(), Qt::Key_Return);
+    ASSERT_NE(field.picker(), nullptr);
+    field.picker()->reject();
+    QCoreApplication::processEvents();
+    QTest::keyClick(field.lineEdit(), Qt::Key_F4);
+    EXPECT_NE(field.picker(), nullptr);
+}
+
+TEST_F(DateFieldTest, TextsFollowTheLanguageAndTheDateStays)
+{
+    field.setDate(std::nullopt);
+    DatePickerDialog* picker = open();
+    ASSERT_NE(picker, nullptr);
+    switchToFrench(&field);
+    const AppLocalizationsFr french;
+    EXPECT_EQ(field.label(), french.catFormDateOfBirth());
+    EXPECT_EQ(field.shownText(), french.commonSelectDate());
+    EXPECT_EQ(picker->cancelButton()->text(), french.commonCancel());
+    EXPECT_EQ(picker->windowTitle(), french.commonSelectDate());
+    EXPECT_EQ(picker->calendar()->locale().language(), QLocale::French);
+    EXPECT_EQ(field.date(), std::nullopt);
+}
+
+TEST(FormatDate, YearMonthAndDayJoinedByHyphens)
+{
+    const struct {
+        QDate date;
+        const char* text;
+    } cases[] = {
+        {QDate(2024, 3, 7), "2024-03-07"},
+        {QDate(2000, 1, 1), "2000-01-01"},
+        {QDate(2099, 12, 31), "2099-12-31"},
+        {QDate(987, 6, 5), "987-06-05"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DateField::formatDate(c.date), QString::fromLatin1(c.text));
+}
