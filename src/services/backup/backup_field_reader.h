@@ -29,11 +29,21 @@ public:
             throw BackupRecordError(std::string(what) + " is not an object");
     }
 
-    // The value under key, or null.
+    // The value under key, or null. Keys are mostly read in the order they were written,
+    // so the key after the last one found is tried first.
     const Json& at(const char* key) const
     {
-        const auto it = _object.find(key);
-        return it == _object.end() ? nullJson() : *it;
+        const Json::object_t& members = _object.get_ref<const Json::object_t&>();
+        const auto begin = members.begin();
+        const size_t count = members.size();
+        if (_next < count && (begin + _next)->first == key)
+            return (begin + _next++)->second;
+        for (size_t i = 0; i < count; ++i)
+            if ((begin + i)->first == key) {
+                _next = i + 1;
+                return (begin + i)->second;
+            }
+        return nullJson();
     }
 
     static QString textOf(const Json& value) // value must be a string
@@ -211,4 +221,5 @@ private:
     }
 
     const Json& _object;
+    mutable size_t _next = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "domain/models/json_text.h"
 #include "services/backup/backup_field_reader.h"
+#include "services/backup/json_object_builder.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -12,11 +13,11 @@ static Json dateTimeJson(const QDateTime& dateTime)
 
 Json weightEntryToJson(const WeightEntry& entry)
 {
-    Json out = Json::object();
-    out["date"] = dateTimeJson(entry.date);
-    out["weightKg"] = entry.weightKg;
-    out["notes"] = jsonText(entry.notes);
-    return out;
+    JsonObjectBuilder out(3);
+    out.add("date", dateTimeJson(entry.date));
+    out.add("weightKg", entry.weightKg);
+    out.add("notes", jsonText(entry.notes));
+    return out.take();
 }
 
 WeightEntry weightEntryFromJson(const Json& object)
@@ -31,10 +32,10 @@ WeightEntry weightEntryFromJson(const Json& object)
 
 Json healthAttachmentToJson(const HealthAttachment& attachment)
 {
-    Json out = Json::object();
-    out["label"] = jsonText(attachment.label);
-    out["filePath"] = jsonText(attachment.filePath);
-    return out;
+    JsonObjectBuilder out(2);
+    out.add("label", jsonText(attachment.label));
+    out.add("filePath", jsonText(attachment.filePath));
+    return out.take();
 }
 
 HealthAttachment healthAttachmentFromJson(const Json& object)
@@ -45,10 +46,10 @@ HealthAttachment healthAttachmentFromJson(const Json& object)
 
 static Json _observationToJson(const TemperamentObservation& observation)
 {
-    Json out = Json::object();
-    out["rating"] = enumName(observation.rating).toStdString();
-    out["notes"] = jsonText(observation.notes);
-    return out;
+    JsonObjectBuilder out(2);
+    out.add("rating", memberNameUtf8(observation.rating));
+    out.add("notes", jsonText(observation.notes));
+    return out.take();
 }
 
 static TemperamentObservation _observationFromJson(const Json& value)
@@ -62,11 +63,11 @@ static TemperamentObservation _observationFromJson(const Json& value)
 
 Json temperamentProfileToJson(const TemperamentProfile& profile)
 {
-    Json out = Json::object();
-    for (const auto& [axis, observation] : profile.axes())
-        out[enumName(axis).toStdString()] = _observationToJson(observation);
-    out["generalNotes"] = jsonText(profile.generalNotes);
-    return out;
+    JsonObjectBuilder out(17);
+    for (TemperamentAxis axis : enumMembers<TemperamentAxis>())
+        out.add(memberNameUtf8(axis), _observationToJson(profile.observation(axis)));
+    out.add("generalNotes", jsonText(profile.generalNotes));
+    return out.take();
 }
 
 TemperamentProfile temperamentProfileFromJson(const Json& object)
@@ -74,7 +75,7 @@ TemperamentProfile temperamentProfileFromJson(const Json& object)
     const BackupFieldReader r(object, "temperament");
     TemperamentProfile profile;
     for (TemperamentAxis axis : enumMembers<TemperamentAxis>()) {
-        const std::string key = enumName(axis).toStdString();
+        const std::string& key = memberNameUtf8(axis);
         profile = profile.withAxis(axis, r.nested<TemperamentObservation>(key.c_str(), _observationFromJson));
     }
     profile.generalNotes = r.optionalText("generalNotes");
@@ -83,10 +84,10 @@ TemperamentProfile temperamentProfileFromJson(const Json& object)
 
 static Json _flagToJson(const WelfareFlag& flag)
 {
-    Json out = Json::object();
-    out["status"] = enumName(flag.status).toStdString();
-    out["notes"] = jsonText(flag.notes);
-    return out;
+    JsonObjectBuilder out(2);
+    out.add("status", memberNameUtf8(flag.status));
+    out.add("notes", jsonText(flag.notes));
+    return out.take();
 }
 
 static WelfareFlag _flagFromJson(const Json& value)
@@ -100,11 +101,11 @@ static WelfareFlag _flagFromJson(const Json& value)
 
 Json welfareReviewProfileToJson(const WelfareReviewProfile& profile)
 {
-    Json out = Json::object();
-    for (const auto& [concern, flag] : profile.flags())
-        out[enumName(concern).toStdString()] = _flagToJson(flag);
-    out["generalNotes"] = jsonText(profile.generalNotes);
-    return out;
+    JsonObjectBuilder out(16);
+    for (WelfareConcern concern : enumMembers<WelfareConcern>())
+        out.add(memberNameUtf8(concern), _flagToJson(profile.flag(concern)));
+    out.add("generalNotes", jsonText(profile.generalNotes));
+    return out.take();
 }
 
 WelfareReviewProfile welfareReviewProfileFromJson(const Json& object)
@@ -112,7 +113,7 @@ WelfareReviewProfile welfareReviewProfileFromJson(const Json& object)
     const BackupFieldReader r(object, "welfare review");
     WelfareReviewProfile profile;
     for (WelfareConcern concern : enumMembers<WelfareConcern>()) {
-        const std::string key = enumName(concern).toStdString();
+        const std::string& key = memberNameUtf8(concern);
         profile = profile.withConcern(concern, r.nested<WelfareFlag>(key.c_str(), _flagFromJson));
     }
     profile.generalNotes = r.optionalText("generalNotes");

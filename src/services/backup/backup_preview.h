@@ -7,6 +7,7 @@
 struct BackupPreview {
     // As the file states it: local when written without a zone, else in UTC.
     QDateTime createdAt = {};
+    // The file's own text: show it as plain text only.
     QString appVersion = {};
     // Elements of the eight required lists; buyers, payments, contracts and documents
     // are not counted.

@@ -2,6 +2,7 @@
 
 #include "domain/models/json_text.h"
 #include "services/backup/backup_field_reader.h"
+#include "services/backup/json_object_builder.h"
 #include "services/backup/backup_nested_values.h"
 
 using Json = nlohmann::ordered_json;
@@ -29,13 +30,14 @@ Json orNull(const std::optional<T>& value)
 template <DomainEnum E>
 Json name(E member)
 {
-    return enumName(member).toStdString();
+    return memberNameUtf8(member);
 }
 
 template <class T, class ToJson>
 Json arrayOf(const QList<T>& items, ToJson toJson)
 {
     Json out = Json::array();
+    out.get_ref<Json::array_t&>().reserve(static_cast<size_t>(items.size()));
     for (const T& item : items)
         out.push_back(toJson(item));
     return out;
@@ -62,44 +64,44 @@ QString textElement(const Json& element)
 
 Json catToJson(const Cat& c)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(c.id);
-    o["registeredName"] = jsonText(c.registeredName);
-    o["callName"] = jsonText(c.callName);
-    o["breedId"] = jsonText(c.breedId);
-    o["variety"] = jsonText(c.variety);
-    o["sex"] = name(c.sex);
-    o["dateOfBirth"] = _isoOrNull(c.dateOfBirth);
-    o["color"] = jsonText(c.color);
-    o["coatType"] = jsonText(c.coatType);
-    o["coatLength"] = jsonText(c.coatLength);
-    o["markings"] = jsonText(c.markings);
-    o["registrationOrganization"] = jsonText(c.registrationOrganization);
-    o["registrationNumber"] = jsonText(c.registrationNumber);
-    o["microchipNumber"] = jsonText(c.microchipNumber);
-    o["tattoo"] = jsonText(c.tattoo);
-    o["dnaProfileNumber"] = jsonText(c.dnaProfileNumber);
-    o["breederName"] = jsonText(c.breederName);
-    o["ownerName"] = jsonText(c.ownerName);
-    o["country"] = jsonText(c.country);
-    o["location"] = jsonText(c.location);
-    o["titles"] = jsonText(c.titles);
-    o["photoPath"] = jsonText(c.photoPath);
-    o["additionalPhotoPaths"] = texts(c.additionalPhotoPaths);
-    o["heightCm"] = orNull(c.heightCm);
-    o["bodyConditionScore"] = orNull(c.bodyConditionScore);
-    o["bloodType"] = name(c.bloodType);
-    o["weightHistory"] = arrayOf(c.weightHistory, weightEntryToJson);
-    o["temperament"] = temperamentProfileToJson(c.temperament);
-    o["welfareReview"] = welfareReviewProfileToJson(c.welfareReview);
-    o["sireId"] = jsonText(c.sireId);
-    o["damId"] = jsonText(c.damId);
-    o["isRetired"] = c.isRetired;
-    o["notes"] = jsonText(c.notes);
-    o["isFavorite"] = c.isFavorite;
-    o["createdAt"] = iso(c.createdAt);
-    o["updatedAt"] = iso(c.updatedAt);
-    return o;
+    JsonObjectBuilder o(36);
+    o.add("id", jsonText(c.id));
+    o.add("registeredName", jsonText(c.registeredName));
+    o.add("callName", jsonText(c.callName));
+    o.add("breedId", jsonText(c.breedId));
+    o.add("variety", jsonText(c.variety));
+    o.add("sex", name(c.sex));
+    o.add("dateOfBirth", _isoOrNull(c.dateOfBirth));
+    o.add("color", jsonText(c.color));
+    o.add("coatType", jsonText(c.coatType));
+    o.add("coatLength", jsonText(c.coatLength));
+    o.add("markings", jsonText(c.markings));
+    o.add("registrationOrganization", jsonText(c.registrationOrganization));
+    o.add("registrationNumber", jsonText(c.registrationNumber));
+    o.add("microchipNumber", jsonText(c.microchipNumber));
+    o.add("tattoo", jsonText(c.tattoo));
+    o.add("dnaProfileNumber", jsonText(c.dnaProfileNumber));
+    o.add("breederName", jsonText(c.breederName));
+    o.add("ownerName", jsonText(c.ownerName));
+    o.add("country", jsonText(c.country));
+    o.add("location", jsonText(c.location));
+    o.add("titles", jsonText(c.titles));
+    o.add("photoPath", jsonText(c.photoPath));
+    o.add("additionalPhotoPaths", texts(c.additionalPhotoPaths));
+    o.add("heightCm", orNull(c.heightCm));
+    o.add("bodyConditionScore", orNull(c.bodyConditionScore));
+    o.add("bloodType", name(c.bloodType));
+    o.add("weightHistory", arrayOf(c.weightHistory, weightEntryToJson));
+    o.add("temperament", temperamentProfileToJson(c.temperament));
+    o.add("welfareReview", welfareReviewProfileToJson(c.welfareReview));
+    o.add("sireId", jsonText(c.sireId));
+    o.add("damId", jsonText(c.damId));
+    o.add("isRetired", c.isRetired);
+    o.add("notes", jsonText(c.notes));
+    o.add("isFavorite", c.isFavorite);
+    o.add("createdAt", iso(c.createdAt));
+    o.add("updatedAt", iso(c.updatedAt));
+    return o.take();
 }
 
 Cat catFromJson(const Json& object)
@@ -149,24 +151,24 @@ Cat catFromJson(const Json& object)
 
 Json healthRecordToJson(const HealthRecord& h)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(h.id);
-    o["catId"] = jsonText(h.catId);
-    o["type"] = name(h.type);
-    o["date"] = iso(h.date);
-    o["veterinarian"] = jsonText(h.veterinarian);
-    o["reason"] = jsonText(h.reason);
-    o["diagnosis"] = jsonText(h.diagnosis);
-    o["treatment"] = jsonText(h.treatment);
-    o["medication"] = jsonText(h.medication);
-    o["dosage"] = jsonText(h.dosage);
-    o["durationDays"] = orNull(h.durationDays);
-    o["weightKg"] = orNull(h.weightKg);
-    o["notes"] = jsonText(h.notes);
-    o["attachments"] = arrayOf(h.attachments, healthAttachmentToJson);
-    o["createdAt"] = iso(h.createdAt);
-    o["updatedAt"] = iso(h.updatedAt);
-    return o;
+    JsonObjectBuilder o(16);
+    o.add("id", jsonText(h.id));
+    o.add("catId", jsonText(h.catId));
+    o.add("type", name(h.type));
+    o.add("date", iso(h.date));
+    o.add("veterinarian", jsonText(h.veterinarian));
+    o.add("reason", jsonText(h.reason));
+    o.add("diagnosis", jsonText(h.diagnosis));
+    o.add("treatment", jsonText(h.treatment));
+    o.add("medication", jsonText(h.medication));
+    o.add("dosage", jsonText(h.dosage));
+    o.add("durationDays", orNull(h.durationDays));
+    o.add("weightKg", orNull(h.weightKg));
+    o.add("notes", jsonText(h.notes));
+    o.add("attachments", arrayOf(h.attachments, healthAttachmentToJson));
+    o.add("createdAt", iso(h.createdAt));
+    o.add("updatedAt", iso(h.updatedAt));
+    return o.take();
 }
 
 HealthRecord healthRecordFromJson(const Json& object)
@@ -196,25 +198,25 @@ HealthRecord healthRecordFromJson(const Json& object)
 
 Json geneticTestToJson(const GeneticTest& g)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(g.id);
-    o["catId"] = jsonText(g.catId);
-    o["geneName"] = jsonText(g.geneName);
-    o["diseaseOrTraitName"] = jsonText(g.diseaseOrTraitName);
-    o["mutationName"] = jsonText(g.mutationName);
-    o["variantName"] = jsonText(g.variantName);
-    o["inheritancePattern"] = name(g.inheritancePattern);
-    o["chromosome"] = jsonText(g.chromosome);
-    o["laboratory"] = jsonText(g.laboratory);
-    o["testDate"] = _isoOrNull(g.testDate);
-    o["result"] = name(g.result);
-    o["genotypeNotation"] = jsonText(g.genotypeNotation);
-    o["certificateNumber"] = jsonText(g.certificateNumber);
-    o["source"] = jsonText(g.source);
-    o["interpretationNotes"] = jsonText(g.interpretationNotes);
-    o["createdAt"] = iso(g.createdAt);
-    o["updatedAt"] = iso(g.updatedAt);
-    return o;
+    JsonObjectBuilder o(17);
+    o.add("id", jsonText(g.id));
+    o.add("catId", jsonText(g.catId));
+    o.add("geneName", jsonText(g.geneName));
+    o.add("diseaseOrTraitName", jsonText(g.diseaseOrTraitName));
+    o.add("mutationName", jsonText(g.mutationName));
+    o.add("variantName", jsonText(g.variantName));
+    o.add("inheritancePattern", name(g.inheritancePattern));
+    o.add("chromosome", jsonText(g.chromosome));
+    o.add("laboratory", jsonText(g.laboratory));
+    o.add("testDate", _isoOrNull(g.testDate));
+    o.add("result", name(g.result));
+    o.add("genotypeNotation", jsonText(g.genotypeNotation));
+    o.add("certificateNumber", jsonText(g.certificateNumber));
+    o.add("source", jsonText(g.source));
+    o.add("interpretationNotes", jsonText(g.interpretationNotes));
+    o.add("createdAt", iso(g.createdAt));
+    o.add("updatedAt", iso(g.updatedAt));
+    return o.take();
 }
 
 GeneticTest geneticTestFromJson(const Json& object)
@@ -245,25 +247,25 @@ GeneticTest geneticTestFromJson(const Json& object)
 
 Json breedingRecordToJson(const BreedingRecord& b)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(b.id);
-    o["sireId"] = jsonText(b.sireId);
-    o["damId"] = jsonText(b.damId);
-    o["matingDate"] = iso(b.matingDate);
-    o["matingMethod"] = name(b.matingMethod);
-    o["progesteroneNotes"] = jsonText(b.progesteroneNotes);
-    o["pregnancyConfirmed"] = b.pregnancyConfirmed;
-    o["pregnancyConfirmedDate"] = _isoOrNull(b.pregnancyConfirmedDate);
-    o["pregnancyConfirmationMethod"] = name(b.pregnancyConfirmationMethod);
-    o["estimatedDueDate"] = _isoOrNull(b.estimatedDueDate);
-    o["kitteningDate"] = _isoOrNull(b.kitteningDate);
-    o["liveBirths"] = orNull(b.liveBirths);
-    o["stillbirths"] = orNull(b.stillbirths);
-    o["kitteningComplicationsNotes"] = jsonText(b.kitteningComplicationsNotes);
-    o["generalNotes"] = jsonText(b.generalNotes);
-    o["createdAt"] = iso(b.createdAt);
-    o["updatedAt"] = iso(b.updatedAt);
-    return o;
+    JsonObjectBuilder o(17);
+    o.add("id", jsonText(b.id));
+    o.add("sireId", jsonText(b.sireId));
+    o.add("damId", jsonText(b.damId));
+    o.add("matingDate", iso(b.matingDate));
+    o.add("matingMethod", name(b.matingMethod));
+    o.add("progesteroneNotes", jsonText(b.progesteroneNotes));
+    o.add("pregnancyConfirmed", b.pregnancyConfirmed);
+    o.add("pregnancyConfirmedDate", _isoOrNull(b.pregnancyConfirmedDate));
+    o.add("pregnancyConfirmationMethod", name(b.pregnancyConfirmationMethod));
+    o.add("estimatedDueDate", _isoOrNull(b.estimatedDueDate));
+    o.add("kitteningDate", _isoOrNull(b.kitteningDate));
+    o.add("liveBirths", orNull(b.liveBirths));
+    o.add("stillbirths", orNull(b.stillbirths));
+    o.add("kitteningComplicationsNotes", jsonText(b.kitteningComplicationsNotes));
+    o.add("generalNotes", jsonText(b.generalNotes));
+    o.add("createdAt", iso(b.createdAt));
+    o.add("updatedAt", iso(b.updatedAt));
+    return o.take();
 }
 
 BreedingRecord breedingRecordFromJson(const Json& object)
@@ -294,17 +296,17 @@ BreedingRecord breedingRecordFromJson(const Json& object)
 
 Json litterToJson(const Litter& l)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(l.id);
-    o["damId"] = jsonText(l.damId);
-    o["sireId"] = jsonText(l.sireId);
-    o["breedingRecordId"] = jsonText(l.breedingRecordId);
-    o["kitteningDate"] = iso(l.kitteningDate);
-    o["breedId"] = jsonText(l.breedId);
-    o["notes"] = jsonText(l.notes);
-    o["createdAt"] = iso(l.createdAt);
-    o["updatedAt"] = iso(l.updatedAt);
-    return o;
+    JsonObjectBuilder o(9);
+    o.add("id", jsonText(l.id));
+    o.add("damId", jsonText(l.damId));
+    o.add("sireId", jsonText(l.sireId));
+    o.add("breedingRecordId", jsonText(l.breedingRecordId));
+    o.add("kitteningDate", iso(l.kitteningDate));
+    o.add("breedId", jsonText(l.breedId));
+    o.add("notes", jsonText(l.notes));
+    o.add("createdAt", iso(l.createdAt));
+    o.add("updatedAt", iso(l.updatedAt));
+    return o.take();
 }
 
 Litter litterFromJson(const Json& object)
@@ -327,26 +329,26 @@ Litter litterFromJson(const Json& object)
 
 Json kittenToJson(const Kitten& k)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(k.id);
-    o["litterId"] = jsonText(k.litterId);
-    o["identifier"] = jsonText(k.identifier);
-    o["sex"] = name(k.sex);
-    o["color"] = jsonText(k.color);
-    o["markings"] = jsonText(k.markings);
-    o["birthWeightKg"] = orNull(k.birthWeightKg);
-    o["weightHistory"] = arrayOf(k.weightHistory, weightEntryToJson);
-    o["microchipNumber"] = jsonText(k.microchipNumber);
-    o["registrationNumber"] = jsonText(k.registrationNumber);
-    o["placementStatus"] = name(k.placementStatus);
-    o["buyerName"] = jsonText(k.buyerName);
-    o["buyerContact"] = jsonText(k.buyerContact);
-    o["contractDocumentPath"] = jsonText(k.contractDocumentPath);
-    o["buyerId"] = jsonText(k.buyerId);
-    o["notes"] = jsonText(k.notes);
-    o["createdAt"] = iso(k.createdAt);
-    o["updatedAt"] = iso(k.updatedAt);
-    return o;
+    JsonObjectBuilder o(18);
+    o.add("id", jsonText(k.id));
+    o.add("litterId", jsonText(k.litterId));
+    o.add("identifier", jsonText(k.identifier));
+    o.add("sex", name(k.sex));
+    o.add("color", jsonText(k.color));
+    o.add("markings", jsonText(k.markings));
+    o.add("birthWeightKg", orNull(k.birthWeightKg));
+    o.add("weightHistory", arrayOf(k.weightHistory, weightEntryToJson));
+    o.add("microchipNumber", jsonText(k.microchipNumber));
+    o.add("registrationNumber", jsonText(k.registrationNumber));
+    o.add("placementStatus", name(k.placementStatus));
+    o.add("buyerName", jsonText(k.buyerName));
+    o.add("buyerContact", jsonText(k.buyerContact));
+    o.add("contractDocumentPath", jsonText(k.contractDocumentPath));
+    o.add("buyerId", jsonText(k.buyerId));
+    o.add("notes", jsonText(k.notes));
+    o.add("createdAt", iso(k.createdAt));
+    o.add("updatedAt", iso(k.updatedAt));
+    return o.take();
 }
 
 Kitten kittenFromJson(const Json& object)
@@ -378,16 +380,16 @@ Kitten kittenFromJson(const Json& object)
 
 Json buyerToJson(const Buyer& b)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(b.id);
-    o["name"] = jsonText(b.name);
-    o["email"] = jsonText(b.email);
-    o["phone"] = jsonText(b.phone);
-    o["address"] = jsonText(b.address);
-    o["notes"] = jsonText(b.notes);
-    o["createdAt"] = iso(b.createdAt);
-    o["updatedAt"] = iso(b.updatedAt);
-    return o;
+    JsonObjectBuilder o(8);
+    o.add("id", jsonText(b.id));
+    o.add("name", jsonText(b.name));
+    o.add("email", jsonText(b.email));
+    o.add("phone", jsonText(b.phone));
+    o.add("address", jsonText(b.address));
+    o.add("notes", jsonText(b.notes));
+    o.add("createdAt", iso(b.createdAt));
+    o.add("updatedAt", iso(b.updatedAt));
+    return o.take();
 }
 
 Buyer buyerFromJson(const Json& object)
@@ -409,17 +411,17 @@ Buyer buyerFromJson(const Json& object)
 
 Json paymentToJson(const Payment& p)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(p.id);
-    o["buyerId"] = jsonText(p.buyerId);
-    o["kittenId"] = jsonText(p.kittenId);
-    o["category"] = name(p.category);
-    o["amount"] = p.amount;
-    o["date"] = iso(p.date);
-    o["notes"] = jsonText(p.notes);
-    o["createdAt"] = iso(p.createdAt);
-    o["updatedAt"] = iso(p.updatedAt);
-    return o;
+    JsonObjectBuilder o(9);
+    o.add("id", jsonText(p.id));
+    o.add("buyerId", jsonText(p.buyerId));
+    o.add("kittenId", jsonText(p.kittenId));
+    o.add("category", name(p.category));
+    o.add("amount", p.amount);
+    o.add("date", iso(p.date));
+    o.add("notes", jsonText(p.notes));
+    o.add("createdAt", iso(p.createdAt));
+    o.add("updatedAt", iso(p.updatedAt));
+    return o.take();
 }
 
 Payment paymentFromJson(const Json& object)
@@ -442,17 +444,17 @@ Payment paymentFromJson(const Json& object)
 
 Json expenseToJson(const Expense& e)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(e.id);
-    o["category"] = name(e.category);
-    o["amount"] = e.amount;
-    o["date"] = iso(e.date);
-    o["litterId"] = jsonText(e.litterId);
-    o["catId"] = jsonText(e.catId);
-    o["notes"] = jsonText(e.notes);
-    o["createdAt"] = iso(e.createdAt);
-    o["updatedAt"] = iso(e.updatedAt);
-    return o;
+    JsonObjectBuilder o(9);
+    o.add("id", jsonText(e.id));
+    o.add("category", name(e.category));
+    o.add("amount", e.amount);
+    o.add("date", iso(e.date));
+    o.add("litterId", jsonText(e.litterId));
+    o.add("catId", jsonText(e.catId));
+    o.add("notes", jsonText(e.notes));
+    o.add("createdAt", iso(e.createdAt));
+    o.add("updatedAt", iso(e.updatedAt));
+    return o.take();
 }
 
 Expense expenseFromJson(const Json& object)
@@ -475,19 +477,19 @@ Expense expenseFromJson(const Json& object)
 
 Json taskToJson(const Task& t)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(t.id);
-    o["title"] = jsonText(t.title);
-    o["notes"] = jsonText(t.notes);
-    o["category"] = name(t.category);
-    o["dueDate"] = _isoOrNull(t.dueDate);
-    o["isCompleted"] = t.isCompleted;
-    o["completedAt"] = _isoOrNull(t.completedAt);
-    o["catId"] = jsonText(t.catId);
-    o["litterId"] = jsonText(t.litterId);
-    o["createdAt"] = iso(t.createdAt);
-    o["updatedAt"] = iso(t.updatedAt);
-    return o;
+    JsonObjectBuilder o(11);
+    o.add("id", jsonText(t.id));
+    o.add("title", jsonText(t.title));
+    o.add("notes", jsonText(t.notes));
+    o.add("category", name(t.category));
+    o.add("dueDate", _isoOrNull(t.dueDate));
+    o.add("isCompleted", t.isCompleted);
+    o.add("completedAt", _isoOrNull(t.completedAt));
+    o.add("catId", jsonText(t.catId));
+    o.add("litterId", jsonText(t.litterId));
+    o.add("createdAt", iso(t.createdAt));
+    o.add("updatedAt", iso(t.updatedAt));
+    return o.take();
 }
 
 Task taskFromJson(const Json& object)
@@ -512,18 +514,18 @@ Task taskFromJson(const Json& object)
 
 Json contractToJson(const Contract& c)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(c.id);
-    o["type"] = name(c.type);
-    o["date"] = iso(c.date);
-    o["buyerId"] = jsonText(c.buyerId);
-    o["kittenId"] = jsonText(c.kittenId);
-    o["signed"] = c.isSigned;
-    o["purchasePrice"] = orNull(c.purchasePrice);
-    o["notes"] = jsonText(c.notes);
-    o["createdAt"] = iso(c.createdAt);
-    o["updatedAt"] = iso(c.updatedAt);
-    return o;
+    JsonObjectBuilder o(10);
+    o.add("id", jsonText(c.id));
+    o.add("type", name(c.type));
+    o.add("date", iso(c.date));
+    o.add("buyerId", jsonText(c.buyerId));
+    o.add("kittenId", jsonText(c.kittenId));
+    o.add("signed", c.isSigned);
+    o.add("purchasePrice", orNull(c.purchasePrice));
+    o.add("notes", jsonText(c.notes));
+    o.add("createdAt", iso(c.createdAt));
+    o.add("updatedAt", iso(c.updatedAt));
+    return o.take();
 }
 
 Contract contractFromJson(const Json& object)
@@ -547,17 +549,17 @@ Contract contractFromJson(const Json& object)
 
 Json documentToJson(const CatDocument& d)
 {
-    Json o = Json::object();
-    o["id"] = jsonText(d.id);
-    o["title"] = jsonText(d.title);
-    o["category"] = name(d.category);
-    o["catId"] = jsonText(d.catId);
-    o["date"] = iso(d.date);
-    o["fileReference"] = jsonText(d.fileReference);
-    o["notes"] = jsonText(d.notes);
-    o["createdAt"] = iso(d.createdAt);
-    o["updatedAt"] = iso(d.updatedAt);
-    return o;
+    JsonObjectBuilder o(9);
+    o.add("id", jsonText(d.id));
+    o.add("title", jsonText(d.title));
+    o.add("category", name(d.category));
+    o.add("catId", jsonText(d.catId));
+    o.add("date", iso(d.date));
+    o.add("fileReference", jsonText(d.fileReference));
+    o.add("notes", jsonText(d.notes));
+    o.add("createdAt", iso(d.createdAt));
+    o.add("updatedAt", iso(d.updatedAt));
+    return o.take();
 }
 
 CatDocument documentFromJson(const Json& object)

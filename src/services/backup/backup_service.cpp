@@ -13,10 +13,8 @@
 #include "repositories/payment_repository.h"
 #include "repositories/task_repository.h"
 #include "services/backup/async_operation.h"
-#include "services/backup/backup_date_time.h"
 #include "services/backup/backup_document_reader.h"
-#include "services/backup/backup_encoding_error.h"
-#include "services/backup/backup_record_codec.h"
+#include "services/backup/backup_document_writer.h"
 #include "services/backup/cattery_profile_access.h"
 #include "services/backup/data_operation_busy_error.h"
 #include "services/backup/first_emission.h"
@@ -26,7 +24,6 @@
 #include "services/backup/when_finished.h"
 #include "services/photos/photo_storage_service.h"
 
-#include <cmath>
 #include <functional>
 
 using Json = nlohmann::ordered_json;
@@ -45,19 +42,6 @@ Observable<QList<Expense>> watchAllOf(const RecordRepositories& r, std::type_ide
 Observable<QList<Task>> watchAllOf(const RecordRepositories& r, std::type_identity<Task>) { return r.tasks.watchAll(); }
 Observable<QList<Contract>> watchAllOf(const RecordRepositories& r, std::type_identity<Contract>) { return r.contracts.watchAll(); }
 Observable<QList<CatDocument>> watchAllOf(const RecordRepositories& r, std::type_identity<CatDocument>) { return r.documents.watchAll(); }
-
-Json toJson(const Cat& r) { return catToJson(r); }
-Json toJson(const HealthRecord& r) { return healthRecordToJson(r); }
-Json toJson(const GeneticTest& r) { return geneticTestToJson(r); }
-Json toJson(const BreedingRecord& r) { return breedingRecordToJson(r); }
-Json toJson(const Litter& r) { return litterToJson(r); }
-Json toJson(const Kitten& r) { return kittenToJson(r); }
-Json toJson(const Buyer& r) { return buyerToJson(r); }
-Json toJson(const Payment& r) { return paymentToJson(r); }
-Json toJson(const Expense& r) { return expenseToJson(r); }
-Json toJson(const Task& r) { return taskToJson(r); }
-Json toJson(const Contract& r) { return contractToJson(r); }
-Json toJson(const CatDocument& r) { return documentToJson(r); }
 
 // The order in which a restore writes the lists.
 constexpr std::array<RecordKind, 12> kWriteOrder = {
@@ -88,51 +72,6 @@ QFuture<std::shared_ptr<RecordLists>> readAllLists(const RecordRepositories& rep
     auto operation = AsyncOperation<std::shared_ptr<RecordLists>>::start();
     readLists(0, repositories, std::make_shared<RecordLists>(), operation);
     return operation->future();
-}
-
-Json backupDocument(const RecordLists& lists, const QString& appVersion, const QDateTime& createdAt,
-                    const CatteryProfile& profile)
-{
-    Json data = Json::object();
-    qint64 recordCount = 0;
-    for (RecordKind kind : kAllRecordKinds) {
-        visitRecordKind(kind, [&]<class T>(std::type_identity<T>) {
-            Json array = Json::array();
-            const QList<T>& records = lists.of<T>();
-            array.get_ref<Json::array_t&>().reserve(static_cast<size_t>(records.size()));
-            for (const T& record : records)
-                array.push_back(toJson(record));
-            recordCount += records.size();
-            data[recordKindKey(kind)] = std::move(array);
-        });
-    }
-    Json document = Json::object();
-    document["formatVersion"] = 1;
-    document["appVersion"] = appVersion.toStdString();
-    document["createdAt"] = backupDateTimeText(createdAt);
-    document["recordCount"] = recordCount;
-    document["data"] = std::move(data);
-    document["catteryProfile"] = profile.toJson();
-    return document;
-}
-
-bool holdsNonFiniteNumber(const Json& value)
-{
-    if (value.is_number_float())
-        return !std::isfinite(value.get<double>());
-    if (value.is_structured())
-        for (const Json& child : value)
-            if (holdsNonFiniteNumber(child))
-                return true;
-    return false;
-}
-
-QByteArray jsonText(const Json& document)
-{
-    if (holdsNonFiniteNumber(document))
-        throw BackupEncodingError();
-    const std::string text = document.dump();
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::exception_ptr busy()
@@ -182,7 +121,7 @@ QFuture<QByteArray> BackupService::buildBackupJsonString(const QString& appVersi
         const QDateTime createdAt = QDateTime::currentDateTime();
         const CatteryProfile current = profile.currentProfile();
         whenFinished(runOnWorker([lists, appVersion, createdAt, current] {
-                         return jsonText(backupDocument(*lists, appVersion, createdAt, current));
+                         return backupJsonText(*lists, appVersion, createdAt, current);
                      }),
                      operation, [operation](QByteArray text) { operation->succeed(std::move(text)); });
     });

@@ -1,0 +1,400 @@
+// Backup of a large cattery: 10,000 cats, 50,000 health records and 2,000 records of each
+// other kind, in a database file in a temporary folder.
+//
+//   BuildJsonString   buildBackupJsonString (reads every list from the database)
+//   Validate          validate on the bytes of that text
+//   Restore           restore of those bytes (clear and write everything in one job)
+//   DirectTransaction the same clearing and rows written by one transaction job of the
+//                     database directly, from records already in memory
+//
+// Restore reports peak_to_file: the most heap memory it had in use at once (the bytes of
+// the file included), sampled every millisecond, divided by the file's size.
+
+#include "services/backup/backup_service.h"
+#include "services/backup/cattery_profile_access.h"
+#include "services/backup/record_lists.h"
+#include "services/backup/sql_record_batch_store.h"
+#include "services/database/open_app_database.h"
+#include "services/database/sql_breeding_record_repository.h"
+#include "services/database/sql_buyer_repository.h"
+#include "services/database/sql_cat_repository.h"
+#include "services/database/sql_contract_repository.h"
+#include "services/database/sql_document_repository.h"
+#include "services/database/sql_expense_repository.h"
+#include "services/database/sql_genetic_test_repository.h"
+#include "services/database/sql_health_record_repository.h"
+#include "services/database/sql_kitten_repository.h"
+#include "services/database/sql_litter_repository.h"
+#include "services/database/sql_payment_repository.h"
+#include "services/database/sql_task_repository.h"
+#include "services/photos/photo_storage_service.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+// Runs the event loop until the future is finished; gives its result or rethrows.
+template <class T>
+T await(QFuture<T> future)
+{
+    QEventLoop loop;
+    QFutureWatcher<T> watcher;
+    QObject::connect(&watcher, &QFutureWatcher<T>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished())
+        loop.exec();
+    if constexpr (std::is_void_v<T>)
+        future.waitForFinished();
+    else
+        return future.result();
+}
+
+// Bytes of heap memory in use, in every arena of the allocator.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// Samples the heap in use from a thread of its own and keeps the highest figure.
+class HeapPeak {
+public:
+    HeapPeak() : _peak(heapInUse()), _thread([this] {
+        while (!_stop.load()) {
+            const qint64 now = heapInUse();
+            qint64 seen = _peak.load();
+            while (now > seen && !_peak.compare_exchange_weak(seen, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    })
+    {
+    }
+    ~HeapPeak() { stop(); }
+    qint64 stop()
+    {
+        _stop = true;
+        if (_thread.joinable())
+            _thread.join();
+        return _peak.load();
+    }
+
+private:
+    std::atomic<qint64> _peak;
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
+QDateTime at(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(1'650'000'000 + seconds, Qt::LocalTime);
+}
+
+QString text(const char* prefix, int i)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(i);
+}
+
+RecordLists largeCattery()
+{
+    RecordLists lists;
+    for (int i = 0; i < 10'000; ++i) {
+        Cat c;
+        c.id = QStringLiteral("cat-%1").arg(i, 6, 10, QLatin1Char('0'));
+        c.registeredName = text("Registered name of cat", i);
+        c.callName = text("Call", i);
+        c.breedId = QStringLiteral("maine-coon");
+        c.sex = i % 2 ? Sex::female : Sex::male;
+        c.dateOfBirth = at(-i * 86'400LL);
+        c.color = QStringLiteral("black silver tabby");
+        c.registrationOrganization = QStringLiteral("TICA");
+        c.registrationNumber = text("REG", i);
+        c.microchipNumber = QStringLiteral("9851120%1").arg(i, 8, 10, QLatin1Char('0'));
+        c.breederName = QStringLiteral("Cattery Nordlys");
+        c.photoPath = QStringLiteral("C:/Users/breeder/AppData/Roaming/Kestova/photos/%1.jpg").arg(i);
+        c.heightCm = 26.5 + i % 7;
+        c.bodyConditionScore = 1 + i % 9;
+        c.bloodType = BloodType::a;
+        c.weightHistory = {WeightEntry{at(i), 4.25, std::nullopt}, WeightEntry{at(i + 100), 4.5, QStringLiteral("after winter")}};
+        c.temperament = c.temperament.withAxis(TemperamentAxis::people, {TemperamentRating::excellent, QStringLiteral("lap cat")});
+        c.sireId = i > 10 ? std::optional<QString>(QStringLiteral("cat-%1").arg(i - 10, 6, 10, QLatin1Char('0'))) : std::nullopt;
+        c.notes = QStringLiteral("Calm, good with children, eats well.");
+        c.createdAt = at(i);
+        c.updatedAt = at(i + 1);
+        lists.of<Cat>().append(c);
+    }
+    for (int i = 0; i < 50'000; ++i) {
+        HealthRecord h;
+        h.id = QStringLiteral("health-%1").arg(i);
+        h.catId = QStringLiteral("cat-%1").arg(i % 10'000, 6, 10, QLatin1Char('0'));
+        h.type = enumMembers<HealthRecordType>()[i % 13];
+        h.date = at(i * 3'600LL);
+        h.veterinarian = QStringLiteral("Dr. Smith");
+        h.reason = QStringLiteral("Annual check-up and vaccination");
+        h.treatment = QStringLiteral("Tricat booster");
+        h.weightKg = 4.1 + (i % 10) / 10.0;
+        h.notes = text("No findings", i);
+        h.createdAt = at(i);
+        h.updatedAt = at(i);
+        lists.of<HealthRecord>().append(h);
+    }
+    for (int i = 0; i < 2'000; ++i) {
+        const QString cat = QStringLiteral("cat-%1").arg(i, 6, 10, QLatin1Char('0'));
+        GeneticTest g;
+        g.id = text("gene", i);
+        g.catId = cat;
+        g.geneName = QStringLiteral("MYBPC3");
+        g.diseaseOrTraitName = QStringLiteral("Hypertrophic cardiomyopathy");
+        g.testDate = at(i);
+        g.result = GeneticResultStatus::clear;
+        g.laboratory = QStringLiteral("Laboklin");
+        g.createdAt = g.updatedAt = at(i);
+        lists.of<GeneticTest>().append(g);
+
+        BreedingRecord b;
+        b.id = text("breeding", i);
+        b.sireId = cat;
+        b.damId = QStringLiteral("cat-%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+        b.matingDate = at(i);
+        b.pregnancyConfirmed = true;
+        b.estimatedDueDate = at(i + 65 * 86'400LL);
+        b.liveBirths = 4;
+        b.generalNotes = QStringLiteral("Second mating");
+        b.createdAt = b.updatedAt = at(i);
+        lists.of<BreedingRecord>().append(b);
+
+        Litter l;
+        l.id = text("litter", i);
+        l.damId = b.damId;
+        l.sireId = b.sireId;
+        l.breedingRecordId = b.id;
+        l.kitteningDate = at(i + 65 * 86'400LL);
+        l.notes = QStringLiteral("Four healthy kittens");
+        l.createdAt = l.updatedAt = at(i);
+        lists.of<Litter>().append(l);
+
+        Kitten k;
+        k.id = text("kitten", i);
+        k.litterId = l.id;
+        k.identifier = QStringLiteral("Blue collar");
+        k.birthWeightKg = 0.11;
+        k.weightHistory = {WeightEntry{at(i), 0.2, std::nullopt}};
+        k.placementStatus = KittenPlacementStatus::reserved;
+        k.buyerId = text("buyer", i);
+        k.createdAt = k.updatedAt = at(i);
+        lists.of<Kitten>().append(k);
+
+        Buyer buyer;
+        buyer.id = text("buyer", i);
+        buyer.name = text("Buyer", i);
+        buyer.email = QStringLiteral("buyer%1@example.org").arg(i);
+        buyer.phone = QStringLiteral("+44 20 7946 0000");
+        buyer.createdAt = buyer.updatedAt = at(i);
+        lists.of<Buyer>().append(buyer);
+
+        Payment p;
+        p.id = text("payment", i);
+        p.buyerId = buyer.id;
+        p.kittenId = k.id;
+        p.category = PaymentCategory::deposit;
+        p.amount = 250.0;
+        p.date = at(i);
+        p.createdAt = p.updatedAt = at(i);
+        lists.of<Payment>().append(p);
+
+        Expense e;
+        e.id = text("expense", i);
+        e.category = ExpenseCategory::food;
+        e.amount = 42.5;
+        e.date = at(i);
+        e.litterId = l.id;
+        e.notes = QStringLiteral("Kitten food");
+        e.createdAt = e.updatedAt = at(i);
+        lists.of<Expense>().append(e);
+
+        Task t;
+        t.id = text("task", i);
+        t.title = QStringLiteral("Deworm the litter");
+        t.dueDate = at(i);
+        t.litterId = l.id;
+        t.createdAt = t.updatedAt = at(i);
+        lists.of<Task>().append(t);
+
+        Contract c;
+        c.id = text("contract", i);
+        c.type = ContractType::saleAgreement;
+        c.date = at(i);
+        c.buyerId = buyer.id;
+        c.kittenId = k.id;
+        c.purchasePrice = 1200.0;
+        c.createdAt = c.updatedAt = at(i);
+        lists.of<Contract>().append(c);
+
+        CatDocument d;
+        d.id = text("document", i);
+        d.title = QStringLiteral("Pedigree certificate");
+        d.category = CatDocumentCategory::pedigree;
+        d.catId = cat;
+        d.date = at(i);
+        d.createdAt = d.updatedAt = at(i);
+        lists.of<CatDocument>().append(d);
+    }
+    return lists;
+}
+
+class FixedProfile : public CatteryProfileAccess {
+public:
+    CatteryProfile currentProfile() const override { return CatteryProfile{.catteryName = QStringLiteral("Nordlys")}; }
+    QFuture<void> restoreFromBackup(const std::optional<CatteryProfile>&) override
+    {
+        QPromise<void> p;
+        p.start();
+        p.finish();
+        return p.future();
+    }
+};
+
+// The database and the service, made once for all benchmarks.
+struct World {
+    QTemporaryDir folder;
+    std::shared_ptr<AppDatabase> db = openAppDatabase({.filePath = folder.filePath(QStringLiteral("kestova.sqlite"))});
+    SqlCatRepository cats{db};
+    SqlHealthRecordRepository healthRecords{db};
+    SqlGeneticTestRepository geneticTests{db};
+    SqlBreedingRecordRepository breedingRecords{db};
+    SqlLitterRepository litters{db};
+    SqlKittenRepository kittens{db};
+    SqlBuyerRepository buyers{db};
+    SqlPaymentRepository payments{db};
+    SqlExpenseRepository expenses{db};
+    SqlTaskRepository tasks{db};
+    SqlContractRepository contracts{db};
+    SqlDocumentRepository documents{db};
+    SqlRecordBatchStore store{db};
+    FixedProfile profile;
+    PhotoStorageService photos{cats, folder.filePath(QStringLiteral("photos"))};
+    BackupService service{{cats, healthRecords, geneticTests, breedingRecords, litters, kittens, buyers, payments, expenses,
+                           tasks, contracts, documents},
+                          profile,
+                          store,
+                          photos};
+    std::shared_ptr<RecordWriteBatch> rows = std::make_shared<RecordWriteBatch>();
+    QByteArray text;
+
+    World()
+    {
+        const RecordLists lists = largeCattery();
+        for (RecordKind kind : {RecordKind::contracts, RecordKind::payments, RecordKind::documents, RecordKind::kittens,
+                                RecordKind::buyers, RecordKind::expenses, RecordKind::tasks, RecordKind::litters,
+                                RecordKind::breedingRecords, RecordKind::healthRecords, RecordKind::geneticTests,
+                                RecordKind::cats})
+            rows->clearAll(kind);
+        for (RecordKind kind : kAllRecordKinds)
+            visitRecordKind(kind, [&]<class T>(std::type_identity<T>) { rows->upsertAll(lists.of<T>()); });
+        await(store.apply(rows));
+        text = await(service.buildBackupJsonString(QStringLiteral("1.0.0")));
+    }
+};
+
+World& world()
+{
+    static World w;
+    return w;
+}
+
+void BuildJsonString(benchmark::State& state)
+{
+    World& w = world();
+    qint64 bytes = 0;
+    for (auto _ : state)
+        bytes = await(w.service.buildBackupJsonString(QStringLiteral("1.0.0"))).size();
+    state.counters["file_MiB"] = double(bytes) / (1024 * 1024);
+}
+
+void Validate(benchmark::State& state)
+{
+    World& w = world();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BackupService::validate(w.text).recordCount);
+}
+
+void Restore(benchmark::State& state)
+{
+    World& w = world();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh copy of the file's bytes, as the open-file dialog hands them over.
+        QByteArray bytes(w.text.constData(), w.text.size());
+        state.ResumeTiming();
+        await(w.service.restore(bytes));
+    }
+    // Once more, untimed, with the heap sampled.
+    const qint64 before = heapInUse();
+    HeapPeak peak;
+    QByteArray bytes(w.text.constData(), w.text.size());
+    await(w.service.restore(bytes));
+    bytes.clear();
+    state.counters["peak_to_file"] = double(peak.stop() - before) / double(w.text.size());
+}
+
+void DirectTransaction(benchmark::State& state)
+{
+    World& w = world();
+    const RecordLists lists = largeCattery();
+    for (auto _ : state) {
+        await(w.db->transaction([&w, &lists](SqlSession& session) {
+            for (const SqlStatement& clear :
+                 {w.contracts.clearAllStatement(), w.payments.clearAllStatement(), w.documents.clearAllStatement(),
+                  w.kittens.clearAllStatement(), w.buyers.clearAllStatement(), w.expenses.clearAllStatement(),
+                  w.tasks.clearAllStatement(), w.litters.clearAllStatement(), w.breedingRecords.clearAllStatement(),
+                  w.healthRecords.clearAllStatement(), w.geneticTests.clearAllStatement(), w.cats.clearAllStatement()})
+                session.execute(clear);
+            const auto writeAll = [&session](const auto& repository, const auto& records) {
+                for (const auto& record : records)
+                    session.execute(repository.upsertStatement(record));
+            };
+            writeAll(w.cats, lists.of<Cat>());
+            writeAll(w.breedingRecords, lists.of<BreedingRecord>());
+            writeAll(w.litters, lists.of<Litter>());
+            writeAll(w.buyers, lists.of<Buyer>());
+            writeAll(w.kittens, lists.of<Kitten>());
+            writeAll(w.payments, lists.of<Payment>());
+            writeAll(w.healthRecords, lists.of<HealthRecord>());
+            writeAll(w.geneticTests, lists.of<GeneticTest>());
+            writeAll(w.expenses, lists.of<Expense>());
+            writeAll(w.tasks, lists.of<Task>());
+            writeAll(w.contracts, lists.of<Contract>());
+            writeAll(w.documents, lists.of<CatDocument>());
+        }));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BuildJsonString)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Validate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Restore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(DirectTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
