@@ -8,7 +8,7 @@
 
 #include <optional>
 
-// Shared pieces of the JSON column converters. Every failure throws JsonShapeError.
+// Helpers shared by the JSON column converters. Every failure throws JsonShapeError.
 
 // Compact JSON text: no blanks, keys in insertion order, non-ASCII text as it is.
 QString writeJsonText(const nlohmann::ordered_json& value);
