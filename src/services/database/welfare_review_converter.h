@@ -1,7 +1,6 @@
 #pragma once
 
 #include "domain/models/welfare_review_profile.h"
-#include "services/database/json_pull_reader.h"
 
 #include <QString>
 
@@ -16,7 +15,4 @@ public:
 
     static nlohmann::ordered_json toJson(const WelfareReviewProfile& value);
     static WelfareReviewProfile fromJson(const nlohmann::ordered_json& value);
-
-private:
-    static WelfareFlag _flagFromJson(JsonPullReader& reader);
 };
