@@ -4,6 +4,7 @@
 #include "core/settings/app_settings_controller.h"
 #include "core/settings/cattery_profile_controller.h"
 #include "core/settings/locale_controller.h"
+#include "support/fake_platform_services.h"
 #include "support/fake_repositories.h"
 #include "support/memory_preferences_store.h"
 
@@ -14,6 +15,7 @@ struct FakeAppContext {
     LocaleController locale{store};
     AppSettingsController settings{store};
     CatteryProfileController catteryProfile{store};
+    FakePlatformServices platform;
 
     FakeAppContext() = default;
     // Preferences set before the controllers read them.
@@ -33,6 +35,7 @@ struct FakeAppContext {
         c.locale = &locale;
         c.settings = &settings;
         c.catteryProfile = &catteryProfile;
+        c.platform = platform.services();
         return c;
     }
 

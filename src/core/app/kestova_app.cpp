@@ -5,6 +5,7 @@
 #include "core/routing/app_router.h"
 #include "core/settings/app_settings_controller.h"
 #include "core/settings/cattery_profile_controller.h"
+#include "core/settings/display_settings_change_event.h"
 #include "core/settings/locale_controller.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/apply_app_theme.h"
@@ -40,6 +41,23 @@ KestovaApp::KestovaApp(AppContext context, PageFactory pages, ShellFactory shell
         connect(_context.locale, &LocaleController::changed, this, &KestovaApp::applyLanguage);
     if (profile)
         connect(profile, &CatteryProfileController::changed, _router.get(), &AppRouter::refresh);
+
+    // Currency, weight unit and profile reach every shown page as one event.
+    if (_context.settings) {
+        _weightUnit = _context.settings->weightUnit();
+        _currencyCode = _context.settings->currencyCode();
+        connect(_context.settings, &AppSettingsController::changed, this, [this] {
+            const WeightUnit unit = _context.settings->weightUnit();
+            const QString code = _context.settings->currencyCode();
+            if (unit == _weightUnit && code == _currencyCode)
+                return;
+            _weightUnit = unit;
+            _currencyCode = code;
+            sendDisplaySettingsChange();
+        });
+    }
+    if (profile)
+        connect(profile, &CatteryProfileController::changed, this, [] { sendDisplaySettingsChange(); });
 
     if (!shells)
         shells = [](AppContext&) -> SectionHost* { return new BareSectionHost; };

@@ -2,6 +2,7 @@
 
 #include "core/data/app_context.h"
 #include "core/routing/router_view.h"
+#include "domain/models/weight_unit.h"
 
 #include <QMainWindow>
 
@@ -43,4 +44,6 @@ private:
     SystemColorScheme* _systemScheme = nullptr;
     bool _themeApplied = false;
     RouterView* _view = nullptr;
+    WeightUnit _weightUnit{};
+    QString _currencyCode;
 };

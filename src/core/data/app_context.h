@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/platform/platform_services.h"
+
 class AppRouter;
 class AppSettingsController;
+class BackupService;
+class CatDeletionService;
+class PhotoStorageService;
 class BreedRepository;
 class BreedingRecordRepository;
 class BuyerRepository;
@@ -37,10 +42,19 @@ struct AppDataScope {
     static const AppDataScope& of(const struct AppContext& context);
 };
 
-// What every page receives: the repositories, the three controllers and the router.
-// Pages keep a reference; it outlives every page.
+// The services behind the screens that are more than one repository.
+struct AppServices {
+    PhotoStorageService* photos = nullptr;
+    CatDeletionService* catDeletion = nullptr;
+    BackupService* backup = nullptr;
+};
+
+// What every page receives: the repositories, the three controllers, the services, the
+// platform's dialogs and the router. Pages keep a reference; it outlives every page.
 struct AppContext {
     AppDataScope data;
+    AppServices services;
+    PlatformServices platform;
     LocaleController* locale = nullptr;
     AppSettingsController* settings = nullptr;
     CatteryProfileController* catteryProfile = nullptr;
