@@ -45,7 +45,16 @@ void AppRouter::go(const QString& location)
 
 void AppRouter::push(const QString& location)
 {
-    _stack.append(_entry(_redirected(location)));
+    const QString target = _redirected(location);
+    // A redirected push replaces the stack: the setup stands alone, and leaving it never
+    // stacks a page over it. A second push of the setup while it is shown does nothing.
+    if (target != location || locationPath(target) == u"/setup") {
+        if (!_stack.isEmpty() && _stack.size() == 1 && _stack.first().match.location == target)
+            return;
+        go(target);
+        return;
+    }
+    _stack.append(_entry(target));
     Q_EMIT stackChanged();
 }
 
