@@ -92,11 +92,13 @@ TEST(AppRouter, FirstRunRedirectBeforeEveryNavigationAndOnRefresh)
     EXPECT_EQ(router.currentLocation(), u"/setup"_qs);
     const quint64 setupKey = router.stack().first().key;
 
-    for (const QString& location : {u"/about"_qs, u"/setup"_qs, u"/cats/new"_qs}) {
+    for (const QString& location : {u"/about"_qs, u"/setup"_qs, u"/cats/new"_qs, u"/settings"_qs}) {
         router.push(location);
         EXPECT_EQ(router.currentLocation(), u"/setup"_qs) << "while due, every location shows the setup";
         ASSERT_EQ(router.stack().size(), 1) << "a push never stacks a second setup page: " << location.toStdString();
         EXPECT_EQ(router.stack().first().key, setupKey) << "the shown setup page is kept";
+        router.go(location);
+        EXPECT_EQ(router.stack().first().key, setupKey) << "and a go keeps it too, with what was typed";
     }
     router.go(u"/no/such/page"_qs);
     EXPECT_EQ(router.currentLocation(), u"/setup"_qs);

@@ -30,7 +30,8 @@ namespace {
 constexpr AppThemeMode kThemes[] = {AppThemeMode::system, AppThemeMode::light, AppThemeMode::dark};
 constexpr WeightUnit kUnits[] = {WeightUnit::kilograms, WeightUnit::pounds};
 
-// A radio row whose text is read again on a language change.
+// A radio row, chosen by a click anywhere on it, whose text is read again on a language
+// change.
 class RadioRow : public QRadioButton {
 public:
     RadioRow(const UiText& text, QWidget* parent = nullptr) : QRadioButton(parent), _text(text)
@@ -41,6 +42,7 @@ public:
     }
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void changeEvent(QEvent* event) override
     {
         QRadioButton::changeEvent(event);
