@@ -8,7 +8,7 @@ const QList<ShippedSoftware>& shippedSoftware()
         {u"Qt"_qs, u"LGPL-3.0"_qs,
          {u":/licenses/qt6-base.copyright"_qs, u":/licenses/qt6-svg.copyright"_qs, u":/licenses/qt6-pdf.copyright"_qs,
           u":/licenses/LGPL-3.txt"_qs, u":/licenses/GPL-3.txt"_qs}},
-        {u"SQLite"_qs, u"Public domain"_qs, {u":/licenses/sqlite3.copyright"_qs}},
+        {u"SQLite"_qs, u"Public Domain"_qs, {u":/licenses/sqlite3.copyright"_qs}},
         {u"ICU"_qs, u"Unicode (MIT)"_qs, {u":/licenses/icu.copyright"_qs}},
         {u"nlohmann-json"_qs, u"MIT"_qs, {u":/licenses/nlohmann-json.copyright"_qs}},
         {u"libharu"_qs, u"zlib/libpng"_qs, {u":/licenses/libharu.copyright"_qs}},
