@@ -1,7 +1,7 @@
 #include "settings_test_support.h"
 
 #include "core/config/app_info.h"
-#include "core/config/package_info.h"
+#include "core/platform/package_info_service.h"
 #include "presentation/parts/list_tile.h"
 #include "presentation/settings/about_screen.h"
 #include "presentation/settings/licenses_screen.h"
@@ -9,6 +9,7 @@
 #include "presentation/settings/parts/shipped_software.h"
 
 #include <QDate>
+#include <QPromise>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -21,25 +22,6 @@ protected:
 
 }  // namespace
 
-TEST(PackageInfo, SplitsTheVersionTextAtTheFirstPlus)
-{
-    const struct {
-        QString text;
-        QString version;
-        QString build;
-    } cases[] = {
-        {u"1.2.3+45"_qs, u"1.2.3"_qs, u"45"_qs},
-        {u"1.2.3"_qs, u"1.2.3"_qs, u"7"_qs},
-        {u"1.0+b+2"_qs, u"1.0"_qs, u"b+2"_qs},
-        {u"+9"_qs, u""_qs, u"9"_qs},
-    };
-    for (const auto& c : cases) {
-        const PackageInfo info = splitVersionText(c.text, u"7"_qs);
-        EXPECT_EQ(info.version, c.version) << c.text.toStdString();
-        EXPECT_EQ(info.buildNumber, c.build) << c.text.toStdString();
-    }
-}
-
 TEST_F(AboutFlow, ShowsVersionBuildDeveloperAndTheCreditLineAndOpensItsRows)
 {
     auto app = openApp(fakes);
@@ -47,18 +29,12 @@ TEST_F(AboutFlow, ShowsVersionBuildDeveloperAndTheCreditLineAndOpensItsRows)
     QCoreApplication::processEvents();
     auto* about = shownPage<AboutScreen>(*app);
     ASSERT_NE(about, nullptr);
-    const QString version = AppInfo::version().section(u'+', 0, 0);
-    ASSERT_TRUE(waitUntil([&] { return about->versionText() == version; }));
-    EXPECT_FALSE(about->buildText().isEmpty());
-    EXPECT_NE(about->buildText(), u"—"_qs);
+    EXPECT_EQ(about->versionText(), u"1.0.0"_qs);
+    EXPECT_EQ(about->buildText(), u"1"_qs);
     EXPECT_EQ(about->developerText(), QStringLiteral(KESTOVA_AUTHOR_NAME));
     EXPECT_EQ(about->creditLine(), AppInfo::copyrightLine());
     EXPECT_TRUE(about->creditLine().contains(QString::number(QDate::currentDate().year())));
 
-    // Opened again, the answer is there at once.
-    AppContext context = fakes.context();
-    AboutScreen again(context);
-    EXPECT_EQ(again.versionText(), version);
 
     QTest::mouseClick(about->legalRow(), Qt::LeftButton);
     EXPECT_EQ(app->router().currentLocation(), u"/legal"_qs);
@@ -67,6 +43,34 @@ TEST_F(AboutFlow, ShowsVersionBuildDeveloperAndTheCreditLineAndOpensItsRows)
     EXPECT_EQ(app->router().currentLocation(), u"/about/licenses"_qs);
     QCoreApplication::processEvents();
     EXPECT_NE(shownPage<LicensesScreen>(*app), nullptr);
+}
+
+TEST_F(AboutFlow, VersionAndBuildShowDashesUntilTheReadAnswersAndWhenItFails)
+{
+    // A read that answers later.
+    class LaterPackageInfo : public PackageInfoService {
+    public:
+        QPromise<PackageInfo> promise;
+        QFuture<PackageInfo> packageInfo() override { return promise.future(); }
+    } later;
+    AppContext context = fakes.context();
+    context.platform.packageInfo = &later;
+    {
+        AboutScreen about(context);
+        EXPECT_EQ(about.versionText(), u"—"_qs);
+        EXPECT_EQ(about.buildText(), u"—"_qs);
+        later.promise.start();
+        later.promise.addResult(PackageInfo{u"2.1.0+7"_qs, u"2.1.0"_qs, u""_qs});
+        later.promise.finish();
+        ASSERT_TRUE(waitUntil([&] { return about.versionText() == u"2.1.0"_qs; }));
+        EXPECT_EQ(about.buildText(), u""_qs) << "an empty answer shows as empty";
+    }
+    fakes.platform.packageInfo.error = std::make_exception_ptr(std::runtime_error("no version resource"));
+    context.platform.packageInfo = &fakes.platform.packageInfo;
+    AboutScreen failed(context);
+    QTest::qWait(10);
+    EXPECT_EQ(failed.versionText(), u"—"_qs);
+    EXPECT_EQ(failed.buildText(), u"—"_qs);
 }
 
 TEST_F(AboutFlow, TheLicencesPageListsEveryShippedLibraryAndFontWithItsText)

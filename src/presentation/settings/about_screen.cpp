@@ -1,7 +1,7 @@
 #include "presentation/settings/about_screen.h"
 
 #include "core/config/app_info.h"
-#include "core/config/package_info.h"
+#include "core/platform/package_info_service.h"
 #include "core/data/app_context.h"
 #include "core/routing/app_router.h"
 #include "core/theme/app_theme.h"
@@ -101,9 +101,8 @@ AboutScreen::AboutScreen(AppContext& context, QWidget* parent)
     _version->setObjectName(u"aboutVersionValue"_qs);
     _build->setObjectName(u"aboutBuildValue"_qs);
     _developer->setObjectName(u"aboutDeveloperValue"_qs);
-    const PackageInfo* known = PackageInfo::known();
-    _version->setText(UiText::plain(known ? known->version : kNoValue));
-    _build->setText(UiText::plain(known ? known->buildNumber : kNoValue));
+    _version->setText(UiText::plain(kNoValue));
+    _build->setText(UiText::plain(kNoValue));
     _developer->setText(UiText::plain(appAuthorName()));
     column->addLayout(infoRow(&L::aboutVersion, _version));
     column->addLayout(infoRow(&L::aboutBuild, _build));
@@ -154,17 +153,28 @@ AboutScreen::AboutScreen(AppContext& context, QWidget* parent)
 
     _retranslate();
 
-    if (!known) {
-        PackageInfo::read()
-            .then(this,
-                  [this](const PackageInfo& info) {
-                      _version->setText(UiText::plain(info.version));
-                      _build->setText(UiText::plain(info.buildNumber));
-                  })
-            .onFailed(this, [] {
-                // The dashes stay.
-            });
+    _readPackageInfo();
+}
+
+void AboutScreen::_readPackageInfo()
+{
+    PackageInfoService* service = _context.platform.packageInfo;
+    if (!service)
+        return;
+    QFuture<PackageInfo> read = service->packageInfo();
+    auto show = [this](const PackageInfo& info) {
+        _version->setText(UiText::plain(info.version));
+        _build->setText(UiText::plain(info.buildNumber));
+    };
+    // An answer already there shows at once; a failed read leaves the dashes.
+    if (read.isFinished()) {
+        try {
+            show(read.result());
+        } catch (...) {
+        }
+        return;
     }
+    read.then(this, show).onFailed(this, [] {});
 }
 
 QString AboutScreen::versionText() const { return _version->text(); }

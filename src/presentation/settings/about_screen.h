@@ -24,6 +24,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void _readPackageInfo();
     void _retranslate();
 
     AppContext& _context;
