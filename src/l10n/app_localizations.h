@@ -173,6 +173,8 @@ public:
     virtual QString dataBackupCreatedBody(int count, const QString& path) const = 0;
     virtual QString dataExportSuccessTitle() const = 0;
     virtual QString dataOperationCancelled() const = 0;
+    virtual QString dataBackupSaveFailed() const = 0;
+    virtual QString dataBackupTooLarge() const = 0;
     virtual QString dataRestorePreviewTitle() const = 0;
     virtual QString dataRestorePreviewDate() const = 0;
     virtual QString dataRestorePreviewAppVersion() const = 0;

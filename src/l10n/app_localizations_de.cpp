@@ -388,7 +388,7 @@ QString AppLocalizationsDe::dataCreateBackup() const { return u"Sicherung erstel
 
 QString AppLocalizationsDe::dataCreateBackupBody() const
 {
-    return u"Speichern Sie eine vollständige Kopie Ihrer Katzen, Datensätze und Einstellungen in einer Datei Ihrer Wahl."_s;
+    return u"Speichern Sie Ihre Datensätze und Ihr Cattery-Profil in einer Datei Ihrer Wahl. Fotos sind nicht enthalten: Die Datei hält nur fest, wo jedes Foto gespeichert war."_s;
 }
 
 QString AppLocalizationsDe::dataRestoreBackup() const { return u"Sicherung wiederherstellen"_s; }
@@ -422,6 +422,16 @@ QString AppLocalizationsDe::dataExportSuccessTitle() const { return u"Daten expo
 QString AppLocalizationsDe::dataOperationCancelled() const
 {
     return u"Abgebrochen — es wurden keine Änderungen vorgenommen."_s;
+}
+
+QString AppLocalizationsDe::dataBackupSaveFailed() const
+{
+    return u"Die Sicherung konnte nicht gespeichert werden. Eine vorhandene Datei mit diesem Namen blieb unverändert."_s;
+}
+
+QString AppLocalizationsDe::dataBackupTooLarge() const
+{
+    return u"Die Sicherung wäre größer als 256 MiB und damit zu groß für eine Wiederherstellung. Es wurde nichts gespeichert."_s;
 }
 
 QString AppLocalizationsDe::dataRestorePreviewTitle() const { return u"Diese Sicherung wiederherstellen?"_s; }
@@ -460,7 +470,7 @@ QString AppLocalizationsDe::dataDeleteAllConfirmTitle() const { return u"Alle Da
 
 QString AppLocalizationsDe::dataDeleteAllConfirmBody() const
 {
-    return u"Dadurch werden alle auf diesem Gerät gespeicherten Katzen-, Gesundheits-, Genetik-, Abstammungs-, Verpaarungs-, Wurf-, Kitten-, Aufgaben-, Ausgaben- und Referenzdatensätze dauerhaft entfernt; dies kann nicht rückgängig gemacht werden. Erstellen Sie am besten zuvor eine Sicherung."_s;
+    return u"Dadurch werden alle auf diesem Computer gespeicherten Katzen, Gesundheitseinträge, Gentests, Verpaarungen, Würfe, Kitten, Käufer, Zahlungen, Ausgaben, Aufgaben, Verträge und Dokumente sowie die Kopien der Fotos Ihrer Katzen dauerhaft entfernt. Die mitgelieferten Rassen, Ihre Einstellungen und Ihr Cattery-Profil bleiben erhalten. Dies kann nicht rückgängig gemacht werden. Erstellen Sie am besten zuvor eine Sicherung."_s;
 }
 
 QString AppLocalizationsDe::dataDeleteAllConfirmButton() const { return u"Alles löschen"_s; }

@@ -355,7 +355,7 @@ QString AppLocalizationsEn::dataCreateBackup() const { return u"Create backup"_s
 
 QString AppLocalizationsEn::dataCreateBackupBody() const
 {
-    return u"Save a complete copy of your cats, records and settings to a file you choose."_s;
+    return u"Save your records and your cattery profile to a file you choose. Photos are not included: the file keeps only where each photo was stored."_s;
 }
 
 QString AppLocalizationsEn::dataRestoreBackup() const { return u"Restore backup"_s; }
@@ -387,6 +387,16 @@ QString AppLocalizationsEn::dataBackupCreatedBody(int count, const QString& path
 QString AppLocalizationsEn::dataExportSuccessTitle() const { return u"Data exported"_s; }
 
 QString AppLocalizationsEn::dataOperationCancelled() const { return u"Cancelled — no changes were made."_s; }
+
+QString AppLocalizationsEn::dataBackupSaveFailed() const
+{
+    return u"The backup could not be saved. An existing file of that name was left as it was."_s;
+}
+
+QString AppLocalizationsEn::dataBackupTooLarge() const
+{
+    return u"The backup would be larger than 256 MiB, more than a restore can read. Nothing was saved."_s;
+}
 
 QString AppLocalizationsEn::dataRestorePreviewTitle() const { return u"Restore this backup?"_s; }
 
@@ -421,7 +431,7 @@ QString AppLocalizationsEn::dataDeleteAllConfirmTitle() const { return u"Delete 
 
 QString AppLocalizationsEn::dataDeleteAllConfirmBody() const
 {
-    return u"This permanently removes every cat, health, genetic, pedigree, breeding, litter, kitten, task, expense and reference record stored on this device, and cannot be undone. Consider creating a backup first."_s;
+    return u"This permanently removes every cat, health record, genetic test, breeding record, litter, kitten, buyer, payment, expense, task, contract and document stored on this computer, and the copies of your cats' photos. The built-in breeds, your settings and your cattery profile stay. This cannot be undone. Consider creating a backup first."_s;
 }
 
 QString AppLocalizationsEn::dataDeleteAllConfirmButton() const { return u"Delete everything"_s; }

@@ -379,7 +379,7 @@ QString AppLocalizationsEs::dataCreateBackup() const { return u"Crear copia de s
 
 QString AppLocalizationsEs::dataCreateBackupBody() const
 {
-    return u"Guarda una copia completa de tus gatos, registros y configuración en un archivo que elijas."_s;
+    return u"Guarda tus registros y el perfil de tu criadero en un archivo que elijas. Las fotos no se incluyen: el archivo solo conserva dónde estaba guardada cada foto."_s;
 }
 
 QString AppLocalizationsEs::dataRestoreBackup() const { return u"Restaurar copia de seguridad"_s; }
@@ -413,6 +413,16 @@ QString AppLocalizationsEs::dataExportSuccessTitle() const { return u"Datos expo
 QString AppLocalizationsEs::dataOperationCancelled() const
 {
     return u"Cancelado — no se ha hecho ningún cambio."_s;
+}
+
+QString AppLocalizationsEs::dataBackupSaveFailed() const
+{
+    return u"No se ha podido guardar la copia de seguridad. Un archivo existente con ese nombre se ha quedado como estaba."_s;
+}
+
+QString AppLocalizationsEs::dataBackupTooLarge() const
+{
+    return u"La copia de seguridad superaría los 256 MiB, más de lo que una restauración puede leer. No se ha guardado nada."_s;
 }
 
 QString AppLocalizationsEs::dataRestorePreviewTitle() const
@@ -451,7 +461,7 @@ QString AppLocalizationsEs::dataDeleteAllConfirmTitle() const { return u"¿Elimi
 
 QString AppLocalizationsEs::dataDeleteAllConfirmBody() const
 {
-    return u"Esto elimina de forma permanente todos los registros de gatos, salud, genética, pedigrí, cruces, camadas, gatitos, tareas, gastos y datos de referencia guardados en este dispositivo, y no se puede deshacer. Te recomendamos crear antes una copia de seguridad."_s;
+    return u"Esto elimina de forma permanente todos los gatos, registros de salud, pruebas genéticas, cruces, camadas, gatitos, compradores, pagos, gastos, tareas, contratos y documentos guardados en este ordenador, así como las copias de las fotos de tus gatos. Las razas incluidas, tus ajustes y el perfil de tu criadero se conservan. No se puede deshacer. Te recomendamos crear antes una copia de seguridad."_s;
 }
 
 QString AppLocalizationsEs::dataDeleteAllConfirmButton() const { return u"Eliminar todo"_s; }

@@ -379,7 +379,7 @@ QString AppLocalizationsFr::dataCreateBackup() const { return u"Créer une sauve
 
 QString AppLocalizationsFr::dataCreateBackupBody() const
 {
-    return u"Enregistrez une copie complète de vos chats, de vos fiches et de vos paramètres dans le fichier de votre choix."_s;
+    return u"Enregistrez vos fiches et le profil de votre chatterie dans le fichier de votre choix. Les photos n'y figurent pas : le fichier garde seulement l'emplacement de chaque photo."_s;
 }
 
 QString AppLocalizationsFr::dataRestoreBackup() const { return u"Restaurer une sauvegarde"_s; }
@@ -415,6 +415,16 @@ QString AppLocalizationsFr::dataOperationCancelled() const
     return u"Annulé — aucune modification n'a été effectuée."_s;
 }
 
+QString AppLocalizationsFr::dataBackupSaveFailed() const
+{
+    return u"La sauvegarde n'a pas pu être enregistrée. Un fichier existant portant ce nom est resté tel quel."_s;
+}
+
+QString AppLocalizationsFr::dataBackupTooLarge() const
+{
+    return u"La sauvegarde dépasserait 256 Mio, plus qu'une restauration ne peut lire. Rien n'a été enregistré."_s;
+}
+
 QString AppLocalizationsFr::dataRestorePreviewTitle() const { return u"Restaurer cette sauvegarde ?"_s; }
 
 QString AppLocalizationsFr::dataRestorePreviewDate() const { return u"Date de la sauvegarde"_s; }
@@ -448,7 +458,7 @@ QString AppLocalizationsFr::dataDeleteAllConfirmTitle() const { return u"Supprim
 
 QString AppLocalizationsFr::dataDeleteAllConfirmBody() const
 {
-    return u"Cette action supprime définitivement toutes les fiches de chat, de santé, de génétique, de pedigree, d'accouplement, de portée, de chaton, de tâche, de dépense et de référence enregistrées sur cet appareil, et elle est irréversible. Pensez à créer d'abord une sauvegarde."_s;
+    return u"Cette action supprime définitivement tous les chats, fiches de santé, tests génétiques, accouplements, portées, chatons, acheteurs, paiements, dépenses, tâches, contrats et documents enregistrés sur cet ordinateur, ainsi que les copies des photos de vos chats. Les races intégrées, vos paramètres et le profil de votre chatterie sont conservés. Cette action est irréversible. Pensez à créer d'abord une sauvegarde."_s;
 }
 
 QString AppLocalizationsFr::dataDeleteAllConfirmButton() const { return u"Tout supprimer"_s; }

@@ -391,7 +391,7 @@ QString AppLocalizationsIt::dataCreateBackup() const { return u"Crea backup"_s; 
 
 QString AppLocalizationsIt::dataCreateBackupBody() const
 {
-    return u"Salva una copia completa dei tuoi gatti, record e impostazioni in un file a tua scelta."_s;
+    return u"Salva i tuoi record e il profilo del tuo allevamento in un file a tua scelta. Le foto non sono incluse: il file conserva solo il percorso in cui era salvata ogni foto."_s;
 }
 
 QString AppLocalizationsIt::dataRestoreBackup() const { return u"Ripristina backup"_s; }
@@ -427,6 +427,16 @@ QString AppLocalizationsIt::dataOperationCancelled() const
     return u"Annullato — non è stata apportata alcuna modifica."_s;
 }
 
+QString AppLocalizationsIt::dataBackupSaveFailed() const
+{
+    return u"Non è stato possibile salvare il backup. Un file esistente con quel nome è rimasto com'era."_s;
+}
+
+QString AppLocalizationsIt::dataBackupTooLarge() const
+{
+    return u"Il backup supererebbe i 256 MiB, più di quanto un ripristino possa leggere. Non è stato salvato nulla."_s;
+}
+
 QString AppLocalizationsIt::dataRestorePreviewTitle() const { return u"Ripristinare questo backup?"_s; }
 
 QString AppLocalizationsIt::dataRestorePreviewDate() const { return u"Data del backup"_s; }
@@ -460,7 +470,7 @@ QString AppLocalizationsIt::dataDeleteAllConfirmTitle() const { return u"Elimina
 
 QString AppLocalizationsIt::dataDeleteAllConfirmBody() const
 {
-    return u"Questa operazione rimuove definitivamente tutti i record di gatti, salute, genetica, pedigree, accoppiamenti, cucciolate, gattini, attività, spese e dati di riferimento salvati su questo dispositivo e non può essere annullata. Valuta di creare prima un backup."_s;
+    return u"Questa operazione rimuove definitivamente tutti i gatti, i record sanitari, i test genetici, gli accoppiamenti, le cucciolate, i gattini, gli acquirenti, i pagamenti, le spese, le attività, i contratti e i documenti salvati su questo computer, insieme alle copie delle foto dei tuoi gatti. Le razze incluse, le tue impostazioni e il profilo del tuo allevamento restano. Non può essere annullata. Valuta di creare prima un backup."_s;
 }
 
 QString AppLocalizationsIt::dataDeleteAllConfirmButton() const { return u"Elimina tutto"_s; }

@@ -8,6 +8,7 @@
 #include "presentation/common/title_only_page.h"
 #include "presentation/settings/about_screen.h"
 #include "presentation/settings/cattery_profile_screen.h"
+#include "presentation/settings/data_screen.h"
 #include "presentation/settings/licenses_screen.h"
 #include "presentation/settings/settings_screen.h"
 
@@ -81,6 +82,7 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::settings: return new SettingsScreen(context);
     case RouteId::about: return new AboutScreen(context);
     case RouteId::aboutLicenses: return new LicensesScreen(context);
+    case RouteId::settingsData: return new DataScreen(context);
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }
