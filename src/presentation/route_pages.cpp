@@ -6,6 +6,9 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
+#include "presentation/education/education_screen.h"
+#include "presentation/legal/legal_document_screen.h"
+#include "presentation/legal/legal_screen.h"
 #include "presentation/settings/about_screen.h"
 #include "presentation/settings/cattery_profile_screen.h"
 #include "presentation/settings/data_screen.h"
@@ -83,6 +86,15 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::about: return new AboutScreen(context);
     case RouteId::aboutLicenses: return new LicensesScreen(context);
     case RouteId::settingsData: return new DataScreen(context);
+    case RouteId::legal:
+    case RouteId::legalDocs: return new LegalScreen(context);
+    case RouteId::legalDocument: {
+        const auto id = enumFromName<LegalDocumentId>(match.param(u"documentId"_qs));
+        if (!id)
+            return new NotFoundPage(context, match.location);
+        return new LegalDocumentScreen(context, *id);
+    }
+    case RouteId::education: return new EducationScreen(context);
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }
