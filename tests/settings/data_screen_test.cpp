@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QPushButton>
@@ -301,6 +302,8 @@ TEST_F(DataScreenFlow, DeleteAllAsksFirstThenEmptiesEveryListAndThePhotosFolder)
     EXPECT_EQ(question()->body(), en.dataDeleteAllConfirmBody());
     EXPECT_TRUE(question()->body().contains(u"photos"_qs));
     EXPECT_TRUE(question()->isDestructive());
+    EXPECT_GE(question()->height(), question()->layout()->totalHeightForWidth(question()->width()))
+        << "the long question is not cut off";
     question()->reject();  // Escape or a click outside
     ASSERT_TRUE(waitUntil([&] { return !page.isBusy(); }));
     EXPECT_EQ(said(), en.dataOperationCancelled());
