@@ -158,16 +158,17 @@ TEST_F(BackupServiceTest, RestoreClearsInDependencyOrderThenWritesListByListInFi
     awaitFuture(service.restore(bytesOf(document)));
 
     QStringList steps;
-    for (const RecordWriteBatch::Step& step : store.lastBatch->steps()) {
-        const QString kind = QLatin1String(recordKindKey(step.kind));
-        steps << (step.action == RecordWriteBatch::Action::clearAll ? QStringLiteral("clear ") + kind
-                                                                    : QStringLiteral("write %1 %2").arg(kind).arg(step.count));
-    }
+    for (const auto& batch : store.lastJobBatches)
+        for (const RecordWriteBatch::Step& step : batch->steps()) {
+            const QString kind = QLatin1String(recordKindKey(step.kind));
+            steps << (step.action == RecordWriteBatch::Action::clearAll ? QStringLiteral("clear ") + kind
+                                                                        : QStringLiteral("write %1 %2").arg(kind).arg(step.count));
+        }
     EXPECT_EQ(steps, QStringList({"clear contracts", "clear payments", "clear documents", "clear kittens", "clear buyers",
                                   "clear expenses", "clear tasks", "clear litters", "clear breedingRecords",
                                   "clear healthRecords", "clear geneticTests", "clear cats", "write cats 2",
                                   "write buyers 1", "write tasks 1"}));
-    EXPECT_EQ(store.lastBatch->records<Cat>()[0].id, QStringLiteral("b"));
+    EXPECT_EQ(store.lastJobBatches.front()->records<Cat>()[0].id, QStringLiteral("b"));
 }
 
 TEST_F(BackupServiceTest, RecordsWithTheSameIdLeaveTheLaterOne)
@@ -308,7 +309,7 @@ TEST_F(BackupServiceTest, RefusesUnreadableAndHostileFilesBeforeAnythingChanges)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(restoreRefusal(c.bytes), c.message) << c.what;
-        EXPECT_EQ(store.jobCount, 0) << c.what;
+        EXPECT_EQ(store.committedJobCount, 0) << c.what;
         EXPECT_TRUE(profile.restored.isEmpty()) << c.what;
     }
     EXPECT_EQ(listDifferences(storedRecords(repositories), original), QStringList{});
