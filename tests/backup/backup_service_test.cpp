@@ -2,6 +2,7 @@
 #include "services/backup/backup_encoding_error.h"
 #include "services/backup/backup_record_codec.h"
 #include "services/backup/backup_service.h"
+#include "services/backup/cattery_profile_not_restored_error.h"
 #include "services/backup/data_operation_busy_error.h"
 #include "services/backup/invalid_backup_file_exception.h"
 #include "services/photos/photo_storage_service.h"
@@ -240,8 +241,16 @@ TEST_F(BackupServiceTest, ProfileIsRestoredAfterTheRecordsAreKeptAndMissingProfi
         EXPECT_EQ(profile.profile, sampleProfile());
     }
 
+    // A profile that cannot be stored after the records were kept: the failure says so,
+    // and the restored records stay.
     profile.failRestore = true;
-    EXPECT_TRUE(failureOf(service.restore(bytesOf(document)))) << "a failing profile store reaches the caller";
+    profile.profile = sampleProfile();
+    document["catteryProfile"] = fromFile.toJson();
+    repositories.cats.setRecords({});
+    EXPECT_TRUE(failsWith<CatteryProfileNotRestoredError>(service.restore(bytesOf(document))));
+    EXPECT_EQ(repositories.cats.records().size(), 1);
+    EXPECT_EQ(profile.profile, sampleProfile());
+    EXPECT_FALSE(lock.isHeld());
 }
 
 TEST_F(BackupServiceTest, FileWithoutTheOptionalListsRestoresWithoutThoseRecords)
