@@ -329,6 +329,72 @@ void TheClassGoesWithTheLastWindow()
     CHECK(!ClassExists());
 }
 
+std::wstring VersionText(const std::vector<char>& block, const wchar_t* name)
+{
+    wchar_t* value = nullptr;
+    UINT length = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\040904e4\\") + name;
+    if (!VerQueryValueW(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) || !value)
+        return {};
+    return std::wstring(value);
+}
+
+#pragma pack(push, 2)
+struct IconGroupEntry {
+    BYTE width, height, colors, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+};
+struct IconGroupHeader {
+    WORD reserved, type, count;
+};
+#pragma pack(pop)
+
+void ResourcesNameTheProgram()
+{
+    scope = "version block";
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const DWORD size = GetFileVersionInfoSizeW(path, nullptr);
+    CHECK(size > 0);
+    std::vector<char> block(size);
+    CHECK(GetFileVersionInfoW(path, 0, size, block.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT fixedLength = 0;
+    CHECK(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedLength) && fixed);
+    if (fixed) {
+        CHECK_EQ(fixed->dwFileVersionMS, DWORD(MAKELONG(0, 1)));
+        CHECK_EQ(fixed->dwFileVersionLS, DWORD(MAKELONG(1, 0)));
+        CHECK_EQ(fixed->dwProductVersionMS, DWORD(MAKELONG(0, 1)));
+        CHECK_EQ(fixed->dwProductVersionLS, DWORD(MAKELONG(1, 0)));
+    }
+    const std::pair<const wchar_t*, const wchar_t*> texts[] = {
+        {L"CompanyName", L"Dunmere / Veltrane"}, {L"FileDescription", L"Kestova"}, {L"FileVersion", L"1.0.0+1"},
+        {L"InternalName", L"kestova"},          {L"OriginalFilename", L"kestova.exe"}, {L"ProductName", L"Kestova"},
+        {L"ProductVersion", L"1.0.0+1"},
+    };
+    for (const auto& [name, expected] : texts)
+        Check(VersionText(block, name) == expected, "version text", __FILE__, __LINE__, std::to_string(wcslen(name)));
+    CHECK(!VersionText(block, L"LegalCopyright").empty());
+
+    scope = "icon group 101";
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(Win32Window::kIconResource), RT_GROUP_ICON);
+    CHECK(found != nullptr);
+    if (found) {
+        const auto* header = static_cast<const IconGroupHeader*>(LockResource(LoadResource(nullptr, found)));
+        CHECK_EQ(header->count, WORD(7));
+        const auto* entries = reinterpret_cast<const IconGroupEntry*>(header + 1);
+        const int sizes[] = {16, 24, 32, 48, 64, 128, 256};
+        for (int i = 0; i < 7 && i < header->count; ++i) {
+            CHECK_EQ(entries[i].width == 0 ? 256 : int(entries[i].width), sizes[i]);
+            CHECK_EQ(entries[i].bitCount, WORD(32));
+        }
+    }
+    scope = "manifest";
+    CHECK(FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST) != nullptr);
+}
+
 }  // namespace
 
 int wmain()
@@ -342,6 +408,7 @@ int wmain()
     ClosingEndsTheLoopWithZero();
     AFailingEngineEndsWithOneAndNoWindow();
     TheClassGoesWithTheLastWindow();
+    ResourcesNameTheProgram();
     std::printf("%d checks, %d failed\n", checks, failures);
     return failures == 0 ? 0 : 1;
 }
