@@ -5,11 +5,14 @@
 
 #include "core/theme/system_color_scheme.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 int main(int argc, char** argv)
 {
     startup_guard::install();
+    // Ties the windows to the installed desktop entry "kestova.desktop".
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestova"));
     KestovaHost host;
     host.entryArguments = entryArguments(argc, argv);
     host.openWindow = [](QWidget& window) {
