@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -94,16 +95,38 @@ TEST(HostProgram, WithoutADisplaySaysSoOnOneLineAndExitsWithOne)
               u"Kestova cannot open its window: no display could be reached.\n"_qs);
 }
 
-// Under X11 the title bar's variant follows the desktop; read back with xprop. Run
-// offscreen, the test starts Xvfb and runs itself again on it.
-TEST(HostTitleBar, FollowsTheDesktopSchemeUnderX11)
+// What xwininfo tells of a window: its place and size in physical pixels.
+QRect physicalGeometry(WId window)
+{
+    QProcess xwininfo;
+    xwininfo.start(u"xwininfo"_qs, {u"-id"_qs, QString::number(window)});
+    xwininfo.waitForFinished(10000);
+    const QString text = QString::fromUtf8(xwininfo.readAllStandardOutput());
+    auto field = [&](const QString& name) {
+        const QRegularExpression pattern(name + u":\\s+(-?\\d+)"_qs);
+        return pattern.match(text).captured(1).toInt();
+    };
+    return {field(u"Absolute upper-left X"_qs), field(u"Absolute upper-left Y"_qs), field(u"Width"_qs),
+            field(u"Height"_qs)};
+}
+
+// Under X11 the window takes its place in physical pixels by Qt's scale, and the title
+// bar's variant follows the desktop (read back with xprop). Run offscreen, the test starts
+// Xvfb and runs itself again on it, once per scale.
+TEST(HostUnderX11, PlaceAndTitleBarVariant)
 {
     if (QGuiApplication::platformName() == u"xcb"_qs) {
         QMainWindow window;
         SystemColorScheme scheme;
         scheme.applyPortalValue(0);
         ASSERT_TRUE(openMainWindow(window, &scheme));
+        EXPECT_FALSE(window.isVisible());
         ASSERT_TRUE(waitUntil([&] { return window.isVisible(); }, 5000));
+        const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_qs).toDouble();
+        EXPECT_EQ(window.geometry(), QRect(10, 10, 1280, 720));
+        ASSERT_TRUE(waitUntil([&] { return physicalGeometry(window.winId()).width() > 0; }, 5000));
+        EXPECT_EQ(physicalGeometry(window.winId()),
+                  QRect(qRound(10 * scale), qRound(10 * scale), qRound(1280 * scale), qRound(720 * scale)));
         auto variant = [&] {
             QProcess xprop;
             xprop.start(u"xprop"_qs, {u"-id"_qs, QString::number(window.winId()), u"_GTK_THEME_VARIANT"_qs});
@@ -124,28 +147,35 @@ TEST(HostTitleBar, FollowsTheDesktopSchemeUnderX11)
         return;
     }
 
-    if (QStandardPaths::findExecutable(u"Xvfb"_qs).isEmpty() || QStandardPaths::findExecutable(u"xprop"_qs).isEmpty())
-        GTEST_SKIP() << "Xvfb and xprop are needed";
+    for (const QString& tool : {u"Xvfb"_qs, u"xprop"_qs, u"xwininfo"_qs})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool.toStdString() << " is needed (scripts/setup installs it)";
     QProcess xvfb;
     xvfb.setProcessChannelMode(QProcess::SeparateChannels);
     // -displayfd 1 writes the display number it took to stdout.
-    xvfb.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"1600x1000x24"_qs, u"-nolisten"_qs, u"tcp"_qs});
+    xvfb.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-screen"_qs, u"0"_qs, u"2800x1800x24"_qs, u"-nolisten"_qs, u"tcp"_qs});
     ASSERT_TRUE(xvfb.waitForStarted(10000));
     ASSERT_TRUE(xvfb.waitForReadyRead(20000));
     const QString display = u":"_qs + QString::fromUtf8(xvfb.readAllStandardOutput()).trimmed();
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"KESTOVA_TEST_PLATFORM"_qs, u"xcb"_qs);
-    env.insert(u"DISPLAY"_qs, display);
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=HostTitleBar.FollowsTheDesktopSchemeUnderX11"_qs});
-    const bool finished = child.waitForFinished(60000);
-    const QString output = QString::fromUtf8(child.readAll());
+    for (const QString& scale : {u"1"_qs, u"1.5"_qs, u"2"_qs}) {
+        SCOPED_TRACE(scale.toStdString());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"KESTOVA_TEST_PLATFORM"_qs, u"xcb"_qs);
+        env.insert(u"DISPLAY"_qs, display);
+        env.insert(u"QT_SCALE_FACTOR"_qs, scale);
+        env.remove(u"QT_SCREEN_SCALE_FACTORS"_qs);
+        env.remove(u"QT_AUTO_SCREEN_SCALE_FACTOR"_qs);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=HostUnderX11.PlaceAndTitleBarVariant"_qs});
+        const bool finished = child.waitForFinished(60000);
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_TRUE(finished);
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_qs)) << output.toStdString();
+    }
     xvfb.terminate();
     xvfb.waitForFinished(5000);
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_qs)) << output.toStdString();
 }
