@@ -411,12 +411,15 @@ void BreedingRecordFormScreen::_save(AfterSave after)
     records->upsert(*record)
         .then(this,
               [this, record = *record, after] {
-                  _writePending = false;
                   _loaded = record;
-                  if (after == AfterSave::close) {
+                  if (after == AfterSave::close && _isShown()) {
+                      // The form is going; a click that arrives before it has gone stores nothing more.
                       _close();
                       return;
                   }
+                  _writePending = false;
+                  if (after == AfterSave::close)
+                      return;
                   _showCreateLitter();
                   if (_isShown())
                       _context.router->push(AppRoutes::litterNewFromBreeding(record.id));
@@ -440,8 +443,10 @@ void BreedingRecordFormScreen::remove()
         records->remove(id)
             .then(this,
                   [this] {
-                      _writePending = false;
-                      _close();
+                      if (_isShown())
+                          _close();
+                      else
+                          _writePending = false;
                   })
             .onFailed(this, [this] {
                 _writePending = false;
