@@ -2,6 +2,7 @@
 
 #include "presentation/breeding/breeding_record_form_screen.h"
 #include "presentation/common/app_bar.h"
+#include "presentation/genetics/parts/pairing_safety_notices.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
@@ -422,4 +423,27 @@ TEST_F(BreedingFormFlow, LanguageSwitchKeepsWhatWasTyped)
     EXPECT_EQ(form->liveBirthsField()->error(), fr.breedingFormWholeNumber());
     EXPECT_EQ(form->liveBirthsField()->text(), u"x"_qs);
     EXPECT_EQ(form->pregnancySwitch()->text(), fr.breedingFormPregnancyConfirmed());
+}
+
+TEST_F(BreedingFormFlow, PairingNoticesFollowThePickers)
+{
+    Cat tom = cat("tom", "Oscar of Kestova", Sex::male, u"Oscar"_qs);
+    tom.bloodType = BloodType::a;
+    Cat luna = cat("luna", "Luna", Sex::female);
+    luna.bloodType = BloodType::b;
+    Cat mia = cat("mia", "Mia Bella", Sex::female, u"Mia"_qs);
+    mia.bloodType = BloodType::a;
+    cats.setRecords({tom, luna, mia});
+    records.setRecords({breeding("b1", kMated, "tom", "luna")});
+    open(u"b1"_qs);
+    // The loaded pair: a type B queen with a type A tom.
+    ASSERT_TRUE(waitUntil([&] { return form->pairingNotices()->isSettled() && form->pairingNotices()->showsRiskBox(); }));
+    pickCat(form->damPicker(), u"mia"_qs);
+    ASSERT_TRUE(waitUntil([&] { return form->pairingNotices()->isSettled(); }));
+    EXPECT_FALSE(form->pairingNotices()->showsRiskBox());
+    pickCat(form->damPicker(), u"luna"_qs);
+    ASSERT_TRUE(waitUntil([&] { return form->pairingNotices()->showsRiskBox(); }));
+    pickCat(form->sirePicker(), std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return form->pairingNotices()->isSettled(); }));
+    EXPECT_FALSE(form->pairingNotices()->showsRiskBox());
 }

@@ -9,6 +9,7 @@
 #include "presentation/breeding/parts/page_scroll_area.h"
 #include "presentation/breeding/parts/read_whole_number.h"
 #include "presentation/common/app_bar.h"
+#include "presentation/genetics/parts/pairing_safety_notices.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/date_field.h"
@@ -22,6 +23,7 @@
 #include "presentation/parts/text_field.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "repositories/breeding_record_repository.h"
+#include "repositories/cat_repository.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -158,10 +160,15 @@ QWidget* BreedingRecordFormScreen::_buildForm()
     _dam->setObjectName(u"breedingFormDam"_qs);
     column->addWidget(_sire);
     column->addWidget(_dam);
-    _noticesSlot = new QVBoxLayout;
-    _noticesSlot->setContentsMargins(0, 0, 0, 0);
-    _noticesSlot->setSpacing(8);
-    column->addLayout(_noticesSlot);
+    CatRepository* cats = AppDataScope::of(_context).catRepository;
+    _notices = new PairingSafetyNotices([cats](const QString& id) {
+        return cats ? cats->getById(id) : QtFuture::makeReadyFuture(std::optional<Cat>());
+    });
+    // They follow every pick and every loaded pair.
+    auto showPair = [this] { _notices->showPair(_sire->selectedCatId(), _dam->selectedCatId()); };
+    connect(_sire, &CatPicker::changed, this, showPair);
+    connect(_dam, &CatPicker::changed, this, showPair);
+    column->addWidget(_notices);
     _sireIsDam = new KitLabel(
         [](const AppTheme& t) {
             QFont font = t.textTheme().bodySmall.font;
@@ -319,6 +326,7 @@ void BreedingRecordFormScreen::_fill(const BreedingRecord& record)
 {
     _sire->setSelectedCatId(record.sireId);
     _dam->setSelectedCatId(record.damId);
+    _notices->showPair(record.sireId, record.damId);
     _matingDateTime = record.matingDate;
     _matingDate->setDate(record.matingDate.date());
     _matingMethod->setValue(enumName(record.matingMethod));

@@ -16,11 +16,11 @@ class DateField;
 class DropDown;
 class KitLabel;
 class NoticeBox;
+class PairingSafetyNotices;
 class QCheckBox;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
-class QVBoxLayout;
 class TextAreaField;
 class TextField;
 struct AppContext;
@@ -51,8 +51,7 @@ public:
     QToolButton* saveAction() const { return _saveAction; }
     CatPicker* sirePicker() const { return _sire; }
     CatPicker* damPicker() const { return _dam; }
-    // Where the pairing notices stand, under the two pickers.
-    QVBoxLayout* pairingNoticesSlot() const { return _noticesSlot; }
+    PairingSafetyNotices* pairingNotices() const { return _notices; }
     KitLabel* sireIsDamMessage() const { return _sireIsDam; }
     DateField* matingDateField() const { return _matingDate; }
     DropDown* matingMethodField() const { return _matingMethod; }
@@ -109,7 +108,7 @@ private:
     NoticeBox* _loadFailed;
     CatPicker* _sire = nullptr;
     CatPicker* _dam = nullptr;
-    QVBoxLayout* _noticesSlot = nullptr;
+    PairingSafetyNotices* _notices = nullptr;
     KitLabel* _sireIsDam = nullptr;
     DateField* _matingDate = nullptr;
     DropDown* _matingMethod = nullptr;
