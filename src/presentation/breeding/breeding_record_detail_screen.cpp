@@ -21,6 +21,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLayoutItem>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -69,9 +70,11 @@ BreedingRecordDetailScreen::BreedingRecordDetailScreen(AppContext& context, QStr
 
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(16, 16, 16, 24);
-    column->setSpacing(12);
+    // Cards carry a margin of their own; the other rows line up with the cards' edges.
+    column->setContentsMargins(4, 16, 4, 24);
+    column->setSpacing(4);
     _stage->setWordWrap(true);
+    _stage->setContentsMargins(12, 0, 12, 0);
     column->addWidget(_stage);
     auto* trackerCard = new Card;
     trackerCard->addWidget(_tracker);
@@ -93,7 +96,11 @@ BreedingRecordDetailScreen::BreedingRecordDetailScreen(AppContext& context, QStr
         if (_context.router && _litterId)
             _context.router->push(AppRoutes::litterDetail(*_litterId));
     });
-    column->addWidget(_litterLink, 0, Qt::AlignLeft);
+    auto* linkRow = new QHBoxLayout;
+    linkRow->setContentsMargins(12, 4, 12, 0);
+    linkRow->addWidget(_litterLink);
+    linkRow->addStretch(1);
+    column->addLayout(linkRow);
     column->addStretch(1);
 
     _pages->addWidget(waiting);
