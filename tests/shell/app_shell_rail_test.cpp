@@ -73,8 +73,9 @@ TEST_F(ShellTest, TheCollapsedRailOpensAtItsTopWithTheSelectedDestinationInView)
         QCoreApplication::processEvents();
         EXPECT_TRUE(fullyShown(r, i));
         EXPECT_TRUE(restsOnAStop(r));
-        if (r->destination(i)->y() + RailDestination::kHeight <= railViewHeight(r))
+        if (r->destination(i)->y() + RailDestination::kHeight <= railViewHeight(r)) {
             EXPECT_EQ(railScrollBar(r)->value(), 0) << "no scroll while the selected one is in view";
+        }
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "l10n/app_localizations.h"
 #include "services/app_author.h"
-#include "services/app_version.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 int AppInfo::currentYear()
@@ -18,5 +18,6 @@ QString AppInfo::copyrightLine()
 
 QString AppInfo::version()
 {
-    return appVersion();
+    const QString reported = QCoreApplication::applicationVersion();
+    return reported.isEmpty() ? QStringLiteral(KESTOVA_VERSION) : reported;
 }

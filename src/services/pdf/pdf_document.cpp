@@ -5,7 +5,7 @@
 #include "services/pdf/pdf_error.h"
 #include "services/pdf/pdf_font_metrics.h"
 #include "services/pdf/win_ansi_text.h"
-#include "services/app_version.h"
+#include "services/platform/app_identity.h"
 
 #include <hpdf.h>
 
@@ -329,7 +329,7 @@ QByteArray PdfDocument::save() const
     HaruDocument document;
     if (!_title.isEmpty())
         document.setInfo(HPDF_INFO_TITLE, _title);
-    document.setInfo(HPDF_INFO_CREATOR, QStringLiteral("Kestova ") + appVersion());
+    document.setInfo(HPDF_INFO_CREATOR, QStringLiteral("Kestova ") + appProductVersion());
     document.setCreationDate(QDateTime::currentDateTime());
     const PdfFontMetrics metrics = document.metrics();
     const double contentWidth = std::max(_format.width - 2 * _format.margin, 1.0);
