@@ -6,6 +6,9 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
+#include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/tasks/task_form_screen.h"
+#include "presentation/tasks/tasks_screen.h"
 
 namespace {
 
@@ -72,6 +75,10 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::notFound:
         return new NotFoundPage(context, match.location);
     case RouteId::cats: return new CatsScreen(context);
+    case RouteId::dashboard: return new DashboardScreen(context);
+    case RouteId::tasks: return new TasksScreen(context);
+    case RouteId::taskNew: return new TaskFormScreen(context, std::nullopt);
+    case RouteId::taskEdit: return new TaskFormScreen(context, match.param(u"taskId"_qs));
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }
