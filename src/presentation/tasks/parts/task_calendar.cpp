@@ -53,9 +53,14 @@ TaskCalendar::TaskCalendar(AppContext& context, QWidget* parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 88);
+    // The task cards bring their own side margins; the rest of the column takes 12.
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 12, 0, 88);
+    outer->setSpacing(0);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(12, 0, 12, 0);
     column->setSpacing(0);
+    outer->addLayout(column);
 
     _previous->setObjectName(u"calendarPreviousMonth"_qs);
     _next->setObjectName(u"calendarNextMonth"_qs);
@@ -81,8 +86,8 @@ TaskCalendar::TaskCalendar(AppContext& context, QWidget* parent)
     column->addWidget(_message);
     _dayList->setModel(_dayModel);
     _dayList->setFitToContents(true);
-    column->addWidget(_dayList);
-    column->addStretch(1);
+    outer->addWidget(_dayList);
+    outer->addStretch(1);
     setWidget(page);
 
     connect(_previous, &QToolButton::clicked, this, &TaskCalendar::showPreviousMonth);
