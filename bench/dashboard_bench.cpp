@@ -72,10 +72,11 @@ int runDashboard(int argc, char** argv)
             if (!dashboard || dashboard->shownContent() == dashboard->progress())
                 return;
             poll->stop();
+            // Whichever part of the content paints first ends the run.
             QWidget* content = dashboard->shownContent();
-            if (auto* area = content->findChild<QWidget*>(u"qt_scrollarea_viewport"_qs))
-                content = area;
             content->installEventFilter(probe);
+            for (QWidget* part : content->findChildren<QWidget*>())
+                part->installEventFilter(probe);
             content->update();
         });
         poll->start(0);
@@ -176,6 +177,13 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--dashboard") == 0)
         return runDashboard(argc, argv);
+    // --prepare HOME: leaves a filled home behind, to run "--dashboard" in it by hand.
+    if (argc > 2 && std::strcmp(argv[1], "--prepare") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        prepareHome(QString::fromLocal8Bit(argv[2]), 10000, 2000, 5000);
+        return 0;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     selfPath = QCoreApplication::applicationFilePath();
