@@ -585,9 +585,9 @@ QString AppLocalizationsIt::taskFormNotes() const { return u"Note"_s; }
 
 QString AppLocalizationsIt::taskFormLoadFailed() const { return u"Impossibile leggere questa attività."_s; }
 
-QString AppLocalizationsIt::taskFormSaveFailed() const { return u"Impossibile salvare l’attività."_s; }
+QString AppLocalizationsIt::taskFormSaveFailed() const { return u"Impossibile salvare l'attività."_s; }
 
-QString AppLocalizationsIt::taskFormDeleteFailed() const { return u"Impossibile eliminare l’attività."_s; }
+QString AppLocalizationsIt::taskFormDeleteFailed() const { return u"Impossibile eliminare l'attività."_s; }
 
 QString AppLocalizationsIt::taskCategoryGeneral() const { return u"Generale"_s; }
 
