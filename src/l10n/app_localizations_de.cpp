@@ -466,6 +466,11 @@ QString AppLocalizationsDe::dataRestoreFailed() const
     return u"Die Sicherung konnte nicht wiederhergestellt werden. Bitte versuchen Sie es erneut."_s;
 }
 
+QString AppLocalizationsDe::dataRestoreProfileNotSaved() const
+{
+    return u"Die Datensätze wurden wiederhergestellt, das Cattery-Profil konnte jedoch nicht gespeichert werden. Bitte prüfen Sie es in den Einstellungen."_s;
+}
+
 QString AppLocalizationsDe::dataDeleteAllConfirmTitle() const { return u"Alle Daten löschen?"_s; }
 
 QString AppLocalizationsDe::dataDeleteAllConfirmBody() const
@@ -588,6 +593,12 @@ QString AppLocalizationsDe::taskFormNoDueDate() const { return u"Kein Fälligkei
 QString AppLocalizationsDe::taskFormCat() const { return u"Zugehörige Katze (optional)"_s; }
 
 QString AppLocalizationsDe::taskFormNotes() const { return u"Notizen"_s; }
+
+QString AppLocalizationsDe::taskFormLoadFailed() const { return u"Diese Aufgabe konnte nicht gelesen werden."_s; }
+
+QString AppLocalizationsDe::taskFormSaveFailed() const { return u"Die Aufgabe konnte nicht gespeichert werden."_s; }
+
+QString AppLocalizationsDe::taskFormDeleteFailed() const { return u"Die Aufgabe konnte nicht gelöscht werden."_s; }
 
 QString AppLocalizationsDe::taskCategoryGeneral() const { return u"Allgemein"_s; }
 
@@ -1619,6 +1630,14 @@ QString AppLocalizationsDe::breedingFormCreateLitter() const
 {
     return u"Wurf aus dieser Verpaarung anlegen"_s;
 }
+
+QString AppLocalizationsDe::breedingFormWholeNumber() const { return u"Bitte eine ganze Zahl eingeben, z. B. 4."_s; }
+
+QString AppLocalizationsDe::breedingSaveFailed() const { return u"Die Verpaarung konnte nicht gespeichert werden. Bitte versuchen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::breedingDeleteFailed() const { return u"Die Verpaarung konnte nicht gelöscht werden. Bitte versuchen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::breedingLoadFailed() const { return u"Die Verpaarung konnte nicht gelesen werden."_s; }
 
 QString AppLocalizationsDe::matingMethodNatural() const { return u"Natürlich"_s; }
 

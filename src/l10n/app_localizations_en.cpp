@@ -427,6 +427,11 @@ QString AppLocalizationsEn::dataRestoreFailed() const
     return u"Couldn't restore that backup. Please try again."_s;
 }
 
+QString AppLocalizationsEn::dataRestoreProfileNotSaved() const
+{
+    return u"Your records were restored, but the cattery profile could not be saved. Please check it in the settings."_s;
+}
+
 QString AppLocalizationsEn::dataDeleteAllConfirmTitle() const { return u"Delete all data?"_s; }
 
 QString AppLocalizationsEn::dataDeleteAllConfirmBody() const
@@ -546,6 +551,12 @@ QString AppLocalizationsEn::taskFormNoDueDate() const { return u"No due date"_s;
 QString AppLocalizationsEn::taskFormCat() const { return u"Related cat (optional)"_s; }
 
 QString AppLocalizationsEn::taskFormNotes() const { return u"Notes"_s; }
+
+QString AppLocalizationsEn::taskFormLoadFailed() const { return u"This task could not be read."_s; }
+
+QString AppLocalizationsEn::taskFormSaveFailed() const { return u"The task could not be saved."_s; }
+
+QString AppLocalizationsEn::taskFormDeleteFailed() const { return u"The task could not be deleted."_s; }
 
 QString AppLocalizationsEn::taskCategoryGeneral() const { return u"General"_s; }
 
@@ -1535,6 +1546,14 @@ QString AppLocalizationsEn::breedingFormKitteningComplicationsNotes() const
 QString AppLocalizationsEn::breedingFormGeneralNotes() const { return u"Notes"_s; }
 
 QString AppLocalizationsEn::breedingFormCreateLitter() const { return u"Create litter from this breeding"_s; }
+
+QString AppLocalizationsEn::breedingFormWholeNumber() const { return u"Enter a whole number, such as 4."_s; }
+
+QString AppLocalizationsEn::breedingSaveFailed() const { return u"The breeding record could not be saved. Please try again."_s; }
+
+QString AppLocalizationsEn::breedingDeleteFailed() const { return u"The breeding record could not be deleted. Please try again."_s; }
+
+QString AppLocalizationsEn::breedingLoadFailed() const { return u"The breeding record could not be read."_s; }
 
 QString AppLocalizationsEn::matingMethodNatural() const { return u"Natural"_s; }
 

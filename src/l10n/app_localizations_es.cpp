@@ -457,6 +457,11 @@ QString AppLocalizationsEs::dataRestoreFailed() const
     return u"No se pudo restaurar esa copia de seguridad. Inténtalo de nuevo."_s;
 }
 
+QString AppLocalizationsEs::dataRestoreProfileNotSaved() const
+{
+    return u"Los registros se restauraron, pero no se pudo guardar el perfil del criadero. Revísalo en los ajustes."_s;
+}
+
 QString AppLocalizationsEs::dataDeleteAllConfirmTitle() const { return u"¿Eliminar todos los datos?"_s; }
 
 QString AppLocalizationsEs::dataDeleteAllConfirmBody() const
@@ -580,6 +585,12 @@ QString AppLocalizationsEs::taskFormNoDueDate() const { return u"Sin fecha lími
 QString AppLocalizationsEs::taskFormCat() const { return u"Gato relacionado (opcional)"_s; }
 
 QString AppLocalizationsEs::taskFormNotes() const { return u"Notas"_s; }
+
+QString AppLocalizationsEs::taskFormLoadFailed() const { return u"No se pudo leer esta tarea."_s; }
+
+QString AppLocalizationsEs::taskFormSaveFailed() const { return u"No se pudo guardar la tarea."_s; }
+
+QString AppLocalizationsEs::taskFormDeleteFailed() const { return u"No se pudo eliminar la tarea."_s; }
 
 QString AppLocalizationsEs::taskCategoryGeneral() const { return u"General"_s; }
 
@@ -1608,6 +1619,14 @@ QString AppLocalizationsEs::breedingFormCreateLitter() const
 {
     return u"Crear camada a partir de este cruce"_s;
 }
+
+QString AppLocalizationsEs::breedingFormWholeNumber() const { return u"Introduce un número entero, por ejemplo 4."_s; }
+
+QString AppLocalizationsEs::breedingSaveFailed() const { return u"No se pudo guardar el registro de cruce. Inténtalo de nuevo."_s; }
+
+QString AppLocalizationsEs::breedingDeleteFailed() const { return u"No se pudo eliminar el registro de cruce. Inténtalo de nuevo."_s; }
+
+QString AppLocalizationsEs::breedingLoadFailed() const { return u"No se pudo leer el registro de cruce."_s; }
 
 QString AppLocalizationsEs::matingMethodNatural() const { return u"Monta natural"_s; }
 

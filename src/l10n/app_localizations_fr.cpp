@@ -454,6 +454,11 @@ QString AppLocalizationsFr::dataRestoreFailed() const
     return u"Impossible de restaurer cette sauvegarde. Veuillez réessayer."_s;
 }
 
+QString AppLocalizationsFr::dataRestoreProfileNotSaved() const
+{
+    return u"Les fiches ont été restaurées, mais le profil de l'élevage n'a pas pu être enregistré. Veuillez le vérifier dans les paramètres."_s;
+}
+
 QString AppLocalizationsFr::dataDeleteAllConfirmTitle() const { return u"Supprimer toutes les données ?"_s; }
 
 QString AppLocalizationsFr::dataDeleteAllConfirmBody() const
@@ -579,6 +584,12 @@ QString AppLocalizationsFr::taskFormNoDueDate() const { return u"Aucune échéan
 QString AppLocalizationsFr::taskFormCat() const { return u"Chat concerné (facultatif)"_s; }
 
 QString AppLocalizationsFr::taskFormNotes() const { return u"Notes"_s; }
+
+QString AppLocalizationsFr::taskFormLoadFailed() const { return u"Impossible de lire cette tâche."_s; }
+
+QString AppLocalizationsFr::taskFormSaveFailed() const { return u"Impossible d’enregistrer la tâche."_s; }
+
+QString AppLocalizationsFr::taskFormDeleteFailed() const { return u"Impossible de supprimer la tâche."_s; }
 
 QString AppLocalizationsFr::taskCategoryGeneral() const { return u"Général"_s; }
 
@@ -1613,6 +1624,14 @@ QString AppLocalizationsFr::breedingFormCreateLitter() const
 {
     return u"Créer une portée à partir de cet accouplement"_s;
 }
+
+QString AppLocalizationsFr::breedingFormWholeNumber() const { return u"Saisissez un nombre entier, par exemple 4."_s; }
+
+QString AppLocalizationsFr::breedingSaveFailed() const { return u"Impossible d'enregistrer l'accouplement. Veuillez réessayer."_s; }
+
+QString AppLocalizationsFr::breedingDeleteFailed() const { return u"Impossible de supprimer l'accouplement. Veuillez réessayer."_s; }
+
+QString AppLocalizationsFr::breedingLoadFailed() const { return u"Impossible de lire l'accouplement."_s; }
 
 QString AppLocalizationsFr::matingMethodNatural() const { return u"Naturelle"_s; }
 

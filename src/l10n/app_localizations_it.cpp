@@ -466,6 +466,11 @@ QString AppLocalizationsIt::dataRestoreFailed() const
     return u"Impossibile ripristinare quel backup. Riprova."_s;
 }
 
+QString AppLocalizationsIt::dataRestoreProfileNotSaved() const
+{
+    return u"I record sono stati ripristinati, ma non è stato possibile salvare il profilo dell'allevamento. Controllalo nelle impostazioni."_s;
+}
+
 QString AppLocalizationsIt::dataDeleteAllConfirmTitle() const { return u"Eliminare tutti i dati?"_s; }
 
 QString AppLocalizationsIt::dataDeleteAllConfirmBody() const
@@ -592,6 +597,12 @@ QString AppLocalizationsIt::taskFormNoDueDate() const { return u"Nessuna scadenz
 QString AppLocalizationsIt::taskFormCat() const { return u"Gatto collegato (facoltativo)"_s; }
 
 QString AppLocalizationsIt::taskFormNotes() const { return u"Note"_s; }
+
+QString AppLocalizationsIt::taskFormLoadFailed() const { return u"Impossibile leggere questa attività."_s; }
+
+QString AppLocalizationsIt::taskFormSaveFailed() const { return u"Impossibile salvare l'attività."_s; }
+
+QString AppLocalizationsIt::taskFormDeleteFailed() const { return u"Impossibile eliminare l'attività."_s; }
 
 QString AppLocalizationsIt::taskCategoryGeneral() const { return u"Generale"_s; }
 
@@ -1623,6 +1634,14 @@ QString AppLocalizationsIt::breedingFormCreateLitter() const
 {
     return u"Crea cucciolata da questo accoppiamento"_s;
 }
+
+QString AppLocalizationsIt::breedingFormWholeNumber() const { return u"Inserisci un numero intero, ad esempio 4."_s; }
+
+QString AppLocalizationsIt::breedingSaveFailed() const { return u"Impossibile salvare l'accoppiamento. Riprova."_s; }
+
+QString AppLocalizationsIt::breedingDeleteFailed() const { return u"Impossibile eliminare l'accoppiamento. Riprova."_s; }
+
+QString AppLocalizationsIt::breedingLoadFailed() const { return u"Impossibile leggere l'accoppiamento."_s; }
 
 QString AppLocalizationsIt::matingMethodNatural() const { return u"Naturale"_s; }
 
