@@ -242,6 +242,23 @@ TEST_F(DataScreenFlow, RestoreShowsThePreviewAndReplacesTheRecordsOnlyWhenConfir
     }
 }
 
+TEST_F(DataScreenFlow, ARestoreWhoseProfileCannotBeStoredSaysSo)
+{
+    storeRecords(fakes.repositories, sampleRecordLists());
+    auto built = backup->buildBackupJsonString(u"1.0.0"_qs);
+    ASSERT_TRUE(waitUntil([&] { return built.isFinished(); }));
+    fakes.repositories.cats.setRecords({});
+    fakes.platform.fileDialogs.openAnswer = OpenedFile{u"/b.json"_qs, built.result()};
+    DataScreen& page = open();
+    QTest::mouseClick(page.restoreRow(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return question() != nullptr; }));
+    fakes.store.failWrites = true;  // the preferences refuse the profile
+    QTest::mouseClick(question()->confirmButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !page.isBusy() && saidSomething(); }));
+    EXPECT_EQ(said(), en.dataRestoreProfileNotSaved());
+    EXPECT_EQ(catIds(), (QStringList{u"cat-1"_qs, u"cat-bare"_qs})) << "the records are restored";
+}
+
 TEST_F(DataScreenFlow, AnUnusableFileIsRefusedAndChangesNothing)
 {
     fakes.repositories.cats.setRecords({bareCat(u"kept"_qs)});

@@ -12,6 +12,7 @@
 #include "presentation/settings/parts/data_action_row.h"
 #include "presentation/settings/parts/format_file_size.h"
 #include "services/backup/backup_service.h"
+#include "services/backup/cattery_profile_not_restored_error.h"
 #include "services/backup/invalid_backup_file_exception.h"
 
 #include <QDate>
@@ -234,6 +235,12 @@ void DataScreen::_confirmRestore(const QByteArray& bytes, const BackupPreview& p
                           self->_setBusy(false);
                           self->_say(L::of(self).dataRestoreSuccessTitle());
                       })
+                .onFailed(self.data(),
+                          [self](const CatteryProfileNotRestoredError&) {
+                              // The records are back; only the profile kept its old values.
+                              self->_setBusy(false);
+                              self->_say(L::of(self).dataRestoreProfileNotSaved());
+                          })
                 .onFailed(self.data(), [self] {
                     self->_setBusy(false);
                     self->_say(L::of(self).dataRestoreFailed());
