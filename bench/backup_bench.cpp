@@ -40,6 +40,8 @@
 #include <QPromise>
 #include <QTemporaryDir>
 
+#include "core/utils/pin_local_time_zone.h"
+
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -483,6 +485,7 @@ BENCHMARK(DirectTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 
 int main(int argc, char** argv)
 {
+    pinLocalTimeZone();   // as the program does
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPromise>
 #include <QTemporaryDir>
+#include "core/utils/pin_local_time_zone.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -360,6 +362,7 @@ BENCHMARK(BM_DeliverList_Model)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    pinLocalTimeZone();   // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     registerAppFonts();
