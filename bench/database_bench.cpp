@@ -6,6 +6,7 @@
 //     each beside its floor: the sqlite3 shell running the same SELECT (the same ORDER BY)
 //     on the same file into /dev/null; and HealthRecordRepository::watchForCat;
 //   - one upsert from the user-interface thread to the worker and back.
+#include "core/utils/pin_local_time_zone.h"
 #include "services/database/open_app_database.h"
 #include "services/database/sql_cat_repository.h"
 #include "services/database/sql_health_record_repository.h"
@@ -16,8 +17,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include "core/utils/pin_local_time_zone.h"
 
 #include <benchmark/benchmark.h>
 
