@@ -9,6 +9,10 @@
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/tasks/task_form_screen.h"
 #include "presentation/tasks/tasks_screen.h"
+#include "presentation/settings/about_screen.h"
+#include "presentation/settings/cattery_profile_screen.h"
+#include "presentation/settings/licenses_screen.h"
+#include "presentation/settings/settings_screen.h"
 
 namespace {
 
@@ -79,6 +83,11 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::tasks: return new TasksScreen(context);
     case RouteId::taskNew: return new TaskFormScreen(context, std::nullopt);
     case RouteId::taskEdit: return new TaskFormScreen(context, match.param(u"taskId"_qs));
+    case RouteId::setup: return new CatteryProfileScreen(context, true);
+    case RouteId::settingsCatteryProfile: return new CatteryProfileScreen(context, false);
+    case RouteId::settings: return new SettingsScreen(context);
+    case RouteId::about: return new AboutScreen(context);
+    case RouteId::aboutLicenses: return new LicensesScreen(context);
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }
