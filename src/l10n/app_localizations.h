@@ -603,6 +603,10 @@ public:
     virtual QString breedingFormKitteningComplicationsNotes() const = 0;
     virtual QString breedingFormGeneralNotes() const = 0;
     virtual QString breedingFormCreateLitter() const = 0;
+    virtual QString breedingFormWholeNumber() const = 0;
+    virtual QString breedingSaveFailed() const = 0;
+    virtual QString breedingDeleteFailed() const = 0;
+    virtual QString breedingLoadFailed() const = 0;
     virtual QString matingMethodNatural() const = 0;
     virtual QString matingMethodArtificialInsemination() const = 0;
     virtual QString pregnancyConfirmationNone() const = 0;

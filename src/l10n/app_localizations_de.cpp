@@ -1621,6 +1621,14 @@ QString AppLocalizationsDe::breedingFormCreateLitter() const
     return u"Wurf aus dieser Verpaarung anlegen"_s;
 }
 
+QString AppLocalizationsDe::breedingFormWholeNumber() const { return u"Bitte eine ganze Zahl eingeben, z. B. 4."_s; }
+
+QString AppLocalizationsDe::breedingSaveFailed() const { return u"Die Verpaarung konnte nicht gespeichert werden. Bitte versuchen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::breedingDeleteFailed() const { return u"Die Verpaarung konnte nicht gelöscht werden. Bitte versuchen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::breedingLoadFailed() const { return u"Die Verpaarung konnte nicht gelesen werden."_s; }
+
 QString AppLocalizationsDe::matingMethodNatural() const { return u"Natürlich"_s; }
 
 QString AppLocalizationsDe::matingMethodArtificialInsemination() const { return u"Künstliche Besamung"_s; }

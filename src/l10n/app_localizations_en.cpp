@@ -1537,6 +1537,14 @@ QString AppLocalizationsEn::breedingFormGeneralNotes() const { return u"Notes"_s
 
 QString AppLocalizationsEn::breedingFormCreateLitter() const { return u"Create litter from this breeding"_s; }
 
+QString AppLocalizationsEn::breedingFormWholeNumber() const { return u"Enter a whole number, such as 4."_s; }
+
+QString AppLocalizationsEn::breedingSaveFailed() const { return u"The breeding record could not be saved. Please try again."_s; }
+
+QString AppLocalizationsEn::breedingDeleteFailed() const { return u"The breeding record could not be deleted. Please try again."_s; }
+
+QString AppLocalizationsEn::breedingLoadFailed() const { return u"The breeding record could not be read."_s; }
+
 QString AppLocalizationsEn::matingMethodNatural() const { return u"Natural"_s; }
 
 QString AppLocalizationsEn::matingMethodArtificialInsemination() const

@@ -1610,6 +1610,14 @@ QString AppLocalizationsEs::breedingFormCreateLitter() const
     return u"Crear camada a partir de este cruce"_s;
 }
 
+QString AppLocalizationsEs::breedingFormWholeNumber() const { return u"Introduce un número entero, por ejemplo 4."_s; }
+
+QString AppLocalizationsEs::breedingSaveFailed() const { return u"No se pudo guardar el registro de cruce. Inténtalo de nuevo."_s; }
+
+QString AppLocalizationsEs::breedingDeleteFailed() const { return u"No se pudo eliminar el registro de cruce. Inténtalo de nuevo."_s; }
+
+QString AppLocalizationsEs::breedingLoadFailed() const { return u"No se pudo leer el registro de cruce."_s; }
+
 QString AppLocalizationsEs::matingMethodNatural() const { return u"Monta natural"_s; }
 
 QString AppLocalizationsEs::matingMethodArtificialInsemination() const

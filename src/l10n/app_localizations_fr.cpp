@@ -1615,6 +1615,14 @@ QString AppLocalizationsFr::breedingFormCreateLitter() const
     return u"Créer une portée à partir de cet accouplement"_s;
 }
 
+QString AppLocalizationsFr::breedingFormWholeNumber() const { return u"Saisissez un nombre entier, par exemple 4."_s; }
+
+QString AppLocalizationsFr::breedingSaveFailed() const { return u"Impossible d'enregistrer l'accouplement. Veuillez réessayer."_s; }
+
+QString AppLocalizationsFr::breedingDeleteFailed() const { return u"Impossible de supprimer l'accouplement. Veuillez réessayer."_s; }
+
+QString AppLocalizationsFr::breedingLoadFailed() const { return u"Impossible de lire l'accouplement."_s; }
+
 QString AppLocalizationsFr::matingMethodNatural() const { return u"Naturelle"_s; }
 
 QString AppLocalizationsFr::matingMethodArtificialInsemination() const

@@ -1625,6 +1625,14 @@ QString AppLocalizationsIt::breedingFormCreateLitter() const
     return u"Crea cucciolata da questo accoppiamento"_s;
 }
 
+QString AppLocalizationsIt::breedingFormWholeNumber() const { return u"Inserisci un numero intero, ad esempio 4."_s; }
+
+QString AppLocalizationsIt::breedingSaveFailed() const { return u"Impossibile salvare l'accoppiamento. Riprova."_s; }
+
+QString AppLocalizationsIt::breedingDeleteFailed() const { return u"Impossibile eliminare l'accoppiamento. Riprova."_s; }
+
+QString AppLocalizationsIt::breedingLoadFailed() const { return u"Impossibile leggere l'accoppiamento."_s; }
+
 QString AppLocalizationsIt::matingMethodNatural() const { return u"Naturale"_s; }
 
 QString AppLocalizationsIt::matingMethodArtificialInsemination() const
