@@ -79,7 +79,7 @@ int runDashboard(int argc, char** argv)
                 part->installEventFilter(probe);
             content->update();
         });
-        poll->start(0);
+        poll->start(2);
     });
     const int code = application.exec();
     window.reset();
