@@ -4,6 +4,8 @@
 #include "core/settings/cattery_profile_controller.h"
 #include "core/settings/locale_controller.h"
 #include "core/settings/settings_preferences_store.h"
+#include "services/backup/sql_record_batch_store.h"
+#include "services/cats/cat_deletion_service.h"
 #include "services/database/open_app_database.h"
 #include "services/database/seed_breeds_if_empty.h"
 #include "services/database/sql_breed_repository.h"
@@ -19,12 +21,16 @@
 #include "services/database/sql_litter_repository.h"
 #include "services/database/sql_payment_repository.h"
 #include "services/database/sql_task_repository.h"
+#include "services/photos/photo_storage_service.h"
 
 KestovaServices::KestovaServices() = default;
 
 KestovaServices::~KestovaServices()
 {
-    // Repositories first; the database then runs what is queued and closes the file.
+    // Services, then repositories; the database then runs what is queued and closes the file.
+    catDeletion.reset();
+    photos.reset();
+    recordBatches.reset();
     documents.reset();
     contracts.reset();
     tasks.reset();
@@ -47,6 +53,8 @@ AppContext KestovaServices::context() const
     c.data = {cats.get(), breeds.get(), healthRecords.get(), geneticTests.get(), breedingRecords.get(),
               litters.get(), kittens.get(), buyers.get(), payments.get(), expenses.get(), tasks.get(),
               contracts.get(), documents.get()};
+    c.services.photos = photos.get();
+    c.services.catDeletion = catDeletion.get();
     c.locale = locale.get();
     c.settings = settings.get();
     c.catteryProfile = catteryProfile.get();
@@ -78,6 +86,10 @@ std::unique_ptr<KestovaServices> buildKestovaServices(const StartOptions& option
     s->tasks = std::make_unique<SqlTaskRepository>(s->database);
     s->contracts = std::make_unique<SqlContractRepository>(s->database);
     s->documents = std::make_unique<SqlDocumentRepository>(s->database);
+    s->recordBatches = std::make_unique<SqlRecordBatchStore>(s->database);
+    s->photos = std::make_unique<PhotoStorageService>(*s->cats);
+    s->catDeletion = std::make_unique<CatDeletionService>(*s->cats, *s->healthRecords, *s->geneticTests,
+                                                          *s->breedingRecords, *s->litters, *s->recordBatches);
     return s;
 }
 

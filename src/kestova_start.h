@@ -9,6 +9,9 @@
 #include <optional>
 
 class AppDatabase;
+class CatDeletionService;
+class PhotoStorageService;
+class RecordBatchStore;
 class PreferencesStore;
 class SqlBreedRepository;
 class SqlBreedingRecordRepository;
@@ -50,6 +53,9 @@ struct KestovaServices {
     std::unique_ptr<SqlTaskRepository> tasks;
     std::unique_ptr<SqlContractRepository> contracts;
     std::unique_ptr<SqlDocumentRepository> documents;
+    std::unique_ptr<RecordBatchStore> recordBatches;
+    std::unique_ptr<PhotoStorageService> photos;
+    std::unique_ptr<CatDeletionService> catDeletion;
 
     KestovaServices();
     ~KestovaServices();

@@ -3,6 +3,8 @@
 #include "core/data/app_context.h"
 #include "core/navigation/nav_section.h"
 #include "l10n/app_localizations.h"
+#include "presentation/cats/cat_form_screen.h"
+#include "presentation/cats/cat_profile_screen.h"
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
@@ -72,6 +74,9 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::notFound:
         return new NotFoundPage(context, match.location);
     case RouteId::cats: return new CatsScreen(context);
+    case RouteId::catNew: return new CatFormScreen(context);
+    case RouteId::catEdit: return new CatFormScreen(context, match.param(u"catId"_qs));
+    case RouteId::catDetail: return new CatProfileScreen(context, match.param(u"catId"_qs));
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }
