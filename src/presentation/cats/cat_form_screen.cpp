@@ -342,6 +342,7 @@ void WeightHistorySection::_openDialog(std::optional<int> index)
     WeightEntryDialog* dialog = _dialog;
     // The index names a row of the list shown when the dialog opened; the list cannot
     // change while the modal dialog is open.
+    connect(dialog, &QDialog::finished, this, [this] { _dialog = nullptr; });
     connect(dialog, &QDialog::accepted, this, [this, dialog, index] {
         if (!dialog->result())
             return;

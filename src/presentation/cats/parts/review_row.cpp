@@ -125,12 +125,12 @@ void ReviewRow::editNotes()
         return;
     _dialog = new ReviewNotesDialog(_labelText, _notesLabel, _notes.value_or(QString()), this);
     _dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(_dialog, &QDialog::accepted, this, [this] {
-        if (!_dialog)
-            return;
-        const QString text = _dialog->text();
+    ReviewNotesDialog* dialog = _dialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const QString text = dialog->text();
         emit notesSaved(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
     });
+    connect(dialog, &QDialog::finished, this, [this] { _dialog = nullptr; });
     _dialog->open();
 }
 
