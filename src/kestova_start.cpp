@@ -87,7 +87,8 @@ std::unique_ptr<KestovaServices> buildKestovaServices(const StartOptions& option
     s->contracts = std::make_unique<SqlContractRepository>(s->database);
     s->documents = std::make_unique<SqlDocumentRepository>(s->database);
     s->recordBatches = std::make_unique<SqlRecordBatchStore>(s->database);
-    s->photos = std::make_unique<PhotoStorageService>(*s->cats);
+    s->photos = options.photosDirectory ? std::make_unique<PhotoStorageService>(*s->cats, *options.photosDirectory)
+                                        : std::make_unique<PhotoStorageService>(*s->cats);
     s->catDeletion = std::make_unique<CatDeletionService>(*s->cats, *s->healthRecords, *s->geneticTests,
                                                           *s->breedingRecords, *s->litters, *s->recordBatches);
     return s;

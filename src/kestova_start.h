@@ -31,6 +31,7 @@ class SqlTaskRepository;
 struct StartOptions {
     std::optional<QString> databaseFile;
     std::optional<QString> preferencesFile;
+    std::optional<QString> photosDirectory;
 };
 
 // Everything the start builds, in start order; it lives until the program ends.

@@ -99,11 +99,11 @@ protected:
         return path;
     }
     // A copy as the photo storage keeps one, made without the form.
-    QString storedCopy(const QString& name)
+    QString storedCopy(const QString& name, QSize size = QSize(160, 120))
     {
         QDir().mkpath(photosFolder());
         const QString path = QDir(photosFolder()).filePath(name);
-        QFile::copy(picture(u"source-"_qs + name), path);
+        QFile::copy(picture(u"source-"_qs + name, QColor(0xE0, 0xB0, 0x70), size), path);
         return QDir::toNativeSeparators(path);
     }
     QString photosFolder() const { return dir.filePath(u"photos"_qs); }

@@ -47,7 +47,6 @@ EthicalBreedingPrinciplesCard::EthicalBreedingPrinciplesCard(QWidget* parent)
     column->setSpacing(8);
     column->addLayout(heading);
     column->addWidget(_body);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 QString EthicalBreedingPrinciplesCard::title() const { return _title->text(); }
