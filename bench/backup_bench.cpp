@@ -329,7 +329,7 @@ void Validate(benchmark::State& state)
 {
     World& w = world();
     for (auto _ : state)
-        benchmark::DoNotOptimize(BackupService::validate(w.text).recordCount);
+        benchmark::DoNotOptimize(await(BackupService::validate(w.text)).recordCount);
 }
 
 void Restore(benchmark::State& state)

@@ -4,6 +4,7 @@
 #include "core/settings/cattery_profile_controller.h"
 #include "core/settings/locale_controller.h"
 #include "core/settings/settings_preferences_store.h"
+#include "presentation/platform/qt_platform_services.h"
 #include "services/backup/sql_record_batch_store.h"
 #include "services/cats/cat_deletion_service.h"
 #include "services/database/open_app_database.h"
@@ -27,6 +28,7 @@ KestovaServices::KestovaServices() = default;
 
 KestovaServices::~KestovaServices()
 {
+    platform.reset();
     // Services, then repositories; the database then runs what is queued and closes the file.
     catDeletion.reset();
     photos.reset();
@@ -58,6 +60,8 @@ AppContext KestovaServices::context() const
     c.locale = locale.get();
     c.settings = settings.get();
     c.catteryProfile = catteryProfile.get();
+    if (platform)
+        c.platform = platform->services();
     return c;
 }
 
@@ -91,6 +95,7 @@ std::unique_ptr<KestovaServices> buildKestovaServices(const StartOptions& option
                                         : std::make_unique<PhotoStorageService>(*s->cats);
     s->catDeletion = std::make_unique<CatDeletionService>(*s->cats, *s->healthRecords, *s->geneticTests,
                                                           *s->breedingRecords, *s->litters, *s->recordBatches);
+    s->platform = std::make_unique<QtPlatformServices>();
     return s;
 }
 

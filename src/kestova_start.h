@@ -13,6 +13,7 @@ class CatDeletionService;
 class PhotoStorageService;
 class RecordBatchStore;
 class PreferencesStore;
+struct QtPlatformServices;
 class SqlBreedRepository;
 class SqlBreedingRecordRepository;
 class SqlBuyerRepository;
@@ -57,14 +58,15 @@ struct KestovaServices {
     std::unique_ptr<RecordBatchStore> recordBatches;
     std::unique_ptr<PhotoStorageService> photos;
     std::unique_ptr<CatDeletionService> catDeletion;
+    std::unique_ptr<QtPlatformServices> platform;
 
     KestovaServices();
     ~KestovaServices();
     AppContext context() const;
 };
 
-// Preferences, the three controllers, the database handle and the 13 repositories, in
-// that order. Opens no file of the database: that waits for the first statement.
+// Preferences, the three controllers, the database handle, the 13 repositories and the
+// platform services, in that order. Opens no file of the database: that waits for the first statement.
 std::unique_ptr<KestovaServices> buildKestovaServices(const StartOptions& options = {});
 
 // Opens the database (creating it on a first start) and seeds the built-in breeds.

@@ -56,6 +56,32 @@ public:
     virtual QString commonSelectDate() const = 0;
     virtual QString commonConfirmDeleteTitle() const = 0;
     virtual QString commonConfirmDeleteBody() const = 0;
+
+    // Platform dialogs: print preview, saving and opening files, picking pictures
+    virtual QString platformPreviewZoomIn() const = 0;
+    virtual QString platformPreviewZoomOut() const = 0;
+    virtual QString platformPreviewFitWidth() const = 0;
+    virtual QString platformPreviewPageOf(int page, int count) const = 0;
+    virtual QString platformPrint() const = 0;
+    virtual QString platformClose() const = 0;
+    virtual QString platformSaveAsPdf() const = 0;
+    virtual QString platformPdfDamaged() const = 0;
+    virtual QString platformPrintFailed() const = 0;
+    virtual QString platformSaveCopyTitle() const = 0;
+    virtual QString platformPdfFilter() const = 0;
+    virtual QString platformPdfSaved(const QString& path) const = 0;
+    virtual QString platformOpen() const = 0;
+    virtual QString platformOpenFailed() const = 0;
+    virtual QString platformSaveFailed(const QString& path) const = 0;
+    virtual QString platformOpenBackupTitle() const = 0;
+    virtual QString platformSaveBackupTitle() const = 0;
+    virtual QString platformJsonFilter() const = 0;
+    virtual QString platformFileNotRegular() const = 0;
+    virtual QString platformFileTooLarge() const = 0;
+    virtual QString platformFileUnreadable() const = 0;
+    virtual QString platformImagesFilter() const = 0;
+    virtual QString platformChoosePicture() const = 0;
+
     virtual QString errorFixBeforeSaving() const = 0;
     virtual QString errorMissingRegisteredName() const = 0;
     virtual QString errorFutureDateOfBirth() const = 0;

@@ -68,6 +68,73 @@ QString AppLocalizationsEs::commonConfirmDeleteTitle() const { return u"¿Elimin
 
 QString AppLocalizationsEs::commonConfirmDeleteBody() const { return u"Esta acción no se puede deshacer."_s; }
 
+
+QString AppLocalizationsEs::platformPreviewZoomIn() const { return u"Acercar"_s; }
+
+QString AppLocalizationsEs::platformPreviewZoomOut() const { return u"Alejar"_s; }
+
+QString AppLocalizationsEs::platformPreviewFitWidth() const { return u"Ajustar al ancho"_s; }
+
+QString AppLocalizationsEs::platformPreviewPageOf(int page, int count) const
+{
+    return u"Página "_s + plainCount(page) + u" de "_s + plainCount(count);
+}
+
+QString AppLocalizationsEs::platformPrint() const { return u"Imprimir"_s; }
+
+QString AppLocalizationsEs::platformClose() const { return u"Cerrar"_s; }
+
+QString AppLocalizationsEs::platformSaveAsPdf() const { return u"Guardar como PDF…"_s; }
+
+QString AppLocalizationsEs::platformPdfDamaged() const
+{
+    return u"No se puede mostrar este documento porque sus datos PDF están dañados."_s;
+}
+
+QString AppLocalizationsEs::platformPrintFailed() const { return u"No se pudo enviar el documento a la impresora."_s; }
+
+QString AppLocalizationsEs::platformSaveCopyTitle() const { return u"Guardar una copia…"_s; }
+
+QString AppLocalizationsEs::platformPdfFilter() const { return u"Documentos PDF"_s; }
+
+QString AppLocalizationsEs::platformPdfSaved(const QString& path) const
+{
+    return u"El PDF se guardó en "_s + path + u"."_s;
+}
+
+QString AppLocalizationsEs::platformOpen() const { return u"Abrir"_s; }
+
+QString AppLocalizationsEs::platformOpenFailed() const
+{
+    return u"No se encontró ningún programa para abrir documentos PDF."_s;
+}
+
+QString AppLocalizationsEs::platformSaveFailed(const QString& path) const
+{
+    return u"No se pudo guardar el archivo en "_s + path + u"."_s;
+}
+
+QString AppLocalizationsEs::platformOpenBackupTitle() const { return u"Abrir archivo de copia de seguridad"_s; }
+
+QString AppLocalizationsEs::platformSaveBackupTitle() const { return u"Guardar archivo de copia de seguridad"_s; }
+
+QString AppLocalizationsEs::platformJsonFilter() const { return u"Archivos JSON"_s; }
+
+QString AppLocalizationsEs::platformFileNotRegular() const
+{
+    return u"Solo se puede abrir un archivo normal de este equipo."_s;
+}
+
+QString AppLocalizationsEs::platformFileTooLarge() const
+{
+    return u"El archivo supera los 256 MiB y no se puede abrir."_s;
+}
+
+QString AppLocalizationsEs::platformFileUnreadable() const { return u"No se pudo leer el archivo."_s; }
+
+QString AppLocalizationsEs::platformImagesFilter() const { return u"Imágenes"_s; }
+
+QString AppLocalizationsEs::platformChoosePicture() const { return u"Elegir una imagen"_s; }
 QString AppLocalizationsEs::errorFixBeforeSaving() const
 {
     return u"Corrige los campos marcados antes de guardar."_s;

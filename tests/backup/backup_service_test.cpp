@@ -102,7 +102,7 @@ TEST_F(BackupServiceTest, AnEmptyStoreGivesEmptyListsAndRestoresToAnEmptyStore)
     EXPECT_EQ(document["recordCount"], 0);
     for (const auto& [key, list] : document["data"].items())
         EXPECT_EQ(list, Json::array()) << key;
-    EXPECT_EQ(BackupService::validate(text).recordCount, 0);
+    EXPECT_EQ(awaitFuture(BackupService::validate(text)).recordCount, 0);
 
     storeRecords(repositories, sampleRecordLists());
     awaitFuture(service.restore(text));

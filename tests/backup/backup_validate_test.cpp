@@ -1,6 +1,7 @@
 #include "services/backup/backup_service.h"
 #include "services/backup/invalid_backup_file_exception.h"
 
+#include "await_future.h"
 #include "backup_files.h"
 #include "record_differences.h"
 #include "sample_records.h"
@@ -17,7 +18,7 @@ namespace {
 std::optional<QString> refusal(const QByteArray& bytes)
 {
     try {
-        BackupService::validate(bytes);
+        awaitFuture(BackupService::validate(bytes));
         return std::nullopt;
     } catch (const InvalidBackupFileException& e) {
         return e.message();
@@ -188,7 +189,7 @@ TEST(BackupValidate, PreviewCountsTheEightRequiredListsAndTakesTheFileAsWritten)
     text.insert(text.find("\"cats\":"), "\"kittens\":[1,2,3,4],");
     const QByteArray bytes = bytesOf(text);
 
-    const BackupPreview preview = BackupService::validate(bytes);
+    const BackupPreview preview = awaitFuture(BackupService::validate(bytes));
     EXPECT_EQ(preview.recordCount, 4);
     EXPECT_EQ(preview.appVersion, QStringLiteral("2.0.1"));
     EXPECT_EQ(preview.sizeBytes, bytes.size());
@@ -196,5 +197,5 @@ TEST(BackupValidate, PreviewCountsTheEightRequiredListsAndTakesTheFileAsWritten)
     EXPECT_EQ(preview.createdAt, QDateTime(QDate(2024, 5, 1), QTime(8, 15, 30, 250), Qt::UTC));
 
     document["createdAt"] = "2024-05-01T10:15:30.000";
-    EXPECT_EQ(BackupService::validate(bytesOf(document)).createdAt, localTime(2024, 5, 1, 10, 15, 30));
+    EXPECT_EQ(awaitFuture(BackupService::validate(bytesOf(document))).createdAt, localTime(2024, 5, 1, 10, 15, 30));
 }

@@ -11,6 +11,7 @@
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
+#include "l10n/app_localizations_fr.h"
 
 #include "backup/record_differences.h"
 #include "backup/sample_records.h"
@@ -692,4 +693,23 @@ TEST_F(CatFormTest, AStoredPhotoThatCannotBeReadShowsTheSignAndCanBeRemoved)
     saveAndWait();
     EXPECT_EQ(cats.find(u"c1"_qs)->photoPath, std::nullopt);
     EXPECT_TRUE(cats.find(u"c1"_qs)->additionalPhotoPaths.isEmpty());
+}
+
+TEST_F(CatFormTest, ALanguageChangeRetranslatesAndKeepsWhatWasTyped)
+{
+    open();
+    type(Text::registeredName, u"Luna"_qs);
+    type(Text::height, u"4,2"_qs);
+    pressSave();
+    AppLocalizations::setCurrent(std::make_shared<AppLocalizationsFr>());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(form.get(), &change);
+    for (QWidget* child : form->findChildren<QWidget*>())
+        QCoreApplication::sendEvent(child, &change);
+    const AppLocalizationsFr fr;
+    EXPECT_EQ(form->appBar()->title(), fr.catFormTitleNew());
+    EXPECT_EQ(form->saveButton()->text(), fr.commonSave());
+    EXPECT_EQ(form->fieldError(Text::height), fr.catFormNumberUnreadable());
+    EXPECT_EQ(form->fieldText(Text::registeredName), u"Luna"_qs);
+    EXPECT_EQ(form->fieldText(Text::height), u"4,2"_qs);
 }

@@ -1,5 +1,6 @@
 #include "cat_records_test_support.h"
 
+#include "core/settings/display_settings_change_event.h"
 #include "presentation/cats/cat_profile_screen.h"
 #include "presentation/cats/parts/ethical_breeding_principles_card.h"
 #include "presentation/common/app_bar.h"
@@ -353,4 +354,17 @@ TEST_F(CatProfileTest, DeletingAsksFirstThenDeletesAndReturns)
             EXPECT_TRUE(repos.healthRecords.records().isEmpty());
         }
     }
+}
+
+TEST_F(CatProfileTest, AChangedWeightUnitRedrawsTheWeight)
+{
+    Cat cat = bare(u"c1"_qs, u"Luna"_qs);
+    cat.weightHistory = {WeightEntry{localTime(2024, 1, 1), 5.0, std::nullopt}, WeightEntry{localTime(2024, 3, 1), 2.0, std::nullopt}};
+    cats.setRecords({cat});
+    open(u"c1"_qs);
+    EXPECT_TRUE(rows("catProfilePhysical").contains(u"Weight: 2 kg"_qs));
+    fake.settings.setWeightUnit(WeightUnit::pounds);
+    DisplaySettingsChangeEvent change;
+    QCoreApplication::sendEvent(screen.get(), &change);
+    EXPECT_TRUE(rows("catProfilePhysical").contains(u"Weight: 4.4 lb"_qs));
 }

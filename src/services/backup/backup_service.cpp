@@ -128,9 +128,9 @@ QFuture<QByteArray> BackupService::buildBackupJsonString(const QString& appVersi
     return operation->future();
 }
 
-BackupPreview BackupService::validate(const QByteArray& bytes)
+QFuture<BackupPreview> BackupService::validate(const QByteArray& bytes)
 {
-    return readBackupPreview(bytes);
+    return runOnWorker([bytes] { return readBackupPreview(bytes); });
 }
 
 QFuture<void> BackupService::restore(const QByteArray& bytes)

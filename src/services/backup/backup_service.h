@@ -34,8 +34,9 @@ public:
     // when a record holds a number that is not finite.
     QFuture<QByteArray> buildBackupJsonString(const QString& appVersion);
 
-    // The preview of a usable backup; throws InvalidBackupFileException otherwise.
-    static BackupPreview validate(const QByteArray& bytes);
+    // The preview of a usable backup, read on a worker thread; fails with
+    // InvalidBackupFileException otherwise.
+    static QFuture<BackupPreview> validate(const QByteArray& bytes);
 
     // Replaces every record of the twelve kinds by the file's records, then restores the
     // cattery profile the file holds. A file that is not a usable backup, or any record
