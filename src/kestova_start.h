@@ -32,7 +32,7 @@ class SqlTaskRepository;
 struct StartOptions {
     std::optional<QString> databaseFile;
     std::optional<QString> preferencesFile;
-    std::optional<QString> photosDirectory;
+    std::optional<QString> photosDirectory = {};  // "photos" in the application support folder by default
 };
 
 // Everything the start builds, in start order; it lives until the program ends.

@@ -183,6 +183,7 @@ public:
     virtual QString dataRestoreSuccessTitle() const = 0;
     virtual QString dataRestoreInvalidFile() const = 0;
     virtual QString dataRestoreFailed() const = 0;
+    virtual QString dataRestoreProfileNotSaved() const = 0;
     virtual QString dataDeleteAllConfirmTitle() const = 0;
     virtual QString dataDeleteAllConfirmBody() const = 0;
     virtual QString dataDeleteAllConfirmButton() const = 0;

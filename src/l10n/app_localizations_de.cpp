@@ -456,6 +456,11 @@ QString AppLocalizationsDe::dataRestoreFailed() const
     return u"Die Sicherung konnte nicht wiederhergestellt werden. Bitte versuchen Sie es erneut."_s;
 }
 
+QString AppLocalizationsDe::dataRestoreProfileNotSaved() const
+{
+    return u"Die Datensätze wurden wiederhergestellt, das Cattery-Profil konnte jedoch nicht gespeichert werden. Bitte prüfen Sie es in den Einstellungen."_s;
+}
+
 QString AppLocalizationsDe::dataDeleteAllConfirmTitle() const { return u"Alle Daten löschen?"_s; }
 
 QString AppLocalizationsDe::dataDeleteAllConfirmBody() const

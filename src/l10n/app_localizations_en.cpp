@@ -417,6 +417,11 @@ QString AppLocalizationsEn::dataRestoreFailed() const
     return u"Couldn't restore that backup. Please try again."_s;
 }
 
+QString AppLocalizationsEn::dataRestoreProfileNotSaved() const
+{
+    return u"Your records were restored, but the cattery profile could not be saved. Please check it in the settings."_s;
+}
+
 QString AppLocalizationsEn::dataDeleteAllConfirmTitle() const { return u"Delete all data?"_s; }
 
 QString AppLocalizationsEn::dataDeleteAllConfirmBody() const

@@ -447,6 +447,11 @@ QString AppLocalizationsEs::dataRestoreFailed() const
     return u"No se pudo restaurar esa copia de seguridad. Inténtalo de nuevo."_s;
 }
 
+QString AppLocalizationsEs::dataRestoreProfileNotSaved() const
+{
+    return u"Los registros se restauraron, pero no se pudo guardar el perfil del criadero. Revísalo en los ajustes."_s;
+}
+
 QString AppLocalizationsEs::dataDeleteAllConfirmTitle() const { return u"¿Eliminar todos los datos?"_s; }
 
 QString AppLocalizationsEs::dataDeleteAllConfirmBody() const

@@ -444,6 +444,11 @@ QString AppLocalizationsFr::dataRestoreFailed() const
     return u"Impossible de restaurer cette sauvegarde. Veuillez réessayer."_s;
 }
 
+QString AppLocalizationsFr::dataRestoreProfileNotSaved() const
+{
+    return u"Les fiches ont été restaurées, mais le profil de l'élevage n'a pas pu être enregistré. Veuillez le vérifier dans les paramètres."_s;
+}
+
 QString AppLocalizationsFr::dataDeleteAllConfirmTitle() const { return u"Supprimer toutes les données ?"_s; }
 
 QString AppLocalizationsFr::dataDeleteAllConfirmBody() const

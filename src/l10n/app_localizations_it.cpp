@@ -456,6 +456,11 @@ QString AppLocalizationsIt::dataRestoreFailed() const
     return u"Impossibile ripristinare quel backup. Riprova."_s;
 }
 
+QString AppLocalizationsIt::dataRestoreProfileNotSaved() const
+{
+    return u"I record sono stati ripristinati, ma non è stato possibile salvare il profilo dell'allevamento. Controllalo nelle impostazioni."_s;
+}
+
 QString AppLocalizationsIt::dataDeleteAllConfirmTitle() const { return u"Eliminare tutti i dati?"_s; }
 
 QString AppLocalizationsIt::dataDeleteAllConfirmBody() const

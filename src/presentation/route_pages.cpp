@@ -8,6 +8,10 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
+#include "presentation/settings/about_screen.h"
+#include "presentation/settings/cattery_profile_screen.h"
+#include "presentation/settings/licenses_screen.h"
+#include "presentation/settings/settings_screen.h"
 
 namespace {
 
@@ -77,6 +81,11 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::catNew: return new CatFormScreen(context);
     case RouteId::catEdit: return new CatFormScreen(context, match.param(u"catId"_qs));
     case RouteId::catDetail: return new CatProfileScreen(context, match.param(u"catId"_qs));
+    case RouteId::setup: return new CatteryProfileScreen(context, true);
+    case RouteId::settingsCatteryProfile: return new CatteryProfileScreen(context, false);
+    case RouteId::settings: return new SettingsScreen(context);
+    case RouteId::about: return new AboutScreen(context);
+    case RouteId::aboutLicenses: return new LicensesScreen(context);
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }

@@ -137,6 +137,7 @@ inline constexpr CatalogTextKey catalogTextKeys[] = {
     {"dataRestoreSuccessTitle", &AppLocalizations::dataRestoreSuccessTitle},
     {"dataRestoreInvalidFile", &AppLocalizations::dataRestoreInvalidFile},
     {"dataRestoreFailed", &AppLocalizations::dataRestoreFailed},
+    {"dataRestoreProfileNotSaved", &AppLocalizations::dataRestoreProfileNotSaved},
     {"dataDeleteAllConfirmTitle", &AppLocalizations::dataDeleteAllConfirmTitle},
     {"dataDeleteAllConfirmBody", &AppLocalizations::dataDeleteAllConfirmBody},
     {"dataDeleteAllConfirmButton", &AppLocalizations::dataDeleteAllConfirmButton},
