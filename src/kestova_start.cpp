@@ -9,6 +9,7 @@
 #include "services/backup/backup_service.h"
 #include "services/backup/record_repositories.h"
 #include "services/backup/sql_record_batch_store.h"
+#include "services/cats/cat_deletion_service.h"
 #include "services/database/open_app_database.h"
 #include "services/database/seed_breeds_if_empty.h"
 #include "services/database/sql_breed_repository.h"
@@ -31,6 +32,7 @@ KestovaServices::KestovaServices() = default;
 KestovaServices::~KestovaServices()
 {
     platform.reset();
+    catDeletion.reset();
     backup.reset();
     profileAccess.reset();
     photos.reset();
@@ -58,6 +60,7 @@ AppContext KestovaServices::context() const
     c.data = {cats.get(), breeds.get(), healthRecords.get(), geneticTests.get(), breedingRecords.get(),
               litters.get(), kittens.get(), buyers.get(), payments.get(), expenses.get(), tasks.get(),
               contracts.get(), documents.get()};
+    c.services.catDeletion = catDeletion.get();
     c.locale = locale.get();
     c.settings = settings.get();
     c.catteryProfile = catteryProfile.get();
@@ -102,6 +105,8 @@ std::unique_ptr<KestovaServices> buildKestovaServices(const StartOptions& option
                            *s->kittens, *s->buyers, *s->payments, *s->expenses, *s->tasks, *s->contracts,
                            *s->documents},
         *s->profileAccess, *s->recordBatches, *s->photos);
+    s->catDeletion = std::make_unique<CatDeletionService>(*s->cats, *s->healthRecords, *s->geneticTests,
+                                                          *s->breedingRecords, *s->litters, *s->recordBatches);
     s->platform = std::make_unique<QtPlatformServices>();
     return s;
 }

@@ -10,6 +10,7 @@
 
 class AppDatabase;
 class BackupService;
+class CatDeletionService;
 class CatteryProfileBackupAccess;
 class PhotoStorageService;
 class SqlRecordBatchStore;
@@ -33,7 +34,7 @@ class SqlTaskRepository;
 struct StartOptions {
     std::optional<QString> databaseFile;
     std::optional<QString> preferencesFile;
-    std::optional<QString> photosDirectory;
+    std::optional<QString> photosDirectory = {};  // "photos" in the application support folder by default
 };
 
 // Everything the start builds, in start order; it lives until the program ends.
@@ -60,6 +61,7 @@ struct KestovaServices {
     std::unique_ptr<PhotoStorageService> photos;
     std::unique_ptr<CatteryProfileBackupAccess> profileAccess;
     std::unique_ptr<BackupService> backup;
+    std::unique_ptr<CatDeletionService> catDeletion;
     std::unique_ptr<QtPlatformServices> platform;
 
     KestovaServices();

@@ -406,6 +406,9 @@ public:
     virtual QString catFormMarkings() const = 0;
     virtual QString catFormBodyConditionScore() const = 0;
     virtual QString catFormBcsHelper() const = 0;
+    virtual QString catFormHeight() const = 0;
+    virtual QString catFormNumberUnreadable() const = 0;
+    virtual QString catFormWholeNumberRequired() const = 0;
     virtual QString catFormBloodType() const = 0;
     virtual QString catFormBloodTypeHelper() const = 0;
     virtual QString catFormSire() const = 0;
@@ -418,8 +421,11 @@ public:
     virtual QString catFormChangePhoto() const = 0;
     virtual QString catFormRemovePhoto() const = 0;
     virtual QString catFormAdditionalPhotosTitle() const = 0;
+    virtual QString catFormPhotoUnreadable() const = 0;
     virtual QString catFormAddWeightEntry() const = 0;
+    virtual QString catFormEditWeightEntry() const = 0;
     virtual QString catFormNoWeightEntries() const = 0;
+    virtual QString catFormSaveFailed() const = 0;
     virtual QString weightHistoryDate() const = 0;
     virtual QString weightHistoryNotes() const = 0;
     virtual QString catProfileTabOverview() const = 0;
@@ -438,6 +444,7 @@ public:
     virtual QString catDeleteBlockedTitle() const = 0;
     virtual QString catDeleteBlockedBody() const = 0;
     virtual QString catDeleteBlockedClose() const = 0;
+    virtual QString catDeleteFailed() const = 0;
 
     // Health and documents
     virtual QString healthEmptyTitle() const = 0;

@@ -1093,6 +1093,12 @@ QString AppLocalizationsDe::catFormBcsHelper() const
     return u"1 = stark untergewichtig, 9 = stark übergewichtig; 4–5 ist in der Regel ideal."_s;
 }
 
+QString AppLocalizationsDe::catFormHeight() const { return u"Größe (cm)"_s; }
+
+QString AppLocalizationsDe::catFormNumberUnreadable() const { return u"Geben Sie eine Zahl mit Punkt als Dezimaltrennzeichen ein, zum Beispiel 4.2."_s; }
+
+QString AppLocalizationsDe::catFormWholeNumberRequired() const { return u"Geben Sie eine ganze Zahl ein, zum Beispiel 5."_s; }
+
 QString AppLocalizationsDe::catFormBloodType() const { return u"Blutgruppe"_s; }
 
 QString AppLocalizationsDe::catFormBloodTypeHelper() const
@@ -1120,9 +1126,15 @@ QString AppLocalizationsDe::catFormRemovePhoto() const { return u"Foto entfernen
 
 QString AppLocalizationsDe::catFormAdditionalPhotosTitle() const { return u"Weitere Fotos"_s; }
 
+QString AppLocalizationsDe::catFormPhotoUnreadable() const { return u"Dieses Bild konnte nicht gelesen oder kopiert werden. Die Fotos bleiben unverändert."_s; }
+
 QString AppLocalizationsDe::catFormAddWeightEntry() const { return u"Gewichtseintrag hinzufügen"_s; }
 
+QString AppLocalizationsDe::catFormEditWeightEntry() const { return u"Gewichtseintrag bearbeiten"_s; }
+
 QString AppLocalizationsDe::catFormNoWeightEntries() const { return u"Noch keine Gewichtseinträge."_s; }
+
+QString AppLocalizationsDe::catFormSaveFailed() const { return u"Die Katze konnte nicht gespeichert werden. Ihre Eingaben sind noch da."_s; }
 
 QString AppLocalizationsDe::weightHistoryDate() const { return u"Datum"_s; }
 
@@ -1174,6 +1186,8 @@ QString AppLocalizationsDe::catDeleteBlockedBody() const
 }
 
 QString AppLocalizationsDe::catDeleteBlockedClose() const { return u"Schließen"_s; }
+
+QString AppLocalizationsDe::catDeleteFailed() const { return u"Die Katze konnte nicht gelöscht werden. Es wurde nichts geändert."_s; }
 
 // Health and documents
 

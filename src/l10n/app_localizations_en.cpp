@@ -1024,6 +1024,12 @@ QString AppLocalizationsEn::catFormBcsHelper() const
     return u"1 = severely underweight, 9 = severely obese; 4–5 is generally ideal."_s;
 }
 
+QString AppLocalizationsEn::catFormHeight() const { return u"Height (cm)"_s; }
+
+QString AppLocalizationsEn::catFormNumberUnreadable() const { return u"Enter a number with a point for decimals, such as 4.2."_s; }
+
+QString AppLocalizationsEn::catFormWholeNumberRequired() const { return u"Enter a whole number, such as 5."_s; }
+
 QString AppLocalizationsEn::catFormBloodType() const { return u"Blood type"_s; }
 
 QString AppLocalizationsEn::catFormBloodTypeHelper() const
@@ -1051,9 +1057,15 @@ QString AppLocalizationsEn::catFormRemovePhoto() const { return u"Remove photo"_
 
 QString AppLocalizationsEn::catFormAdditionalPhotosTitle() const { return u"Additional photos"_s; }
 
+QString AppLocalizationsEn::catFormPhotoUnreadable() const { return u"This picture could not be read or copied. The photos are unchanged."_s; }
+
 QString AppLocalizationsEn::catFormAddWeightEntry() const { return u"Add weight entry"_s; }
 
+QString AppLocalizationsEn::catFormEditWeightEntry() const { return u"Edit weight entry"_s; }
+
 QString AppLocalizationsEn::catFormNoWeightEntries() const { return u"No weight entries yet."_s; }
+
+QString AppLocalizationsEn::catFormSaveFailed() const { return u"The cat could not be saved. Your entries are still here."_s; }
 
 QString AppLocalizationsEn::weightHistoryDate() const { return u"Date"_s; }
 
@@ -1102,6 +1114,8 @@ QString AppLocalizationsEn::catDeleteBlockedBody() const
 }
 
 QString AppLocalizationsEn::catDeleteBlockedClose() const { return u"Close"_s; }
+
+QString AppLocalizationsEn::catDeleteFailed() const { return u"The cat could not be deleted. Nothing was changed."_s; }
 
 // Health and documents
 

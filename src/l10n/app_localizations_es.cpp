@@ -1082,6 +1082,12 @@ QString AppLocalizationsEs::catFormBcsHelper() const
     return u"1 = delgadez extrema, 9 = obesidad grave; 4–5 suele ser lo ideal."_s;
 }
 
+QString AppLocalizationsEs::catFormHeight() const { return u"Altura (cm)"_s; }
+
+QString AppLocalizationsEs::catFormNumberUnreadable() const { return u"Introduce un número con punto como separador decimal, por ejemplo 4.2."_s; }
+
+QString AppLocalizationsEs::catFormWholeNumberRequired() const { return u"Introduce un número entero, por ejemplo 5."_s; }
+
 QString AppLocalizationsEs::catFormBloodType() const { return u"Grupo sanguíneo"_s; }
 
 QString AppLocalizationsEs::catFormBloodTypeHelper() const
@@ -1109,9 +1115,15 @@ QString AppLocalizationsEs::catFormRemovePhoto() const { return u"Quitar foto"_s
 
 QString AppLocalizationsEs::catFormAdditionalPhotosTitle() const { return u"Fotos adicionales"_s; }
 
+QString AppLocalizationsEs::catFormPhotoUnreadable() const { return u"No se pudo leer ni copiar esta imagen. Las fotos no han cambiado."_s; }
+
 QString AppLocalizationsEs::catFormAddWeightEntry() const { return u"Añadir registro de peso"_s; }
 
+QString AppLocalizationsEs::catFormEditWeightEntry() const { return u"Editar registro de peso"_s; }
+
 QString AppLocalizationsEs::catFormNoWeightEntries() const { return u"Aún no hay registros de peso."_s; }
+
+QString AppLocalizationsEs::catFormSaveFailed() const { return u"No se pudo guardar el gato. Tus datos siguen aquí."_s; }
 
 QString AppLocalizationsEs::weightHistoryDate() const { return u"Fecha"_s; }
 
@@ -1160,6 +1172,8 @@ QString AppLocalizationsEs::catDeleteBlockedBody() const
 }
 
 QString AppLocalizationsEs::catDeleteBlockedClose() const { return u"Cerrar"_s; }
+
+QString AppLocalizationsEs::catDeleteFailed() const { return u"No se pudo eliminar el gato. No se ha cambiado nada."_s; }
 
 // Health and documents
 

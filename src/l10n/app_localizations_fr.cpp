@@ -1081,6 +1081,12 @@ QString AppLocalizationsFr::catFormBcsHelper() const
     return u"1 = maigreur sévère, 9 = obésité sévère ; 4–5 est généralement idéal."_s;
 }
 
+QString AppLocalizationsFr::catFormHeight() const { return u"Taille (cm)"_s; }
+
+QString AppLocalizationsFr::catFormNumberUnreadable() const { return u"Saisissez un nombre avec un point comme séparateur décimal, par exemple 4.2."_s; }
+
+QString AppLocalizationsFr::catFormWholeNumberRequired() const { return u"Saisissez un nombre entier, par exemple 5."_s; }
+
 QString AppLocalizationsFr::catFormBloodType() const { return u"Groupe sanguin"_s; }
 
 QString AppLocalizationsFr::catFormBloodTypeHelper() const
@@ -1108,9 +1114,15 @@ QString AppLocalizationsFr::catFormRemovePhoto() const { return u"Supprimer la p
 
 QString AppLocalizationsFr::catFormAdditionalPhotosTitle() const { return u"Photos supplémentaires"_s; }
 
+QString AppLocalizationsFr::catFormPhotoUnreadable() const { return u"Cette image n'a pas pu être lue ou copiée. Les photos n'ont pas changé."_s; }
+
 QString AppLocalizationsFr::catFormAddWeightEntry() const { return u"Ajouter une pesée"_s; }
 
+QString AppLocalizationsFr::catFormEditWeightEntry() const { return u"Modifier la pesée"_s; }
+
 QString AppLocalizationsFr::catFormNoWeightEntries() const { return u"Aucune pesée pour le moment."_s; }
+
+QString AppLocalizationsFr::catFormSaveFailed() const { return u"Le chat n'a pas pu être enregistré. Vos saisies sont conservées."_s; }
 
 QString AppLocalizationsFr::weightHistoryDate() const { return u"Date"_s; }
 
@@ -1165,6 +1177,8 @@ QString AppLocalizationsFr::catDeleteBlockedBody() const
 }
 
 QString AppLocalizationsFr::catDeleteBlockedClose() const { return u"Fermer"_s; }
+
+QString AppLocalizationsFr::catDeleteFailed() const { return u"Le chat n'a pas pu être supprimé. Rien n'a été modifié."_s; }
 
 // Health and documents
 

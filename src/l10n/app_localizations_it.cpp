@@ -1097,6 +1097,12 @@ QString AppLocalizationsIt::catFormBcsHelper() const
     return u"1 = gravemente sottopeso, 9 = gravemente obeso; 4–5 è in genere l'ideale."_s;
 }
 
+QString AppLocalizationsIt::catFormHeight() const { return u"Altezza (cm)"_s; }
+
+QString AppLocalizationsIt::catFormNumberUnreadable() const { return u"Inserisci un numero con il punto come separatore decimale, per esempio 4.2."_s; }
+
+QString AppLocalizationsIt::catFormWholeNumberRequired() const { return u"Inserisci un numero intero, per esempio 5."_s; }
+
 QString AppLocalizationsIt::catFormBloodType() const { return u"Gruppo sanguigno"_s; }
 
 QString AppLocalizationsIt::catFormBloodTypeHelper() const
@@ -1124,9 +1130,15 @@ QString AppLocalizationsIt::catFormRemovePhoto() const { return u"Rimuovi foto"_
 
 QString AppLocalizationsIt::catFormAdditionalPhotosTitle() const { return u"Altre foto"_s; }
 
+QString AppLocalizationsIt::catFormPhotoUnreadable() const { return u"Impossibile leggere o copiare questa immagine. Le foto non sono cambiate."_s; }
+
 QString AppLocalizationsIt::catFormAddWeightEntry() const { return u"Aggiungi pesata"_s; }
 
+QString AppLocalizationsIt::catFormEditWeightEntry() const { return u"Modifica pesata"_s; }
+
 QString AppLocalizationsIt::catFormNoWeightEntries() const { return u"Ancora nessuna pesata."_s; }
+
+QString AppLocalizationsIt::catFormSaveFailed() const { return u"Impossibile salvare il gatto. I dati inseriti sono ancora qui."_s; }
 
 QString AppLocalizationsIt::weightHistoryDate() const { return u"Data"_s; }
 
@@ -1175,6 +1187,8 @@ QString AppLocalizationsIt::catDeleteBlockedBody() const
 }
 
 QString AppLocalizationsIt::catDeleteBlockedClose() const { return u"Chiudi"_s; }
+
+QString AppLocalizationsIt::catDeleteFailed() const { return u"Impossibile eliminare il gatto. Non è stato modificato nulla."_s; }
 
 // Health and documents
 

@@ -7,6 +7,8 @@
 #include "presentation/breeding/breeding_record_form_screen.h"
 #include "presentation/breeding/breeding_screen.h"
 #include "presentation/breeding/pregnancy_screen.h"
+#include "presentation/cats/cat_form_screen.h"
+#include "presentation/cats/cat_profile_screen.h"
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
@@ -92,6 +94,9 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::breedingNew: return new BreedingRecordFormScreen(context, std::nullopt);
     case RouteId::breedingEdit: return new BreedingRecordFormScreen(context, match.param(u"breedingRecordId"_qs));
     case RouteId::breedingDetail: return new BreedingRecordDetailScreen(context, match.param(u"breedingRecordId"_qs));
+    case RouteId::catNew: return new CatFormScreen(context);
+    case RouteId::catEdit: return new CatFormScreen(context, match.param(u"catId"_qs));
+    case RouteId::catDetail: return new CatProfileScreen(context, match.param(u"catId"_qs));
     case RouteId::setup: return new CatteryProfileScreen(context, true);
     case RouteId::settingsCatteryProfile: return new CatteryProfileScreen(context, false);
     case RouteId::settings: return new SettingsScreen(context);
