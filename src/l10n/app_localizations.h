@@ -424,6 +424,8 @@ public:
     virtual QString healthFormDurationDays() const = 0;
     virtual QString healthFormWeightKg() const = 0;
     virtual QString healthFormNotes() const = 0;
+    virtual QString healthFormDurationUnreadable() const = 0;
+    virtual QString healthFormWeightUnreadable() const = 0;
     virtual QString healthTypeVeterinaryVisit() const = 0;
     virtual QString healthTypeVaccination() const = 0;
     virtual QString healthTypeDeworming() const = 0;

@@ -1121,6 +1121,10 @@ QString AppLocalizationsDe::healthFormWeightKg() const { return u"Gewicht (kg)"_
 
 QString AppLocalizationsDe::healthFormNotes() const { return u"Notizen"_s; }
 
+QString AppLocalizationsDe::healthFormDurationUnreadable() const { return u"Geben Sie ganze Tage ein, zum Beispiel 7."_s; }
+
+QString AppLocalizationsDe::healthFormWeightUnreadable() const { return u"Geben Sie das Gewicht in Kilogramm mit Punkt ein, zum Beispiel 4.2."_s; }
+
 QString AppLocalizationsDe::healthTypeVeterinaryVisit() const { return u"Tierarztbesuch"_s; }
 
 QString AppLocalizationsDe::healthTypeVaccination() const { return u"Impfung"_s; }

@@ -1055,6 +1055,10 @@ QString AppLocalizationsEn::healthFormWeightKg() const { return u"Weight (kg)"_s
 
 QString AppLocalizationsEn::healthFormNotes() const { return u"Notes"_s; }
 
+QString AppLocalizationsEn::healthFormDurationUnreadable() const { return u"Enter whole days, such as 7."_s; }
+
+QString AppLocalizationsEn::healthFormWeightUnreadable() const { return u"Enter the weight in kilograms with a point, such as 4.2."_s; }
+
 QString AppLocalizationsEn::healthTypeVeterinaryVisit() const { return u"Veterinary visit"_s; }
 
 QString AppLocalizationsEn::healthTypeVaccination() const { return u"Vaccination"_s; }

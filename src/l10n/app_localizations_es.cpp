@@ -1110,6 +1110,10 @@ QString AppLocalizationsEs::healthFormWeightKg() const { return u"Peso (kg)"_s; 
 
 QString AppLocalizationsEs::healthFormNotes() const { return u"Notas"_s; }
 
+QString AppLocalizationsEs::healthFormDurationUnreadable() const { return u"Introduce días enteros, por ejemplo 7."_s; }
+
+QString AppLocalizationsEs::healthFormWeightUnreadable() const { return u"Introduce el peso en kilogramos con punto decimal, por ejemplo 4.2."_s; }
+
 QString AppLocalizationsEs::healthTypeVeterinaryVisit() const { return u"Visita veterinaria"_s; }
 
 QString AppLocalizationsEs::healthTypeVaccination() const { return u"Vacunación"_s; }

@@ -1112,6 +1112,10 @@ QString AppLocalizationsFr::healthFormWeightKg() const { return u"Poids (kg)"_s;
 
 QString AppLocalizationsFr::healthFormNotes() const { return u"Notes"_s; }
 
+QString AppLocalizationsFr::healthFormDurationUnreadable() const { return u"Saisissez un nombre entier de jours, par exemple 7."_s; }
+
+QString AppLocalizationsFr::healthFormWeightUnreadable() const { return u"Saisissez le poids en kilogrammes avec un point, par exemple 4.2."_s; }
+
 QString AppLocalizationsFr::healthTypeVeterinaryVisit() const { return u"Visite vétérinaire"_s; }
 
 QString AppLocalizationsFr::healthTypeVaccination() const { return u"Vaccination"_s; }

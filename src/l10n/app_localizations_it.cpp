@@ -1122,6 +1122,10 @@ QString AppLocalizationsIt::healthFormWeightKg() const { return u"Peso (kg)"_s; 
 
 QString AppLocalizationsIt::healthFormNotes() const { return u"Note"_s; }
 
+QString AppLocalizationsIt::healthFormDurationUnreadable() const { return u"Inserisci giorni interi, ad esempio 7."_s; }
+
+QString AppLocalizationsIt::healthFormWeightUnreadable() const { return u"Inserisci il peso in chilogrammi con il punto, ad esempio 4.2."_s; }
+
 QString AppLocalizationsIt::healthTypeVeterinaryVisit() const { return u"Visita veterinaria"_s; }
 
 QString AppLocalizationsIt::healthTypeVaccination() const { return u"Vaccinazione"_s; }

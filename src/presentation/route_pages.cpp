@@ -6,6 +6,8 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
+#include "presentation/health/health_screen.h"
+#include "presentation/health/vet_records_screen.h"
 
 namespace {
 
@@ -72,6 +74,8 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::notFound:
         return new NotFoundPage(context, match.location);
     case RouteId::cats: return new CatsScreen(context);
+    case RouteId::health: return new HealthScreen(context);
+    case RouteId::vetRecords: return new VetRecordsScreen(context);
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }

@@ -387,6 +387,8 @@ inline constexpr CatalogTextKey catalogTextKeys[] = {
     {"healthFormDurationDays", &AppLocalizations::healthFormDurationDays},
     {"healthFormWeightKg", &AppLocalizations::healthFormWeightKg},
     {"healthFormNotes", &AppLocalizations::healthFormNotes},
+    {"healthFormDurationUnreadable", &AppLocalizations::healthFormDurationUnreadable},
+    {"healthFormWeightUnreadable", &AppLocalizations::healthFormWeightUnreadable},
     {"healthTypeVeterinaryVisit", &AppLocalizations::healthTypeVeterinaryVisit},
     {"healthTypeVaccination", &AppLocalizations::healthTypeVaccination},
     {"healthTypeDeworming", &AppLocalizations::healthTypeDeworming},
