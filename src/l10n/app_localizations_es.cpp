@@ -1114,6 +1114,8 @@ QString AppLocalizationsEs::healthFormDurationUnreadable() const { return u"Intr
 
 QString AppLocalizationsEs::healthFormWeightUnreadable() const { return u"Introduce el peso en kilogramos con punto decimal, por ejemplo 4.2."_s; }
 
+QString AppLocalizationsEs::healthFormWriteFailed() const { return u"No se pudo guardar el cambio. No se ha modificado nada."_s; }
+
 QString AppLocalizationsEs::healthTypeVeterinaryVisit() const { return u"Visita veterinaria"_s; }
 
 QString AppLocalizationsEs::healthTypeVaccination() const { return u"Vacunación"_s; }
@@ -1355,6 +1357,8 @@ QString AppLocalizationsEs::compatibilityNoSharedGeneticTests() const
 }
 
 QString AppLocalizationsEs::compatibilityExportPdf() const { return u"Exportar informe en PDF"_s; }
+
+QString AppLocalizationsEs::compatibilityExportFailed() const { return u"No se pudo crear el informe."_s; }
 
 QString AppLocalizationsEs::compatibilityGeneratedOn(const QString& date) const
 {

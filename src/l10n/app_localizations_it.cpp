@@ -1126,6 +1126,8 @@ QString AppLocalizationsIt::healthFormDurationUnreadable() const { return u"Inse
 
 QString AppLocalizationsIt::healthFormWeightUnreadable() const { return u"Inserisci il peso in chilogrammi con il punto, ad esempio 4.2."_s; }
 
+QString AppLocalizationsIt::healthFormWriteFailed() const { return u"Non è stato possibile salvare la modifica. Non è cambiato nulla."_s; }
+
 QString AppLocalizationsIt::healthTypeVeterinaryVisit() const { return u"Visita veterinaria"_s; }
 
 QString AppLocalizationsIt::healthTypeVaccination() const { return u"Vaccinazione"_s; }
@@ -1370,6 +1372,8 @@ QString AppLocalizationsIt::compatibilityNoSharedGeneticTests() const
 }
 
 QString AppLocalizationsIt::compatibilityExportPdf() const { return u"Esporta rapporto PDF"_s; }
+
+QString AppLocalizationsIt::compatibilityExportFailed() const { return u"Non è stato possibile creare il rapporto."_s; }
 
 QString AppLocalizationsIt::compatibilityGeneratedOn(const QString& date) const
 {

@@ -6,6 +6,8 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
+#include "presentation/genetics/genetic_test_form_screen.h"
+#include "presentation/health/health_record_form_screen.h"
 #include "presentation/health/health_screen.h"
 #include "presentation/health/vet_records_screen.h"
 
@@ -76,6 +78,12 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::cats: return new CatsScreen(context);
     case RouteId::health: return new HealthScreen(context);
     case RouteId::vetRecords: return new VetRecordsScreen(context);
+    case RouteId::catHealthNew: return new HealthRecordFormScreen(context, match.param(u"catId"_qs), std::nullopt);
+    case RouteId::catHealthEdit:
+        return new HealthRecordFormScreen(context, match.param(u"catId"_qs), match.param(u"healthId"_qs));
+    case RouteId::catGeneticsNew: return new GeneticTestFormScreen(context, match.param(u"catId"_qs), std::nullopt);
+    case RouteId::catGeneticsEdit:
+        return new GeneticTestFormScreen(context, match.param(u"catId"_qs), match.param(u"geneticTestId"_qs));
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }

@@ -56,7 +56,7 @@ HealthScreen::HealthScreen(AppContext& context, QWidget* parent)
 {
     auto* genetics = new QWidget;
     auto* geneticsColumn = new QVBoxLayout(genetics);
-    geneticsColumn->setContentsMargins(12, 12, 12, 0);
+    geneticsColumn->setContentsMargins(0, 8, 0, 0);
     geneticsColumn->setSpacing(8);
     _calculator = entryTile(u"calculate"_qs, &L::geneticsCalculatorEntryTitle, &L::geneticsCalculatorEntryBody,
                             geneticsColumn);
