@@ -7,6 +7,7 @@
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
 #include "presentation/genetics/genetic_test_form_screen.h"
+#include "presentation/genetics/inheritance_calculator_screen.h"
 #include "presentation/health/health_record_form_screen.h"
 #include "presentation/health/health_screen.h"
 #include "presentation/health/vet_records_screen.h"
@@ -81,6 +82,7 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::catHealthNew: return new HealthRecordFormScreen(context, match.param(u"catId"_qs), std::nullopt);
     case RouteId::catHealthEdit:
         return new HealthRecordFormScreen(context, match.param(u"catId"_qs), match.param(u"healthId"_qs));
+    case RouteId::geneticsCalculator: return new InheritanceCalculatorScreen(context);
     case RouteId::catGeneticsNew: return new GeneticTestFormScreen(context, match.param(u"catId"_qs), std::nullopt);
     case RouteId::catGeneticsEdit:
         return new GeneticTestFormScreen(context, match.param(u"catId"_qs), match.param(u"geneticTestId"_qs));
