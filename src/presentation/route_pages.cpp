@@ -6,6 +6,7 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
+#include "presentation/genetics/breed_recommended_tests_screen.h"
 #include "presentation/genetics/breeding_compatibility_screen.h"
 #include "presentation/genetics/genetic_test_form_screen.h"
 #include "presentation/genetics/inheritance_calculator_screen.h"
@@ -84,6 +85,7 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::catHealthEdit:
         return new HealthRecordFormScreen(context, match.param(u"catId"_qs), match.param(u"healthId"_qs));
     case RouteId::geneticsCalculator: return new InheritanceCalculatorScreen(context);
+    case RouteId::breedRecommendedTests: return new BreedRecommendedTestsScreen(context, match.param(u"breedId"_qs));
     case RouteId::geneticsCompatibility:
         return new BreedingCompatibilityScreen(context, match.queryParam(u"sireId"_qs), match.queryParam(u"damId"_qs));
     case RouteId::catGeneticsNew: return new GeneticTestFormScreen(context, match.param(u"catId"_qs), std::nullopt);
