@@ -9,6 +9,11 @@
 //
 // Restore reports peak_to_file: the most heap memory it had in use at once (the bytes of
 // the file included), sampled every millisecond, divided by the file's size.
+//
+// The same figures for two generated files of other shapes:
+//   ...ManyKeys        one cat with 200,000 distinct keys the reader does not know
+//   ...MinimalRecords  100,000 cats with only the fields a cat needs
+// Every Validate and Restore reports ms_per_MiB, its time per MiB of the file.
 
 #include "services/backup/backup_service.h"
 #include "services/backup/cattery_profile_access.h"
@@ -325,30 +330,112 @@ void BuildJsonString(benchmark::State& state)
     state.counters["file_MiB"] = double(bytes) / (1024 * 1024);
 }
 
-void Validate(benchmark::State& state)
+const char* kMinimalCat =
+    R"({"id":"c%1","registeredName":"Cat %1","sex":"female","createdAt":"2024-01-01T00:00:00.000",)"
+    R"("updatedAt":"2024-01-01T00:00:00.000"})";
+
+QByteArray backupWithCats(const QByteArray& cats)
+{
+    return R"({"formatVersion":1,"appVersion":"1.0.0","createdAt":"2024-05-01T10:00:00.000","data":{"cats":[)" + cats
+           + R"(],"healthRecords":[],"geneticTests":[],"breedingRecords":[],"litters":[],"kittens":[],"expenses":[],)"
+             R"("tasks":[]},"catteryProfile":{}})";
+}
+
+QByteArray manyKeysFile()
+{
+    QByteArray cat = QString::fromLatin1(kMinimalCat).arg(0).toUtf8();
+    cat.chop(1);
+    for (int i = 0; i < 200'000; ++i)
+        cat += ",\"unknown" + QByteArray::number(i) + "\":1";
+    return backupWithCats(cat + "}");
+}
+
+QByteArray minimalRecordsFile()
+{
+    QByteArray cats;
+    for (int i = 0; i < 100'000; ++i) {
+        if (i > 0)
+            cats += ',';
+        cats += QString::fromLatin1(kMinimalCat).arg(i).toUtf8();
+    }
+    return backupWithCats(cats);
+}
+
+double mebibytes(const QByteArray& bytes)
+{
+    return double(bytes.size()) / (1024 * 1024);
+}
+
+void validateFile(benchmark::State& state, const QByteArray& file)
+{
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(await(BackupService::validate(file)).recordCount);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["file_MiB"] = mebibytes(file);
+    state.counters["ms_per_MiB"] = seconds * 1000 / double(state.iterations()) / mebibytes(file);
+}
+
+void restoreFile(benchmark::State& state, const QByteArray& file)
 {
     World& w = world();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(await(BackupService::validate(w.text)).recordCount);
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh copy of the file's bytes, as the open-file dialog hands them over.
+        QByteArray bytes(file.constData(), file.size());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        await(w.service.restore(bytes));
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    // Once more, untimed, with the heap sampled.
+    malloc_trim(0);
+    const qint64 before = heapInUse();
+    HeapPeak peak;
+    {
+        QByteArray bytes(file.constData(), file.size());
+        await(w.service.restore(bytes));
+    }
+    state.counters["file_MiB"] = mebibytes(file);
+    state.counters["ms_per_MiB"] = seconds * 1000 / double(state.iterations()) / mebibytes(file);
+    state.counters["peak_to_file"] = double(peak.stop() - before) / double(file.size());
+}
+
+void Validate(benchmark::State& state)
+{
+    validateFile(state, world().text);
 }
 
 void Restore(benchmark::State& state)
 {
-    World& w = world();
-    for (auto _ : state) {
-        state.PauseTiming();
-        // A fresh copy of the file's bytes, as the open-file dialog hands them over.
-        QByteArray bytes(w.text.constData(), w.text.size());
-        state.ResumeTiming();
-        await(w.service.restore(bytes));
-    }
-    // Once more, untimed, with the heap sampled.
-    const qint64 before = heapInUse();
-    HeapPeak peak;
-    QByteArray bytes(w.text.constData(), w.text.size());
-    await(w.service.restore(bytes));
-    bytes.clear();
-    state.counters["peak_to_file"] = double(peak.stop() - before) / double(w.text.size());
+    restoreFile(state, world().text);
+}
+
+void ValidateManyKeys(benchmark::State& state)
+{
+    static const QByteArray file = manyKeysFile();
+    validateFile(state, file);
+}
+
+void RestoreManyKeys(benchmark::State& state)
+{
+    static const QByteArray file = manyKeysFile();
+    restoreFile(state, file);
+}
+
+void ValidateMinimalRecords(benchmark::State& state)
+{
+    static const QByteArray file = minimalRecordsFile();
+    validateFile(state, file);
+}
+
+void RestoreMinimalRecords(benchmark::State& state)
+{
+    static const QByteArray file = minimalRecordsFile();
+    restoreFile(state, file);
 }
 
 void DirectTransaction(benchmark::State& state)
@@ -388,6 +475,10 @@ void DirectTransaction(benchmark::State& state)
 BENCHMARK(BuildJsonString)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Validate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(Restore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(ValidateManyKeys)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(RestoreManyKeys)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(ValidateMinimalRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(RestoreMinimalRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(DirectTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv)

@@ -4,6 +4,7 @@
 #include "core/settings/cattery_profile_controller.h"
 #include "core/settings/locale_controller.h"
 #include "core/settings/settings_preferences_store.h"
+#include "presentation/platform/qt_platform_services.h"
 #include "services/database/open_app_database.h"
 #include "services/database/seed_breeds_if_empty.h"
 #include "services/database/sql_breed_repository.h"
@@ -24,6 +25,7 @@ KestovaServices::KestovaServices() = default;
 
 KestovaServices::~KestovaServices()
 {
+    platform.reset();
     // Repositories first; the database then runs what is queued and closes the file.
     documents.reset();
     contracts.reset();
@@ -50,6 +52,8 @@ AppContext KestovaServices::context() const
     c.locale = locale.get();
     c.settings = settings.get();
     c.catteryProfile = catteryProfile.get();
+    if (platform)
+        c.platform = platform->services();
     return c;
 }
 
@@ -78,6 +82,7 @@ std::unique_ptr<KestovaServices> buildKestovaServices(const StartOptions& option
     s->tasks = std::make_unique<SqlTaskRepository>(s->database);
     s->contracts = std::make_unique<SqlContractRepository>(s->database);
     s->documents = std::make_unique<SqlDocumentRepository>(s->database);
+    s->platform = std::make_unique<QtPlatformServices>();
     return s;
 }
 

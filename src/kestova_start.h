@@ -10,6 +10,7 @@
 
 class AppDatabase;
 class PreferencesStore;
+struct QtPlatformServices;
 class SqlBreedRepository;
 class SqlBreedingRecordRepository;
 class SqlBuyerRepository;
@@ -50,14 +51,15 @@ struct KestovaServices {
     std::unique_ptr<SqlTaskRepository> tasks;
     std::unique_ptr<SqlContractRepository> contracts;
     std::unique_ptr<SqlDocumentRepository> documents;
+    std::unique_ptr<QtPlatformServices> platform;
 
     KestovaServices();
     ~KestovaServices();
     AppContext context() const;
 };
 
-// Preferences, the three controllers, the database handle and the 13 repositories, in
-// that order. Opens no file of the database: that waits for the first statement.
+// Preferences, the three controllers, the database handle, the 13 repositories and the
+// platform services, in that order. Opens no file of the database: that waits for the first statement.
 std::unique_ptr<KestovaServices> buildKestovaServices(const StartOptions& options = {});
 
 // Opens the database (creating it on a first start) and seeds the built-in breeds.

@@ -56,6 +56,32 @@ public:
     virtual QString commonSelectDate() const = 0;
     virtual QString commonConfirmDeleteTitle() const = 0;
     virtual QString commonConfirmDeleteBody() const = 0;
+
+    // Platform dialogs: print preview, saving and opening files, picking pictures
+    virtual QString platformPreviewZoomIn() const = 0;
+    virtual QString platformPreviewZoomOut() const = 0;
+    virtual QString platformPreviewFitWidth() const = 0;
+    virtual QString platformPreviewPageOf(int page, int count) const = 0;
+    virtual QString platformPrint() const = 0;
+    virtual QString platformClose() const = 0;
+    virtual QString platformSaveAsPdf() const = 0;
+    virtual QString platformPdfDamaged() const = 0;
+    virtual QString platformPrintFailed() const = 0;
+    virtual QString platformSaveCopyTitle() const = 0;
+    virtual QString platformPdfFilter() const = 0;
+    virtual QString platformPdfSaved(const QString& path) const = 0;
+    virtual QString platformOpen() const = 0;
+    virtual QString platformOpenFailed() const = 0;
+    virtual QString platformSaveFailed(const QString& path) const = 0;
+    virtual QString platformOpenBackupTitle() const = 0;
+    virtual QString platformSaveBackupTitle() const = 0;
+    virtual QString platformJsonFilter() const = 0;
+    virtual QString platformFileNotRegular() const = 0;
+    virtual QString platformFileTooLarge() const = 0;
+    virtual QString platformFileUnreadable() const = 0;
+    virtual QString platformImagesFilter() const = 0;
+    virtual QString platformChoosePicture() const = 0;
+
     virtual QString errorFixBeforeSaving() const = 0;
     virtual QString errorMissingRegisteredName() const = 0;
     virtual QString errorFutureDateOfBirth() const = 0;
@@ -157,6 +183,7 @@ public:
     virtual QString dataRestoreSuccessTitle() const = 0;
     virtual QString dataRestoreInvalidFile() const = 0;
     virtual QString dataRestoreFailed() const = 0;
+    virtual QString dataRestoreProfileNotSaved() const = 0;
     virtual QString dataDeleteAllConfirmTitle() const = 0;
     virtual QString dataDeleteAllConfirmBody() const = 0;
     virtual QString dataDeleteAllConfirmButton() const = 0;
@@ -200,6 +227,9 @@ public:
     virtual QString taskFormNoDueDate() const = 0;
     virtual QString taskFormCat() const = 0;
     virtual QString taskFormNotes() const = 0;
+    virtual QString taskFormLoadFailed() const = 0;
+    virtual QString taskFormSaveFailed() const = 0;
+    virtual QString taskFormDeleteFailed() const = 0;
     virtual QString taskCategoryGeneral() const = 0;
     virtual QString taskCategoryVeterinary() const = 0;
     virtual QString taskCategoryBreeding() const = 0;
@@ -577,6 +607,10 @@ public:
     virtual QString breedingFormKitteningComplicationsNotes() const = 0;
     virtual QString breedingFormGeneralNotes() const = 0;
     virtual QString breedingFormCreateLitter() const = 0;
+    virtual QString breedingFormWholeNumber() const = 0;
+    virtual QString breedingSaveFailed() const = 0;
+    virtual QString breedingDeleteFailed() const = 0;
+    virtual QString breedingLoadFailed() const = 0;
     virtual QString matingMethodNatural() const = 0;
     virtual QString matingMethodArtificialInsemination() const = 0;
     virtual QString pregnancyConfirmationNone() const = 0;

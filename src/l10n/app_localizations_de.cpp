@@ -71,6 +71,76 @@ QString AppLocalizationsDe::commonConfirmDeleteBody() const
     return u"Dies kann nicht rückgängig gemacht werden."_s;
 }
 
+QString AppLocalizationsDe::platformPreviewZoomIn() const { return u"Vergrößern"_s; }
+
+QString AppLocalizationsDe::platformPreviewZoomOut() const { return u"Verkleinern"_s; }
+
+QString AppLocalizationsDe::platformPreviewFitWidth() const { return u"Seitenbreite"_s; }
+
+QString AppLocalizationsDe::platformPreviewPageOf(int page, int count) const
+{
+    return u"Seite "_s + plainCount(page) + u" von "_s + plainCount(count);
+}
+
+QString AppLocalizationsDe::platformPrint() const { return u"Drucken"_s; }
+
+QString AppLocalizationsDe::platformClose() const { return u"Schließen"_s; }
+
+QString AppLocalizationsDe::platformSaveAsPdf() const { return u"Als PDF speichern…"_s; }
+
+QString AppLocalizationsDe::platformPdfDamaged() const
+{
+    return u"Dieses Dokument kann nicht angezeigt werden, weil seine PDF-Daten beschädigt sind."_s;
+}
+
+QString AppLocalizationsDe::platformPrintFailed() const
+{
+    return u"Das Dokument konnte nicht an den Drucker gesendet werden."_s;
+}
+
+QString AppLocalizationsDe::platformSaveCopyTitle() const { return u"Kopie speichern…"_s; }
+
+QString AppLocalizationsDe::platformPdfFilter() const { return u"PDF-Dokumente"_s; }
+
+QString AppLocalizationsDe::platformPdfSaved(const QString& path) const
+{
+    return u"Die PDF-Datei wurde unter "_s + path + u" gespeichert."_s;
+}
+
+QString AppLocalizationsDe::platformOpen() const { return u"Öffnen"_s; }
+
+QString AppLocalizationsDe::platformOpenFailed() const
+{
+    return u"Es wurde kein Programm zum Öffnen von PDF-Dokumenten gefunden."_s;
+}
+
+QString AppLocalizationsDe::platformSaveFailed(const QString& path) const
+{
+    return u"Die Datei konnte nicht unter "_s + path + u" gespeichert werden."_s;
+}
+
+QString AppLocalizationsDe::platformOpenBackupTitle() const { return u"Sicherungsdatei öffnen"_s; }
+
+QString AppLocalizationsDe::platformSaveBackupTitle() const { return u"Sicherungsdatei speichern"_s; }
+
+QString AppLocalizationsDe::platformJsonFilter() const { return u"JSON-Dateien"_s; }
+
+QString AppLocalizationsDe::platformFileNotRegular() const
+{
+    return u"Es kann nur eine gewöhnliche Datei auf diesem Computer geöffnet werden."_s;
+}
+
+QString AppLocalizationsDe::platformFileTooLarge() const
+{
+    return u"Die Datei ist größer als 256 MiB und kann nicht geöffnet werden."_s;
+}
+
+QString AppLocalizationsDe::platformFileUnreadable() const { return u"Die Datei konnte nicht gelesen werden."_s; }
+
+QString AppLocalizationsDe::platformImagesFilter() const { return u"Bilder"_s; }
+
+QString AppLocalizationsDe::platformChoosePicture() const { return u"Bild auswählen"_s; }
+
 QString AppLocalizationsDe::errorFixBeforeSaving() const
 {
     return u"Bitte korrigieren Sie die markierten Felder, bevor Sie speichern."_s;
@@ -386,6 +456,11 @@ QString AppLocalizationsDe::dataRestoreFailed() const
     return u"Die Sicherung konnte nicht wiederhergestellt werden. Bitte versuchen Sie es erneut."_s;
 }
 
+QString AppLocalizationsDe::dataRestoreProfileNotSaved() const
+{
+    return u"Die Datensätze wurden wiederhergestellt, das Cattery-Profil konnte jedoch nicht gespeichert werden. Bitte prüfen Sie es in den Einstellungen."_s;
+}
+
 QString AppLocalizationsDe::dataDeleteAllConfirmTitle() const { return u"Alle Daten löschen?"_s; }
 
 QString AppLocalizationsDe::dataDeleteAllConfirmBody() const
@@ -508,6 +583,12 @@ QString AppLocalizationsDe::taskFormNoDueDate() const { return u"Kein Fälligkei
 QString AppLocalizationsDe::taskFormCat() const { return u"Zugehörige Katze (optional)"_s; }
 
 QString AppLocalizationsDe::taskFormNotes() const { return u"Notizen"_s; }
+
+QString AppLocalizationsDe::taskFormLoadFailed() const { return u"Diese Aufgabe konnte nicht gelesen werden."_s; }
+
+QString AppLocalizationsDe::taskFormSaveFailed() const { return u"Die Aufgabe konnte nicht gespeichert werden."_s; }
+
+QString AppLocalizationsDe::taskFormDeleteFailed() const { return u"Die Aufgabe konnte nicht gelöscht werden."_s; }
 
 QString AppLocalizationsDe::taskCategoryGeneral() const { return u"Allgemein"_s; }
 
@@ -1547,6 +1628,14 @@ QString AppLocalizationsDe::breedingFormCreateLitter() const
 {
     return u"Wurf aus dieser Verpaarung anlegen"_s;
 }
+
+QString AppLocalizationsDe::breedingFormWholeNumber() const { return u"Bitte eine ganze Zahl eingeben, z. B. 4."_s; }
+
+QString AppLocalizationsDe::breedingSaveFailed() const { return u"Die Verpaarung konnte nicht gespeichert werden. Bitte versuchen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::breedingDeleteFailed() const { return u"Die Verpaarung konnte nicht gelöscht werden. Bitte versuchen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::breedingLoadFailed() const { return u"Die Verpaarung konnte nicht gelesen werden."_s; }
 
 QString AppLocalizationsDe::matingMethodNatural() const { return u"Natürlich"_s; }
 

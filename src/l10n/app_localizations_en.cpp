@@ -68,6 +68,70 @@ QString AppLocalizationsEn::commonConfirmDeleteTitle() const { return u"Delete t
 
 QString AppLocalizationsEn::commonConfirmDeleteBody() const { return u"This cannot be undone."_s; }
 
+
+QString AppLocalizationsEn::platformPreviewZoomIn() const { return u"Zoom in"_s; }
+
+QString AppLocalizationsEn::platformPreviewZoomOut() const { return u"Zoom out"_s; }
+
+QString AppLocalizationsEn::platformPreviewFitWidth() const { return u"Fit width"_s; }
+
+QString AppLocalizationsEn::platformPreviewPageOf(int page, int count) const
+{
+    return u"Page "_s + plainCount(page) + u" of "_s + plainCount(count);
+}
+
+QString AppLocalizationsEn::platformPrint() const { return u"Print"_s; }
+
+QString AppLocalizationsEn::platformClose() const { return u"Close"_s; }
+
+QString AppLocalizationsEn::platformSaveAsPdf() const { return u"Save as PDF…"_s; }
+
+QString AppLocalizationsEn::platformPdfDamaged() const
+{
+    return u"This document cannot be shown because its PDF data is damaged."_s;
+}
+
+QString AppLocalizationsEn::platformPrintFailed() const { return u"The document could not be sent to the printer."_s; }
+
+QString AppLocalizationsEn::platformSaveCopyTitle() const { return u"Save a copy…"_s; }
+
+QString AppLocalizationsEn::platformPdfFilter() const { return u"PDF documents"_s; }
+
+QString AppLocalizationsEn::platformPdfSaved(const QString& path) const
+{
+    return u"The PDF was saved to "_s + path + u"."_s;
+}
+
+QString AppLocalizationsEn::platformOpen() const { return u"Open"_s; }
+
+QString AppLocalizationsEn::platformOpenFailed() const { return u"No program to open PDF documents was found."_s; }
+
+QString AppLocalizationsEn::platformSaveFailed(const QString& path) const
+{
+    return u"The file could not be saved to "_s + path + u"."_s;
+}
+
+QString AppLocalizationsEn::platformOpenBackupTitle() const { return u"Open backup file"_s; }
+
+QString AppLocalizationsEn::platformSaveBackupTitle() const { return u"Save backup file"_s; }
+
+QString AppLocalizationsEn::platformJsonFilter() const { return u"JSON files"_s; }
+
+QString AppLocalizationsEn::platformFileNotRegular() const
+{
+    return u"Only a regular file on this computer can be opened."_s;
+}
+
+QString AppLocalizationsEn::platformFileTooLarge() const
+{
+    return u"The file is larger than 256 MiB and cannot be opened."_s;
+}
+
+QString AppLocalizationsEn::platformFileUnreadable() const { return u"The file could not be read."_s; }
+
+QString AppLocalizationsEn::platformImagesFilter() const { return u"Images"_s; }
+
+QString AppLocalizationsEn::platformChoosePicture() const { return u"Choose a picture"_s; }
 QString AppLocalizationsEn::errorFixBeforeSaving() const
 {
     return u"Please fix the highlighted fields before saving."_s;
@@ -353,6 +417,11 @@ QString AppLocalizationsEn::dataRestoreFailed() const
     return u"Couldn't restore that backup. Please try again."_s;
 }
 
+QString AppLocalizationsEn::dataRestoreProfileNotSaved() const
+{
+    return u"Your records were restored, but the cattery profile could not be saved. Please check it in the settings."_s;
+}
+
 QString AppLocalizationsEn::dataDeleteAllConfirmTitle() const { return u"Delete all data?"_s; }
 
 QString AppLocalizationsEn::dataDeleteAllConfirmBody() const
@@ -472,6 +541,12 @@ QString AppLocalizationsEn::taskFormNoDueDate() const { return u"No due date"_s;
 QString AppLocalizationsEn::taskFormCat() const { return u"Related cat (optional)"_s; }
 
 QString AppLocalizationsEn::taskFormNotes() const { return u"Notes"_s; }
+
+QString AppLocalizationsEn::taskFormLoadFailed() const { return u"This task could not be read."_s; }
+
+QString AppLocalizationsEn::taskFormSaveFailed() const { return u"The task could not be saved."_s; }
+
+QString AppLocalizationsEn::taskFormDeleteFailed() const { return u"The task could not be deleted."_s; }
 
 QString AppLocalizationsEn::taskCategoryGeneral() const { return u"General"_s; }
 
@@ -1469,6 +1544,14 @@ QString AppLocalizationsEn::breedingFormKitteningComplicationsNotes() const
 QString AppLocalizationsEn::breedingFormGeneralNotes() const { return u"Notes"_s; }
 
 QString AppLocalizationsEn::breedingFormCreateLitter() const { return u"Create litter from this breeding"_s; }
+
+QString AppLocalizationsEn::breedingFormWholeNumber() const { return u"Enter a whole number, such as 4."_s; }
+
+QString AppLocalizationsEn::breedingSaveFailed() const { return u"The breeding record could not be saved. Please try again."_s; }
+
+QString AppLocalizationsEn::breedingDeleteFailed() const { return u"The breeding record could not be deleted. Please try again."_s; }
+
+QString AppLocalizationsEn::breedingLoadFailed() const { return u"The breeding record could not be read."_s; }
 
 QString AppLocalizationsEn::matingMethodNatural() const { return u"Natural"_s; }
 

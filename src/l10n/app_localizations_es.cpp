@@ -68,6 +68,73 @@ QString AppLocalizationsEs::commonConfirmDeleteTitle() const { return u"¿Elimin
 
 QString AppLocalizationsEs::commonConfirmDeleteBody() const { return u"Esta acción no se puede deshacer."_s; }
 
+
+QString AppLocalizationsEs::platformPreviewZoomIn() const { return u"Acercar"_s; }
+
+QString AppLocalizationsEs::platformPreviewZoomOut() const { return u"Alejar"_s; }
+
+QString AppLocalizationsEs::platformPreviewFitWidth() const { return u"Ajustar al ancho"_s; }
+
+QString AppLocalizationsEs::platformPreviewPageOf(int page, int count) const
+{
+    return u"Página "_s + plainCount(page) + u" de "_s + plainCount(count);
+}
+
+QString AppLocalizationsEs::platformPrint() const { return u"Imprimir"_s; }
+
+QString AppLocalizationsEs::platformClose() const { return u"Cerrar"_s; }
+
+QString AppLocalizationsEs::platformSaveAsPdf() const { return u"Guardar como PDF…"_s; }
+
+QString AppLocalizationsEs::platformPdfDamaged() const
+{
+    return u"No se puede mostrar este documento porque sus datos PDF están dañados."_s;
+}
+
+QString AppLocalizationsEs::platformPrintFailed() const { return u"No se pudo enviar el documento a la impresora."_s; }
+
+QString AppLocalizationsEs::platformSaveCopyTitle() const { return u"Guardar una copia…"_s; }
+
+QString AppLocalizationsEs::platformPdfFilter() const { return u"Documentos PDF"_s; }
+
+QString AppLocalizationsEs::platformPdfSaved(const QString& path) const
+{
+    return u"El PDF se guardó en "_s + path + u"."_s;
+}
+
+QString AppLocalizationsEs::platformOpen() const { return u"Abrir"_s; }
+
+QString AppLocalizationsEs::platformOpenFailed() const
+{
+    return u"No se encontró ningún programa para abrir documentos PDF."_s;
+}
+
+QString AppLocalizationsEs::platformSaveFailed(const QString& path) const
+{
+    return u"No se pudo guardar el archivo en "_s + path + u"."_s;
+}
+
+QString AppLocalizationsEs::platformOpenBackupTitle() const { return u"Abrir archivo de copia de seguridad"_s; }
+
+QString AppLocalizationsEs::platformSaveBackupTitle() const { return u"Guardar archivo de copia de seguridad"_s; }
+
+QString AppLocalizationsEs::platformJsonFilter() const { return u"Archivos JSON"_s; }
+
+QString AppLocalizationsEs::platformFileNotRegular() const
+{
+    return u"Solo se puede abrir un archivo normal de este equipo."_s;
+}
+
+QString AppLocalizationsEs::platformFileTooLarge() const
+{
+    return u"El archivo supera los 256 MiB y no se puede abrir."_s;
+}
+
+QString AppLocalizationsEs::platformFileUnreadable() const { return u"No se pudo leer el archivo."_s; }
+
+QString AppLocalizationsEs::platformImagesFilter() const { return u"Imágenes"_s; }
+
+QString AppLocalizationsEs::platformChoosePicture() const { return u"Elegir una imagen"_s; }
 QString AppLocalizationsEs::errorFixBeforeSaving() const
 {
     return u"Corrige los campos marcados antes de guardar."_s;
@@ -380,6 +447,11 @@ QString AppLocalizationsEs::dataRestoreFailed() const
     return u"No se pudo restaurar esa copia de seguridad. Inténtalo de nuevo."_s;
 }
 
+QString AppLocalizationsEs::dataRestoreProfileNotSaved() const
+{
+    return u"Los registros se restauraron, pero no se pudo guardar el perfil del criadero. Revísalo en los ajustes."_s;
+}
+
 QString AppLocalizationsEs::dataDeleteAllConfirmTitle() const { return u"¿Eliminar todos los datos?"_s; }
 
 QString AppLocalizationsEs::dataDeleteAllConfirmBody() const
@@ -503,6 +575,12 @@ QString AppLocalizationsEs::taskFormNoDueDate() const { return u"Sin fecha lími
 QString AppLocalizationsEs::taskFormCat() const { return u"Gato relacionado (opcional)"_s; }
 
 QString AppLocalizationsEs::taskFormNotes() const { return u"Notas"_s; }
+
+QString AppLocalizationsEs::taskFormLoadFailed() const { return u"No se pudo leer esta tarea."_s; }
+
+QString AppLocalizationsEs::taskFormSaveFailed() const { return u"No se pudo guardar la tarea."_s; }
+
+QString AppLocalizationsEs::taskFormDeleteFailed() const { return u"No se pudo eliminar la tarea."_s; }
 
 QString AppLocalizationsEs::taskCategoryGeneral() const { return u"General"_s; }
 
@@ -1539,6 +1617,14 @@ QString AppLocalizationsEs::breedingFormCreateLitter() const
 {
     return u"Crear camada a partir de este cruce"_s;
 }
+
+QString AppLocalizationsEs::breedingFormWholeNumber() const { return u"Introduce un número entero, por ejemplo 4."_s; }
+
+QString AppLocalizationsEs::breedingSaveFailed() const { return u"No se pudo guardar el registro de cruce. Inténtalo de nuevo."_s; }
+
+QString AppLocalizationsEs::breedingDeleteFailed() const { return u"No se pudo eliminar el registro de cruce. Inténtalo de nuevo."_s; }
+
+QString AppLocalizationsEs::breedingLoadFailed() const { return u"No se pudo leer el registro de cruce."_s; }
 
 QString AppLocalizationsEs::matingMethodNatural() const { return u"Monta natural"_s; }
 

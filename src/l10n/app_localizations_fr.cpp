@@ -68,6 +68,76 @@ QString AppLocalizationsFr::commonConfirmDeleteTitle() const { return u"Supprime
 
 QString AppLocalizationsFr::commonConfirmDeleteBody() const { return u"Cette action est irréversible."_s; }
 
+
+QString AppLocalizationsFr::platformPreviewZoomIn() const { return u"Zoom avant"_s; }
+
+QString AppLocalizationsFr::platformPreviewZoomOut() const { return u"Zoom arrière"_s; }
+
+QString AppLocalizationsFr::platformPreviewFitWidth() const { return u"Pleine largeur"_s; }
+
+QString AppLocalizationsFr::platformPreviewPageOf(int page, int count) const
+{
+    return u"Page "_s + plainCount(page) + u" sur "_s + plainCount(count);
+}
+
+QString AppLocalizationsFr::platformPrint() const { return u"Imprimer"_s; }
+
+QString AppLocalizationsFr::platformClose() const { return u"Fermer"_s; }
+
+QString AppLocalizationsFr::platformSaveAsPdf() const { return u"Enregistrer en PDF…"_s; }
+
+QString AppLocalizationsFr::platformPdfDamaged() const
+{
+    return u"Impossible d'afficher ce document : ses données PDF sont endommagées."_s;
+}
+
+QString AppLocalizationsFr::platformPrintFailed() const
+{
+    return u"Le document n'a pas pu être envoyé à l'imprimante."_s;
+}
+
+QString AppLocalizationsFr::platformSaveCopyTitle() const { return u"Enregistrer une copie…"_s; }
+
+QString AppLocalizationsFr::platformPdfFilter() const { return u"Documents PDF"_s; }
+
+QString AppLocalizationsFr::platformPdfSaved(const QString& path) const
+{
+    return u"Le PDF a été enregistré dans "_s + path + u"."_s;
+}
+
+QString AppLocalizationsFr::platformOpen() const { return u"Ouvrir"_s; }
+
+QString AppLocalizationsFr::platformOpenFailed() const
+{
+    return u"Aucun programme permettant d'ouvrir les documents PDF n'a été trouvé."_s;
+}
+
+QString AppLocalizationsFr::platformSaveFailed(const QString& path) const
+{
+    return u"Impossible d'enregistrer le fichier dans "_s + path + u"."_s;
+}
+
+QString AppLocalizationsFr::platformOpenBackupTitle() const { return u"Ouvrir un fichier de sauvegarde"_s; }
+
+QString AppLocalizationsFr::platformSaveBackupTitle() const { return u"Enregistrer le fichier de sauvegarde"_s; }
+
+QString AppLocalizationsFr::platformJsonFilter() const { return u"Fichiers JSON"_s; }
+
+QString AppLocalizationsFr::platformFileNotRegular() const
+{
+    return u"Seul un fichier ordinaire de cet ordinateur peut être ouvert."_s;
+}
+
+QString AppLocalizationsFr::platformFileTooLarge() const
+{
+    return u"Le fichier dépasse 256 Mio et ne peut pas être ouvert."_s;
+}
+
+QString AppLocalizationsFr::platformFileUnreadable() const { return u"Impossible de lire le fichier."_s; }
+
+QString AppLocalizationsFr::platformImagesFilter() const { return u"Images"_s; }
+
+QString AppLocalizationsFr::platformChoosePicture() const { return u"Choisir une image"_s; }
 QString AppLocalizationsFr::errorFixBeforeSaving() const
 {
     return u"Veuillez corriger les champs signalés avant d'enregistrer."_s;
@@ -374,6 +444,11 @@ QString AppLocalizationsFr::dataRestoreFailed() const
     return u"Impossible de restaurer cette sauvegarde. Veuillez réessayer."_s;
 }
 
+QString AppLocalizationsFr::dataRestoreProfileNotSaved() const
+{
+    return u"Les fiches ont été restaurées, mais le profil de l'élevage n'a pas pu être enregistré. Veuillez le vérifier dans les paramètres."_s;
+}
+
 QString AppLocalizationsFr::dataDeleteAllConfirmTitle() const { return u"Supprimer toutes les données ?"_s; }
 
 QString AppLocalizationsFr::dataDeleteAllConfirmBody() const
@@ -499,6 +574,12 @@ QString AppLocalizationsFr::taskFormNoDueDate() const { return u"Aucune échéan
 QString AppLocalizationsFr::taskFormCat() const { return u"Chat concerné (facultatif)"_s; }
 
 QString AppLocalizationsFr::taskFormNotes() const { return u"Notes"_s; }
+
+QString AppLocalizationsFr::taskFormLoadFailed() const { return u"Impossible de lire cette tâche."_s; }
+
+QString AppLocalizationsFr::taskFormSaveFailed() const { return u"Impossible d’enregistrer la tâche."_s; }
+
+QString AppLocalizationsFr::taskFormDeleteFailed() const { return u"Impossible de supprimer la tâche."_s; }
 
 QString AppLocalizationsFr::taskCategoryGeneral() const { return u"Général"_s; }
 
@@ -1541,6 +1622,14 @@ QString AppLocalizationsFr::breedingFormCreateLitter() const
 {
     return u"Créer une portée à partir de cet accouplement"_s;
 }
+
+QString AppLocalizationsFr::breedingFormWholeNumber() const { return u"Saisissez un nombre entier, par exemple 4."_s; }
+
+QString AppLocalizationsFr::breedingSaveFailed() const { return u"Impossible d'enregistrer l'accouplement. Veuillez réessayer."_s; }
+
+QString AppLocalizationsFr::breedingDeleteFailed() const { return u"Impossible de supprimer l'accouplement. Veuillez réessayer."_s; }
+
+QString AppLocalizationsFr::breedingLoadFailed() const { return u"Impossible de lire l'accouplement."_s; }
 
 QString AppLocalizationsFr::matingMethodNatural() const { return u"Naturelle"_s; }
 

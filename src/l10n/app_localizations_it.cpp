@@ -71,6 +71,76 @@ QString AppLocalizationsIt::commonConfirmDeleteBody() const
     return u"Questa operazione non può essere annullata."_s;
 }
 
+QString AppLocalizationsIt::platformPreviewZoomIn() const { return u"Ingrandisci"_s; }
+
+QString AppLocalizationsIt::platformPreviewZoomOut() const { return u"Riduci"_s; }
+
+QString AppLocalizationsIt::platformPreviewFitWidth() const { return u"Adatta alla larghezza"_s; }
+
+QString AppLocalizationsIt::platformPreviewPageOf(int page, int count) const
+{
+    return u"Pagina "_s + plainCount(page) + u" di "_s + plainCount(count);
+}
+
+QString AppLocalizationsIt::platformPrint() const { return u"Stampa"_s; }
+
+QString AppLocalizationsIt::platformClose() const { return u"Chiudi"_s; }
+
+QString AppLocalizationsIt::platformSaveAsPdf() const { return u"Salva come PDF…"_s; }
+
+QString AppLocalizationsIt::platformPdfDamaged() const
+{
+    return u"Impossibile mostrare questo documento: i suoi dati PDF sono danneggiati."_s;
+}
+
+QString AppLocalizationsIt::platformPrintFailed() const
+{
+    return u"Impossibile inviare il documento alla stampante."_s;
+}
+
+QString AppLocalizationsIt::platformSaveCopyTitle() const { return u"Salva una copia…"_s; }
+
+QString AppLocalizationsIt::platformPdfFilter() const { return u"Documenti PDF"_s; }
+
+QString AppLocalizationsIt::platformPdfSaved(const QString& path) const
+{
+    return u"Il PDF è stato salvato in "_s + path + u"."_s;
+}
+
+QString AppLocalizationsIt::platformOpen() const { return u"Apri"_s; }
+
+QString AppLocalizationsIt::platformOpenFailed() const
+{
+    return u"Non è stato trovato alcun programma per aprire i documenti PDF."_s;
+}
+
+QString AppLocalizationsIt::platformSaveFailed(const QString& path) const
+{
+    return u"Impossibile salvare il file in "_s + path + u"."_s;
+}
+
+QString AppLocalizationsIt::platformOpenBackupTitle() const { return u"Apri file di backup"_s; }
+
+QString AppLocalizationsIt::platformSaveBackupTitle() const { return u"Salva file di backup"_s; }
+
+QString AppLocalizationsIt::platformJsonFilter() const { return u"File JSON"_s; }
+
+QString AppLocalizationsIt::platformFileNotRegular() const
+{
+    return u"È possibile aprire solo un file normale di questo computer."_s;
+}
+
+QString AppLocalizationsIt::platformFileTooLarge() const
+{
+    return u"Il file supera i 256 MiB e non può essere aperto."_s;
+}
+
+QString AppLocalizationsIt::platformFileUnreadable() const { return u"Impossibile leggere il file."_s; }
+
+QString AppLocalizationsIt::platformImagesFilter() const { return u"Immagini"_s; }
+
+QString AppLocalizationsIt::platformChoosePicture() const { return u"Scegli un'immagine"_s; }
+
 QString AppLocalizationsIt::errorFixBeforeSaving() const
 {
     return u"Correggi i campi evidenziati prima di salvare."_s;
@@ -386,6 +456,11 @@ QString AppLocalizationsIt::dataRestoreFailed() const
     return u"Impossibile ripristinare quel backup. Riprova."_s;
 }
 
+QString AppLocalizationsIt::dataRestoreProfileNotSaved() const
+{
+    return u"I record sono stati ripristinati, ma non è stato possibile salvare il profilo dell'allevamento. Controllalo nelle impostazioni."_s;
+}
+
 QString AppLocalizationsIt::dataDeleteAllConfirmTitle() const { return u"Eliminare tutti i dati?"_s; }
 
 QString AppLocalizationsIt::dataDeleteAllConfirmBody() const
@@ -512,6 +587,12 @@ QString AppLocalizationsIt::taskFormNoDueDate() const { return u"Nessuna scadenz
 QString AppLocalizationsIt::taskFormCat() const { return u"Gatto collegato (facoltativo)"_s; }
 
 QString AppLocalizationsIt::taskFormNotes() const { return u"Note"_s; }
+
+QString AppLocalizationsIt::taskFormLoadFailed() const { return u"Impossibile leggere questa attività."_s; }
+
+QString AppLocalizationsIt::taskFormSaveFailed() const { return u"Impossibile salvare l'attività."_s; }
+
+QString AppLocalizationsIt::taskFormDeleteFailed() const { return u"Impossibile eliminare l'attività."_s; }
 
 QString AppLocalizationsIt::taskCategoryGeneral() const { return u"Generale"_s; }
 
@@ -1551,6 +1632,14 @@ QString AppLocalizationsIt::breedingFormCreateLitter() const
 {
     return u"Crea cucciolata da questo accoppiamento"_s;
 }
+
+QString AppLocalizationsIt::breedingFormWholeNumber() const { return u"Inserisci un numero intero, ad esempio 4."_s; }
+
+QString AppLocalizationsIt::breedingSaveFailed() const { return u"Impossibile salvare l'accoppiamento. Riprova."_s; }
+
+QString AppLocalizationsIt::breedingDeleteFailed() const { return u"Impossibile eliminare l'accoppiamento. Riprova."_s; }
+
+QString AppLocalizationsIt::breedingLoadFailed() const { return u"Impossibile leggere l'accoppiamento."_s; }
 
 QString AppLocalizationsIt::matingMethodNatural() const { return u"Naturale"_s; }
 

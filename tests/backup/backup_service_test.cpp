@@ -2,6 +2,7 @@
 #include "services/backup/backup_encoding_error.h"
 #include "services/backup/backup_record_codec.h"
 #include "services/backup/backup_service.h"
+#include "services/backup/cattery_profile_not_restored_error.h"
 #include "services/backup/data_operation_busy_error.h"
 #include "services/backup/invalid_backup_file_exception.h"
 #include "services/photos/photo_storage_service.h"
@@ -158,16 +159,17 @@ TEST_F(BackupServiceTest, RestoreClearsInDependencyOrderThenWritesListByListInFi
     awaitFuture(service.restore(bytesOf(document)));
 
     QStringList steps;
-    for (const RecordWriteBatch::Step& step : store.lastBatch->steps()) {
-        const QString kind = QLatin1String(recordKindKey(step.kind));
-        steps << (step.action == RecordWriteBatch::Action::clearAll ? QStringLiteral("clear ") + kind
-                                                                    : QStringLiteral("write %1 %2").arg(kind).arg(step.count));
-    }
+    for (const auto& batch : store.lastJobBatches)
+        for (const RecordWriteBatch::Step& step : batch->steps()) {
+            const QString kind = QLatin1String(recordKindKey(step.kind));
+            steps << (step.action == RecordWriteBatch::Action::clearAll ? QStringLiteral("clear ") + kind
+                                                                        : QStringLiteral("write %1 %2").arg(kind).arg(step.count));
+        }
     EXPECT_EQ(steps, QStringList({"clear contracts", "clear payments", "clear documents", "clear kittens", "clear buyers",
                                   "clear expenses", "clear tasks", "clear litters", "clear breedingRecords",
                                   "clear healthRecords", "clear geneticTests", "clear cats", "write cats 2",
                                   "write buyers 1", "write tasks 1"}));
-    EXPECT_EQ(store.lastBatch->records<Cat>()[0].id, QStringLiteral("b"));
+    EXPECT_EQ(store.lastJobBatches.front()->records<Cat>()[0].id, QStringLiteral("b"));
 }
 
 TEST_F(BackupServiceTest, RecordsWithTheSameIdLeaveTheLaterOne)
@@ -239,8 +241,16 @@ TEST_F(BackupServiceTest, ProfileIsRestoredAfterTheRecordsAreKeptAndMissingProfi
         EXPECT_EQ(profile.profile, sampleProfile());
     }
 
+    // A profile that cannot be stored after the records were kept: the failure says so,
+    // and the restored records stay.
     profile.failRestore = true;
-    EXPECT_TRUE(failureOf(service.restore(bytesOf(document)))) << "a failing profile store reaches the caller";
+    profile.profile = sampleProfile();
+    document["catteryProfile"] = fromFile.toJson();
+    repositories.cats.setRecords({});
+    EXPECT_TRUE(failsWith<CatteryProfileNotRestoredError>(service.restore(bytesOf(document))));
+    EXPECT_EQ(repositories.cats.records().size(), 1);
+    EXPECT_EQ(profile.profile, sampleProfile());
+    EXPECT_FALSE(lock.isHeld());
 }
 
 TEST_F(BackupServiceTest, FileWithoutTheOptionalListsRestoresWithoutThoseRecords)
@@ -308,7 +318,7 @@ TEST_F(BackupServiceTest, RefusesUnreadableAndHostileFilesBeforeAnythingChanges)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(restoreRefusal(c.bytes), c.message) << c.what;
-        EXPECT_EQ(store.jobCount, 0) << c.what;
+        EXPECT_EQ(store.committedJobCount, 0) << c.what;
         EXPECT_TRUE(profile.restored.isEmpty()) << c.what;
     }
     EXPECT_EQ(listDifferences(storedRecords(repositories), original), QStringList{});

@@ -57,21 +57,35 @@ public:
     bool holdResults = false;
 
     int jobCount = 0;
+    int committedJobCount = 0;
     int lastJobWrites = 0;
     std::shared_ptr<const RecordWriteBatch> lastBatch;
+    // Every batch of the last job, in order.
+    QList<std::shared_ptr<const RecordWriteBatch>> lastJobBatches;
 
     QFuture<void> apply(std::shared_ptr<const RecordWriteBatch> batch) override
     {
+        return applyProduced([batch](const BatchWriter& write) { write(*batch); });
+    }
+
+    QFuture<void> applyProduced(std::function<void(const BatchWriter&)> produce) override
+    {
         ++jobCount;
-        lastBatch = batch;
+        lastJobBatches.clear();
         RecordLists tables = storedRecords(_repositories);
         int writes = 0;
         QPromise<void> promise;
         promise.start();
         try {
-            for (const RecordWriteBatch::Step& step : batch->steps())
-                visitRecordKind(step.kind, [&]<class T>(std::type_identity<T>) { run<T>(step, *batch, tables.of<T>(), writes); });
+            produce([&](const RecordWriteBatch& produced) {
+                auto batch = std::make_shared<const RecordWriteBatch>(produced);
+                lastBatch = batch;
+                lastJobBatches.append(batch);
+                for (const RecordWriteBatch::Step& step : batch->steps())
+                    visitRecordKind(step.kind, [&]<class T>(std::type_identity<T>) { run<T>(step, *batch, tables.of<T>(), writes); });
+            });
             storeRecords(_repositories, tables);
+            ++committedJobCount;
         } catch (...) {
             promise.setException(std::current_exception());
         }

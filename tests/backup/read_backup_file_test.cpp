@@ -33,7 +33,9 @@ TEST(ReadBackupFile, ReadsOnlyARegularFileUpTo256MiB)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(R"({"formatVersion":1})");
     }
-    EXPECT_EQ(awaitFuture(readBackupFile(backup)), QByteArray(R"({"formatVersion":1})"));
+    const QByteArray small = awaitFuture(readBackupFile(backup));
+    EXPECT_EQ(small, QByteArray(R"({"formatVersion":1})"));
+    EXPECT_LT(small.capacity(), 64 * 1024) << "read by the file's size, not by the cap";
 
     const QString huge = dir.filePath(QStringLiteral("huge.json"));
     {

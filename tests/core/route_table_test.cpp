@@ -31,6 +31,7 @@ TEST(RouteTable, MatchesLocationsInOrder)
         {"/litters/l1/kittens/k1/edit", RouteId::litterKittenEdit, {{"litterId", "l1"}, {"kittenId", "k1"}}},
         {"/legal/eula", RouteId::legalDocument, {{"documentId", "eula"}}},
         {"/settings/cattery-profile", RouteId::settingsCatteryProfile, {}},
+        {"/about/licenses", RouteId::aboutLicenses, {}},
         {"/tasks/t1/edit", RouteId::taskEdit, {{"taskId", "t1"}}},
         // Nothing else matches.
         {"/cats/c1/edit/extra", RouteId::notFound, {}},
@@ -89,9 +90,16 @@ TEST(AppRouter, FirstRunRedirectBeforeEveryNavigationAndOnRefresh)
     AppRouter router([&] { return setupDue; });
     router.start();
     EXPECT_EQ(router.currentLocation(), u"/setup"_qs);
+    const quint64 setupKey = router.stack().first().key;
 
-    router.push(u"/about"_qs);
-    EXPECT_EQ(router.currentLocation(), u"/setup"_qs) << "while due, every location shows the setup";
+    for (const QString& location : {u"/about"_qs, u"/setup"_qs, u"/cats/new"_qs, u"/settings"_qs}) {
+        router.push(location);
+        EXPECT_EQ(router.currentLocation(), u"/setup"_qs) << "while due, every location shows the setup";
+        ASSERT_EQ(router.stack().size(), 1) << "a push never stacks a second setup page: " << location.toStdString();
+        EXPECT_EQ(router.stack().first().key, setupKey) << "the shown setup page is kept";
+        router.go(location);
+        EXPECT_EQ(router.stack().first().key, setupKey) << "and a go keeps it too, with what was typed";
+    }
     router.go(u"/no/such/page"_qs);
     EXPECT_EQ(router.currentLocation(), u"/setup"_qs);
     router.go(u"/setup?x=1"_qs);
@@ -106,6 +114,7 @@ TEST(AppRouter, FirstRunRedirectBeforeEveryNavigationAndOnRefresh)
     EXPECT_EQ(router.currentLocation(), u"/about"_qs);
     router.push(u"/setup"_qs);
     EXPECT_EQ(router.currentLocation(), u"/dashboard"_qs);
+    EXPECT_EQ(router.stack().size(), 1) << "the redirected push goes to the dashboard";
 }
 
 TEST(AppRouter, PopNeverClosesTheLastPageAndSectionsKeepTheShell)

@@ -48,6 +48,9 @@ TEST_F(ShellTest, MarksTheSectionOfTheLocationInBothLayouts)
         {u"/pregnancy"_qs, 4, 4, u"Pregnancy"_qs},
         {u"/kittens"_qs, 6, 4, u"Kittens"_qs},
         {u"/legal-documents"_qs, 16, 4, u"Legal Documents"_qs},
+        // The query is not part of the section's path.
+        {u"/cats?tab=x"_qs, 1, 1, {}},
+        {u"/kittens?sort=age&x=1"_qs, 6, 4, u"Kittens"_qs},
         // Not a section route, not the exact text of one: the dashboard.
         {u"/cats/c1"_qs, 0, 0, {}},
         {u"/Cats"_qs, 0, 0, {}},

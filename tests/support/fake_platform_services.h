@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/platform/file_dialog_service.h"
+#include "core/platform/folder_service.h"
+#include "core/platform/package_info_service.h"
 #include "core/platform/pdf_share_service.h"
 #include "core/platform/picture_picker_service.h"
 #include "core/platform/platform_services.h"
@@ -128,12 +130,46 @@ public:
     }
 };
 
-// The four fakes together.
+// Gives the folders it is set to (empty by default); counts the lookups.
+class FakeFolderService : public FolderService {
+public:
+    QString documents;
+    QString applicationSupport;
+    QString temporary;
+    mutable int calls = 0;
+
+    QString documentsFolder() const override { return ++calls, documents; }
+    QString applicationSupportFolder() const override { return ++calls, applicationSupport; }
+    QString temporaryFolder() const override { return ++calls, temporary; }
+};
+
+// Answers with `info` ("1.0.0+1" by default), or fails with `error` when set; counts the reads.
+class FakePackageInfoService : public PackageInfoService {
+public:
+    PackageInfo info{QStringLiteral("1.0.0+1"), QStringLiteral("1.0.0"), QStringLiteral("1")};
+    std::exception_ptr error;
+    int calls = 0;
+
+    QFuture<PackageInfo> packageInfo() override
+    {
+        ++calls;
+        if (error)
+            return fake_platform::failed<PackageInfo>(error);
+        return fake_platform::ready(info);
+    }
+};
+
+// The fakes together.
 struct FakePlatformServices {
     FakePrintService print;
     FakePdfShareService pdfShare;
     FakeFileDialogService fileDialogs;
     FakePicturePickerService picturePicker;
+    FakeFolderService folders;
+    FakePackageInfoService packageInfo;
 
-    PlatformServices services() { return {&print, &pdfShare, &fileDialogs, &picturePicker}; }
+    PlatformServices services()
+    {
+        return {&print, &pdfShare, &fileDialogs, &picturePicker, &folders, &packageInfo};
+    }
 };

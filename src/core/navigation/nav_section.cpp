@@ -1,5 +1,6 @@
 #include "core/navigation/nav_section.h"
 
+#include "core/routing/route_table.h"
 #include "l10n/app_localizations.h"
 
 const QList<NavSection>& NavSection::all()
@@ -61,7 +62,7 @@ std::optional<int> NavSection::indexOfRoute(const QString& path)
 
 int NavSection::selectedIndexFor(const QString& location)
 {
-    return indexOfRoute(location).value_or(0);
+    return indexOfRoute(locationPath(location)).value_or(0);
 }
 
 QString NavSection::label(const AppLocalizations& l10n) const

@@ -41,7 +41,8 @@ struct NavSection {
     static const QList<NavSection>& all();
     static const QList<NavSection>& primarySections();
     static const QList<NavSection>& secondarySections();
-    // Index of the first section whose route equals the location exactly, else 0.
+    // Index of the first section whose route equals the location's path (the query left
+    // out), else 0.
     static int selectedIndexFor(const QString& location);
     static std::optional<int> indexOfRoute(const QString& path);
 };

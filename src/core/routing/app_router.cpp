@@ -32,20 +32,27 @@ void AppRouter::start(const QString& location)
 void AppRouter::go(const QString& location)
 {
     const QString target = _redirected(location);
+    // Going where the one page already is keeps it (and what was typed into it).
+    if (_stack.size() == 1 && _stack.first().match.location == target)
+        return;
     Entry entry = _entry(target);
     // Staying within the shell keeps the shell's page widget; the same section keeps its page.
-    if (!_stack.isEmpty() && entry.match.isSection() && _stack.first().match.isSection()) {
-        if (_stack.size() == 1 && _stack.first().match.location == target)
-            return;
+    if (!_stack.isEmpty() && entry.match.isSection() && _stack.first().match.isSection())
         entry.key = _stack.first().key;
-    }
     _stack = {entry};
     Q_EMIT stackChanged();
 }
 
 void AppRouter::push(const QString& location)
 {
-    _stack.append(_entry(_redirected(location)));
+    const QString target = _redirected(location);
+    // A redirected push replaces the stack: the setup stands alone, and leaving it never
+    // stacks a page over it. A second push of the setup while it is shown does nothing.
+    if (target != location || locationPath(target) == u"/setup") {
+        go(target);
+        return;
+    }
+    _stack.append(_entry(target));
     Q_EMIT stackChanged();
 }
 

@@ -45,6 +45,7 @@ const QList<RoutePattern>& routePatterns()
             {RouteId::legalDocument, u"/legal/:documentId"_qs},
             {RouteId::education, u"/education"_qs},
             {RouteId::about, u"/about"_qs},
+            {RouteId::aboutLicenses, u"/about/licenses"_qs},
             {RouteId::settingsData, u"/settings/data"_qs},
             {RouteId::settingsCatteryProfile, u"/settings/cattery-profile"_qs},
             {RouteId::reportCat, u"/reports/cat"_qs},

@@ -15,7 +15,7 @@ enum class RouteId {
     breedingNew, breedingDetail, breedingEdit, buyerNew, buyerEdit, contractNew, contractEdit,
     documentNew, documentEdit, litterNew, litterDetail, litterEdit, litterKittenNew,
     litterKittenEdit, litterExpenseNew, litterExpenseEdit, legal, legalDocument, education,
-    about, settingsData, settingsCatteryProfile, reportCat, reportHealth, reportLitter,
+    about, aboutLicenses, settingsData, settingsCatteryProfile, reportCat, reportHealth, reportLitter,
     reportExpense, reportFinancial, taskNew, taskEdit,
     notFound,
 };

@@ -40,6 +40,11 @@ QFuture<void> CatteryProfileController::markSetupPrompted()
     return _store.setBool(PreferenceKeys::catterySetupPrompted, true).then(this, [this] { Q_EMIT changed(); });
 }
 
+QFuture<void> CatteryProfileController::saveAndCompleteSetup(const CatteryProfile& profile)
+{
+    return save(profile).then(this, [this] { return markSetupPrompted(); }).unwrap();
+}
+
 QFuture<void> CatteryProfileController::restoreFromBackup(const std::optional<CatteryProfile>& profile)
 {
     if (!profile)

@@ -22,6 +22,9 @@ public:
     QFuture<void> save(const CatteryProfile& profile);
     // Writes the flag, then notifies.
     QFuture<void> markSetupPrompted();
+    // The first-run setup's save: save, then mark the setup prompted. Runs to its end on
+    // the controller, whatever happens to the page that asked; fails when either write fails.
+    QFuture<void> saveAndCompleteSetup(const CatteryProfile& profile);
     // With a profile: save it. With none: nothing happens.
     QFuture<void> restoreFromBackup(const std::optional<CatteryProfile>& profile);
 

@@ -42,6 +42,7 @@ public:
             ++i;
         return static_cast<int>(i - _pos);
     }
+    void skip(int n) { _pos += static_cast<size_t>(n); }
     // Reads exactly n digits.
     std::optional<int> number(int n)
     {
@@ -115,13 +116,11 @@ bool readTime(Cursor& c, Fields& f)
         const int run = c.digitRun();
         if (run == 0)
             return false;
-        int msec = 0;
-        for (int i = 0; i < run; ++i) {
-            const int digit = *c.number(1);
-            if (i < 3)
-                msec = msec * 10 + digit;
-        }
-        for (int i = run; i < 3; ++i)
+        // The first three digits count; the rest are passed over.
+        const int kept = run < 3 ? run : 3;
+        int msec = *c.number(kept);
+        c.skip(run - kept);
+        for (int i = kept; i < 3; ++i)
             msec *= 10;
         f.msec = msec;
     }
@@ -173,6 +172,8 @@ QDateTime localDateTime(const QDate& date, const QTime& time)
 
 std::optional<QDateTime> parseBackupDateTime(std::string_view text)
 {
+    if (text.size() > kMaxBackupDateTimeTextBytes)
+        return std::nullopt;
     Cursor c(text);
     Fields f;
     if (!readDate(c, f))

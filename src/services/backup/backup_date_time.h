@@ -19,6 +19,8 @@ std::string backupDateTimeText(const QDateTime& dateTime);
 //   zone  optionally after a blank: "Z"/"z", or a sign with HH and optionally MM
 // Without a zone the text is a local date-time (one the clock skips moves forward by
 // the gap); with a zone it is that instant in UTC.
-// Gives none for any other text, for impossible calendar values, and for a date-time
+// Gives none for text longer than kMaxBackupDateTimeTextBytes (far longer than any
+// date-time a backup writes), for any other text, for impossible calendar values, and for a date-time
 // whose local year lies outside 1 to 9999, which no backup could write back.
+inline constexpr std::size_t kMaxBackupDateTimeTextBytes = 64;
 std::optional<QDateTime> parseBackupDateTime(std::string_view text);

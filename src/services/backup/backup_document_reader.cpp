@@ -8,11 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cmath>
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <unordered_map>
 
 using Json = nlohmann::ordered_json;
+using ValueState = BackupScan::ValueState;
 
 namespace {
 
@@ -37,12 +39,169 @@ bool isRequired(RecordKind kind)
     return false;
 }
 
-std::optional<RecordKind> listKindOf(const std::string& key)
+std::optional<RecordKind> listKindOf(std::string_view key)
 {
     for (RecordKind kind : kAllRecordKinds)
         if (key == recordKindKey(kind))
             return kind;
     return std::nullopt;
+}
+
+ValueState stateOf(BackupJsonReader::Kind kind)
+{
+    switch (kind) {
+    case BackupJsonReader::Kind::object:
+        return ValueState::object;
+    case BackupJsonReader::Kind::array:
+        return ValueState::array;
+    case BackupJsonReader::Kind::null:
+        return ValueState::null;
+    default:
+        return ValueState::other;
+    }
+}
+
+[[noreturn]] void refuse(const QString& message)
+{
+    throw InvalidBackupFileException(message);
+}
+
+[[noreturn]] void refuseAsNotJson()
+{
+    refuse(QStringLiteral("Not valid JSON."));
+}
+
+QString listMessage(RecordKind kind)
+{
+    return QStringLiteral("Missing or invalid \"%1\" list.").arg(QLatin1String(recordKindKey(kind)));
+}
+
+// What is kept of a value while a record object is read: of an object only the keys its
+// shape names, of an array its elements. A container where the shape has a single value
+// (or the other kind of container) is skipped and kept as an empty container of its
+// kind, which the record's reader refuses just as it would the full one.
+struct Shape {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    enum class Type { single, object, array };
+    Type type = Type::single;
+    std::unordered_map<std::string, std::unique_ptr<Shape>, Hash, std::equal_to<>> keys = {};
+    std::unique_ptr<Shape> element = {};
+
+    // The shape of a sample value: an array's elements take the shape of its first one.
+    static std::unique_ptr<Shape> of(const Json& sample)
+    {
+        auto shape = std::make_unique<Shape>();
+        if (sample.is_object()) {
+            shape->type = Type::object;
+            for (const auto& [key, value] : sample.items())
+                shape->keys.emplace(key, of(value));
+        } else if (sample.is_array()) {
+            shape->type = Type::array;
+            shape->element = sample.empty() ? std::make_unique<Shape>() : of(sample.front());
+        }
+        return shape;
+    }
+};
+
+// The shape of each record kind, from a record written with one element in each list.
+const Shape& recordShape(RecordKind kind)
+{
+    static const std::array<std::unique_ptr<Shape>, 12> shapes = [] {
+        std::array<std::unique_ptr<Shape>, 12> out;
+        Cat cat;
+        cat.weightHistory = {WeightEntry{}};
+        cat.additionalPhotoPaths = {QString()};
+        Kitten kitten;
+        kitten.weightHistory = {WeightEntry{}};
+        HealthRecord health;
+        health.attachments = {HealthAttachment{}};
+        const auto set = [&out](RecordKind k, const Json& sample) { out[static_cast<size_t>(k)] = Shape::of(sample); };
+        set(RecordKind::cats, catToJson(cat));
+        set(RecordKind::healthRecords, healthRecordToJson(health));
+        set(RecordKind::geneticTests, geneticTestToJson(GeneticTest{}));
+        set(RecordKind::breedingRecords, breedingRecordToJson(BreedingRecord{}));
+        set(RecordKind::litters, litterToJson(Litter{}));
+        set(RecordKind::kittens, kittenToJson(kitten));
+        set(RecordKind::buyers, buyerToJson(Buyer{}));
+        set(RecordKind::payments, paymentToJson(Payment{}));
+        set(RecordKind::expenses, expenseToJson(Expense{}));
+        set(RecordKind::tasks, taskToJson(Task{}));
+        set(RecordKind::contracts, contractToJson(Contract{}));
+        set(RecordKind::documents, documentToJson(CatDocument{}));
+        return out;
+    }();
+    return *shapes[static_cast<size_t>(kind)];
+}
+
+const Shape& profileShape()
+{
+    static const std::unique_ptr<Shape> shape = Shape::of(CatteryProfile{}.toJson());
+    return *shape;
+}
+
+// Reads the next value as far as its shape keeps it. listKey names the record's key
+// whose list is limited to kMaxRecordListEntries.
+Json capture(BackupJsonReader& reader, const Shape& shape, std::string& scratch, std::string_view listKey = {})
+{
+    switch (reader.peek()) {
+    case BackupJsonReader::Kind::object: {
+        if (shape.type != Shape::Type::object) {
+            reader.skipValue();
+            return Json::object();
+        }
+        Json out = Json::object();
+        reader.beginObject();
+        std::string_view key;
+        while (reader.nextKey(key, scratch)) {
+            const auto it = shape.keys.find(key);
+            if (it == shape.keys.end()) {
+                reader.skipValue();
+                continue;
+            }
+            const std::string name(key);
+            out[name] = capture(reader, *it->second, scratch, listKey.empty() ? std::string_view(name) : listKey);
+        }
+        return out;
+    }
+    case BackupJsonReader::Kind::array: {
+        if (shape.type != Shape::Type::array) {
+            reader.skipValue();
+            return Json::array();
+        }
+        Json out = Json::array();
+        reader.beginArray();
+        while (reader.nextElement()) {
+            if (static_cast<qsizetype>(out.size()) >= kMaxRecordListEntries)
+                throw BackupRecordError("\"" + std::string(listKey) + "\" holds more than "
+                                        + std::to_string(kMaxRecordListEntries) + " entries");
+            out.push_back(capture(reader, *shape.element, scratch, listKey));
+        }
+        return out;
+    }
+    case BackupJsonReader::Kind::string:
+        return Json(std::string(reader.readString(scratch)));
+    case BackupJsonReader::Kind::number: {
+        const BackupJsonNumber n = reader.readNumber();
+        switch (n.type) {
+        case BackupJsonNumber::Type::unsignedInteger:
+            return Json(n.unsignedValue);
+        case BackupJsonNumber::Type::signedInteger:
+            return Json(n.signedValue);
+        case BackupJsonNumber::Type::floating:
+            return Json(n.floatingValue);
+        }
+        return Json();
+    }
+    case BackupJsonReader::Kind::boolean:
+        return Json(reader.readBoolean());
+    case BackupJsonReader::Kind::null:
+        reader.readNull();
+        return Json(nullptr);
+    }
+    return Json();
 }
 
 Cat fromJson(std::type_identity<Cat>, const Json& j) { return catFromJson(j); }
@@ -58,407 +217,197 @@ Task fromJson(std::type_identity<Task>, const Json& j) { return taskFromJson(j);
 Contract fromJson(std::type_identity<Contract>, const Json& j) { return contractFromJson(j); }
 CatDocument fromJson(std::type_identity<CatDocument>, const Json& j) { return documentFromJson(j); }
 
-enum class ValueState { missing, null, object, array, other };
-
-struct ListSlot {
-    ValueState state = ValueState::missing;
-    qint64 count = 0;
-    // The first element that does not convert: its position from 1 and why.
-    std::optional<std::string> error = {};
-    qint64 errorPosition = 0;
+// The header values the checks need.
+struct Header {
+    std::optional<BackupJsonNumber> formatVersion;
+    bool appVersionIsText = false;
+    std::string appVersion;   // at most kMaxPreviewAppVersionBytes
+    bool createdAtIsText = false;
+    std::string createdAt;   // at most kMaxBackupDateTimeTextBytes
+    std::size_t createdAtLength = 0;
+    ValueState data = ValueState::missing;
 };
 
-// SAX events of nlohmann's parser. Outside the record objects and the cattery profile
-// nothing is kept but what the checks need; a record object is built as a small tree
-// and converted as soon as it closes.
-class BackupSax {
-public:
-    explicit BackupSax(RecordLists* records) : _records(records) {}
-
-    bool null() { return scalar([] { return Json(nullptr); }, ValueState::null); }
-    bool boolean(bool v) { return scalar([v] { return Json(v); }); }
-    bool number_integer(Json::number_integer_t v) { return scalar([v] { return Json(v); }); }
-    bool number_unsigned(Json::number_unsigned_t v) { return scalar([v] { return Json(v); }); }
-    bool number_float(Json::number_float_t v, const std::string&)
-    {
-        if (!std::isfinite(v)) {
-            _refused = true;
-            return false;
+void scanData(BackupJsonReader& reader, BackupScan& scan, std::string& scratch)
+{
+    reader.beginObject();
+    std::string_view key;
+    while (reader.nextKey(key, scratch)) {
+        const std::optional<RecordKind> kind = listKindOf(key);
+        if (!kind) {
+            reader.skipValue();
+            continue;
         }
-        return scalar([v] { return Json(v); });
-    }
-    bool string(std::string& v) { return scalar([&v] { return Json(std::move(v)); }); }
-    bool binary(Json::binary_t&)
-    {
-        _refused = true;
-        return false;
-    }
-    bool start_object(std::size_t) { return start(true); }
-    bool start_array(std::size_t) { return start(false); }
-    bool end_object() { return end(); }
-    bool end_array() { return end(); }
-    bool key(std::string& k)
-    {
-        if (_skipDepth > 0)
-            return true;
-        if (!_captureStack.empty())
-            _captureKey = std::move(k);
-        else
-            _path.back().key = std::move(k);
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&)
-    {
-        _refused = true;
-        return false;
-    }
-
-    bool refused() const { return _refused; }
-    const Json& header(const char* key) const
-    {
-        static const Json missing(Json::value_t::discarded);
-        const auto it = _header.find(key);
-        return it == _header.end() ? missing : *it;
-    }
-    ValueState dataState() const { return _dataState; }
-    const ListSlot& slot(RecordKind kind) const { return _slots[static_cast<size_t>(kind)]; }
-    const std::optional<Json>& profile() const { return _profile; }
-
-private:
-    enum class Where { root, data, list };
-    struct Frame {
-        Where where = Where::root;
-        RecordKind kind = RecordKind::cats;
-        std::string key = {};
-    };
-    enum class Place { root, header, data, profile, list, element, other };
-
-    Place place(RecordKind& kind) const
-    {
-        if (_path.empty())
-            return Place::root;
-        const Frame& top = _path.back();
-        switch (top.where) {
-        case Where::root:
-            if (top.key == "formatVersion" || top.key == "appVersion" || top.key == "createdAt")
-                return Place::header;
-            if (top.key == "data")
-                return Place::data;
-            if (top.key == "catteryProfile")
-                return Place::profile;
-            return Place::other;
-        case Where::data:
-            if (const auto k = listKindOf(top.key)) {
-                kind = *k;
-                return Place::list;
-            }
-            return Place::other;
-        case Where::list:
-            kind = top.kind;
-            return Place::element;
+        BackupScan::List& list = scan.lists[static_cast<size_t>(*kind)];
+        list = BackupScan::List{stateOf(reader.peek())};
+        if (list.state != ValueState::array) {
+            reader.skipValue();
+            continue;
         }
-        return Place::other;
+        list.position = reader.position();
+        reader.beginArray();
+        while (reader.nextElement()) {
+            ++list.count;
+            reader.skipValue();
+        }
     }
+}
 
-    ListSlot& slotOf(RecordKind kind) { return _slots[static_cast<size_t>(kind)]; }
-
-    void resetList(RecordKind kind, ValueState state)
-    {
-        slotOf(kind) = ListSlot{state};
-        if (_records)
-            visitRecordKind(kind, [this]<class T>(std::type_identity<T>) { _records->of<T>().clear(); });
-    }
-
-    template <class Make>
-    bool scalar(Make make, ValueState state = ValueState::other)
-    {
-        if (_skipDepth > 0)
-            return true;
-        if (!_captureStack.empty()) {
-            addToCapture(make());
-            return true;
-        }
-        RecordKind kind{};
-        switch (place(kind)) {
-        case Place::root:
-            _refused = true;   // the top level must be an object
-            return false;
-        case Place::header:
-            _header[_path.back().key] = make();
-            break;
-        case Place::data:
-            resetAllLists();
-            _dataState = state;
-            break;
-        case Place::profile:
-            _profile.reset();
-            break;
-        case Place::list:
-            resetList(kind, state);
-            break;
-        case Place::element:
-            element(kind, false);
-            break;
-        case Place::other:
-            break;
-        }
-        return true;
-    }
-
-    bool start(bool isObject)
-    {
-        if (++_depth > kMaxBackupJsonDepth) {
-            _refused = true;
-            return false;
-        }
-        if (_skipDepth > 0) {
-            ++_skipDepth;
-            return true;
-        }
-        if (!_captureStack.empty()) {
-            Json* container = addToCapture(isObject ? Json::object() : Json::array());
-            if (_flattenCapture) {
-                _skipDepth = 1;   // the profile holds texts only; keep a placeholder
-                return true;
-            }
-            _captureStack.push_back(container);
-            return true;
-        }
-        RecordKind kind{};
-        switch (place(kind)) {
-        case Place::root:
-            if (!isObject) {
-                _refused = true;
-                return false;
-            }
-            _path.push_back(Frame{Where::root});
-            return true;
-        case Place::header:
-            _header[_path.back().key] = isObject ? Json::object() : Json::array();
-            break;
-        case Place::data:
-            resetAllLists();
-            _dataState = isObject ? ValueState::object : ValueState::array;
-            if (isObject) {
-                _path.push_back(Frame{Where::data});
-                return true;
-            }
-            break;
-        case Place::profile:
-            _profile.reset();
-            if (isObject) {
-                beginCapture(Target::profile, kind, true);
-                return true;
-            }
-            break;
-        case Place::list:
-            resetList(kind, isObject ? ValueState::object : ValueState::array);
-            if (!isObject) {
-                _path.push_back(Frame{Where::list, kind});
-                return true;
-            }
-            break;
-        case Place::element:
-            if (element(kind, isObject)) {
-                beginCapture(Target::record, kind, false);
-                return true;
-            }
-            break;
-        case Place::other:
-            break;
-        }
-        _skipDepth = 1;
-        return true;
-    }
-
-    bool end()
-    {
-        --_depth;
-        if (_skipDepth > 0) {
-            --_skipDepth;
-            return true;
-        }
-        if (!_captureStack.empty()) {
-            _captureStack.pop_back();
-            if (_captureStack.empty())
-                finishCapture();
-            return true;
-        }
-        _path.pop_back();
-        return true;
-    }
-
-    // Counts one list element; true when it is to be captured and converted.
-    bool element(RecordKind kind, bool isObject)
-    {
-        ListSlot& slot = slotOf(kind);
-        const qint64 index = slot.count++;
-        if (!_records || slot.error)
-            return false;
-        if (!isObject) {
-            slot.error = "not an object";
-            slot.errorPosition = index + 1;
-            return false;
-        }
-        _captureIndex = index;
-        return true;
-    }
-
-    void resetAllLists()
-    {
-        for (RecordKind kind : kAllRecordKinds)
-            resetList(kind, ValueState::missing);
-    }
-
-    enum class Target { record, profile };
-
-    void beginCapture(Target target, RecordKind kind, bool flatten)
-    {
-        _target = target;
-        _captureKind = kind;
-        _flattenCapture = flatten;
-        _capture = Json::object();
-        _captureStack.push_back(&_capture);
-    }
-
-    Json* addToCapture(Json&& value)
-    {
-        Json* parent = _captureStack.back();
-        if (parent->is_object()) {
-            Json& slot = (*parent)[_captureKey];
-            slot = std::move(value);
-            return &slot;
-        }
-        parent->push_back(std::move(value));
-        return &parent->back();
-    }
-
-    void finishCapture()
-    {
-        if (_target == Target::profile) {
-            _profile = std::move(_capture);
+void scanDocument(BackupJsonReader& reader, BackupScan& scan, Header& header)
+{
+    std::string scratch;
+    if (reader.peek() != BackupJsonReader::Kind::object)
+        refuseAsNotJson();
+    reader.beginObject();
+    std::string_view key;
+    while (reader.nextKey(key, scratch)) {
+        const BackupJsonReader::Kind kind = reader.peek();
+        if (key == "formatVersion") {
+            header.formatVersion.reset();
+            if (kind == BackupJsonReader::Kind::number)
+                header.formatVersion = reader.readNumber();
+            else
+                reader.skipValue();
+        } else if (key == "appVersion") {
+            header.appVersionIsText = kind == BackupJsonReader::Kind::string;
+            header.appVersion.clear();
+            if (header.appVersionIsText)
+                reader.readStringPrefix(header.appVersion, kMaxPreviewAppVersionBytes);
+            else
+                reader.skipValue();
+        } else if (key == "createdAt") {
+            header.createdAtIsText = kind == BackupJsonReader::Kind::string;
+            header.createdAt.clear();
+            if (header.createdAtIsText)
+                header.createdAtLength = reader.readStringPrefix(header.createdAt, kMaxBackupDateTimeTextBytes);
+            else
+                reader.skipValue();
+        } else if (key == "data") {
+            scan.lists = {};
+            header.data = stateOf(kind);
+            if (kind == BackupJsonReader::Kind::object)
+                scanData(reader, scan, scratch);
+            else
+                reader.skipValue();
+        } else if (key == "catteryProfile") {
+            scan.profile.reset();
+            if (kind == BackupJsonReader::Kind::object)
+                scan.profile = reader.position();
+            reader.skipValue();
         } else {
-            const RecordKind kind = _captureKind;
-            try {
-                visitRecordKind(kind, [this]<class T>(std::type_identity<T> type) {
-                    _records->of<T>().append(fromJson(type, _capture));
-                });
-            } catch (const BackupRecordError& e) {
-                slotOf(kind).error = e.what();
-                slotOf(kind).errorPosition = _captureIndex + 1;
-            }
+            reader.skipValue();
         }
-        _capture = Json();
-        _flattenCapture = false;
     }
-
-    RecordLists* _records;
-    bool _refused = false;
-    int _depth = 0;
-    int _skipDepth = 0;
-    std::vector<Frame> _path;
-
-    Json _header = Json::object();
-    ValueState _dataState = ValueState::missing;
-    std::array<ListSlot, 12> _slots = {};
-    std::optional<Json> _profile;
-
-    Target _target = Target::record;
-    RecordKind _captureKind = RecordKind::cats;
-    qint64 _captureIndex = 0;
-    bool _flattenCapture = false;
-    Json _capture;
-    std::vector<Json*> _captureStack;
-    std::string _captureKey;
-};
-
-[[noreturn]] void refuse(const QString& message)
-{
-    throw InvalidBackupFileException(message);
+    reader.finish();
 }
 
-QString listMessage(RecordKind kind)
+template <class T>
+void readList(BackupJsonReader& reader, RecordKind kind, BackupRecordReceiver& receiver, std::string& scratch)
 {
-    return QStringLiteral("Missing or invalid \"%1\" list.").arg(QLatin1String(recordKindKey(kind)));
-}
-
-BackupPreview check(const QByteArray& bytes, BackupSax& sax)
-{
-    if (bytes.size() > kMaxBackupFileBytes)
-        refuse(QStringLiteral("The file is larger than 256 MiB."));
-
-    const char* begin = bytes.constData();
-    const bool parsed = Json::sax_parse(begin, begin + bytes.size(), &sax);
-    if (!parsed || sax.refused())
-        refuse(QStringLiteral("Not valid JSON."));
-
-    const Json& version = sax.header("formatVersion");
-    if (!version.is_number_integer())
-        refuse(QStringLiteral("Missing or invalid formatVersion."));
-    const bool newer = version.is_number_unsigned() ? version.get<std::uint64_t>() > 1 : version.get<std::int64_t>() > 1;
-    if (newer)
-        refuse(QStringLiteral("This backup was created by a newer version of Kestova."));
-
-    const Json& appVersion = sax.header("appVersion");
-    if (!appVersion.is_string())
-        refuse(QStringLiteral("Missing appVersion."));
-
-    const Json& createdAtText = sax.header("createdAt");
-    const std::optional<QDateTime> createdAt =
-        createdAtText.is_string() ? parseBackupDateTime(createdAtText.get_ref<const std::string&>()) : std::nullopt;
-    if (!createdAt)
-        refuse(QStringLiteral("Missing or invalid createdAt."));
-
-    if (sax.dataState() != ValueState::object)
-        refuse(QStringLiteral("Missing data section."));
-
-    qint64 recordCount = 0;
-    for (RecordKind kind : kRequiredLists) {
-        if (sax.slot(kind).state != ValueState::array)
-            refuse(listMessage(kind));
-        recordCount += sax.slot(kind).count;
+    reader.beginArray();
+    qint64 position = 0;
+    const auto refuseRecord = [&](const std::string& why) {
+        refuse(QStringLiteral("Record %1 of the \"%2\" list cannot be read: %3.")
+                   .arg(position)
+                   .arg(QLatin1String(recordKindKey(kind)), QString::fromStdString(why)));
+    };
+    while (reader.nextElement()) {
+        ++position;
+        if (reader.peek() != BackupJsonReader::Kind::object)
+            refuseRecord("not an object");
+        std::optional<T> record;
+        try {
+            record = fromJson(std::type_identity<T>{}, capture(reader, recordShape(kind), scratch));
+        } catch (const BackupRecordError& e) {
+            refuseRecord(e.what());
+        }
+        receiver.receive(std::move(*record));
     }
-
-    const std::string& versionText = appVersion.get_ref<const std::string&>();
-    BackupPreview preview;
-    preview.createdAt = *createdAt;
-    preview.appVersion = QString::fromUtf8(versionText.data(), static_cast<qsizetype>(versionText.size()));
-    preview.recordCount = recordCount;
-    preview.sizeBytes = bytes.size();
-    return preview;
 }
 
 } // namespace
 
-BackupPreview readBackupPreview(const QByteArray& bytes)
+BackupScan scanBackup(const QByteArray& bytes)
 {
-    BackupSax sax(nullptr);
-    return check(bytes, sax);
-}
+    if (bytes.size() > kMaxBackupFileBytes)
+        refuse(QStringLiteral("The file is larger than 256 MiB."));
 
-BackupContents readBackupContents(const QByteArray& bytes)
-{
-    BackupContents contents;
-    BackupSax sax(&contents.records);
-    contents.preview = check(bytes, sax);
-
-    for (RecordKind kind : kRestoreOrder) {
-        const ListSlot& slot = sax.slot(kind);
-        if (!isRequired(kind) && slot.state != ValueState::missing && slot.state != ValueState::null
-            && slot.state != ValueState::array)
-            refuse(listMessage(kind));
-        if (slot.error)
-            refuse(QStringLiteral("Record %1 of the \"%2\" list cannot be read: %3.")
-                       .arg(slot.errorPosition)
-                       .arg(QLatin1String(recordKindKey(kind)), QString::fromStdString(*slot.error)));
+    BackupScan scan;
+    Header header;
+    try {
+        BackupJsonReader reader(bytes.constData(), bytes.constData() + bytes.size(), kMaxBackupJsonDepth);
+        scanDocument(reader, scan, header);
+    } catch (const BackupJsonError&) {
+        refuseAsNotJson();
     }
 
-    if (const std::optional<Json>& profile = sax.profile()) {
+    const std::optional<BackupJsonNumber>& version = header.formatVersion;
+    if (!version || version->type == BackupJsonNumber::Type::floating)
+        refuse(QStringLiteral("Missing or invalid formatVersion."));
+    const bool newer = version->type == BackupJsonNumber::Type::unsignedInteger ? version->unsignedValue > 1
+                                                                                 : version->signedValue > 1;
+    if (newer)
+        refuse(QStringLiteral("This backup was created by a newer version of Kestova."));
+
+    if (!header.appVersionIsText)
+        refuse(QStringLiteral("Missing appVersion."));
+
+    const std::optional<QDateTime> createdAt =
+        header.createdAtIsText && header.createdAtLength <= kMaxBackupDateTimeTextBytes
+            ? parseBackupDateTime(header.createdAt)
+            : std::nullopt;
+    if (!createdAt)
+        refuse(QStringLiteral("Missing or invalid createdAt."));
+
+    if (header.data != ValueState::object)
+        refuse(QStringLiteral("Missing data section."));
+
+    qint64 recordCount = 0;
+    for (RecordKind kind : kRequiredLists) {
+        const BackupScan::List& list = scan.lists[static_cast<size_t>(kind)];
+        if (list.state != ValueState::array)
+            refuse(listMessage(kind));
+        recordCount += list.count;
+    }
+
+    scan.preview.createdAt = *createdAt;
+    scan.preview.appVersion = QString::fromUtf8(header.appVersion.data(), static_cast<qsizetype>(header.appVersion.size()));
+    scan.preview.recordCount = recordCount;
+    scan.preview.sizeBytes = bytes.size();
+    return scan;
+}
+
+BackupPreview readBackupPreview(const QByteArray& bytes)
+{
+    return scanBackup(bytes).preview;
+}
+
+std::optional<CatteryProfile> readBackupRecords(const QByteArray& bytes, const BackupScan& scan,
+                                               BackupRecordReceiver& receiver)
+{
+    std::string scratch;
+    BackupJsonReader reader(bytes.constData(), bytes.constData() + bytes.size(), kMaxBackupJsonDepth);
+    try {
+        for (RecordKind kind : kRestoreOrder) {
+            const BackupScan::List& list = scan.lists[static_cast<size_t>(kind)];
+            if (!isRequired(kind) && list.state != ValueState::missing && list.state != ValueState::null
+                && list.state != ValueState::array)
+                refuse(listMessage(kind));
+            if (list.state != ValueState::array)
+                continue;
+            reader.seek(list.position);
+            visitRecordKind(kind, [&]<class T>(std::type_identity<T>) { readList<T>(reader, kind, receiver, scratch); });
+        }
+        if (!scan.profile)
+            return std::nullopt;
+        reader.seek(*scan.profile);
+        const Json profile = capture(reader, profileShape(), scratch);
         try {
-            contents.catteryProfile = CatteryProfile::fromJson(*profile);
+            return CatteryProfile::fromJson(profile);
         } catch (const nlohmann::json::exception&) {
             refuse(QStringLiteral("Invalid catteryProfile."));
         }
+    } catch (const BackupJsonError&) {
+        refuseAsNotJson();   // the bytes changed since they were scanned
     }
-    return contents;
 }

@@ -16,6 +16,7 @@
 #include "services/backup/backup_document_reader.h"
 #include "services/backup/backup_document_writer.h"
 #include "services/backup/cattery_profile_access.h"
+#include "services/backup/cattery_profile_not_restored_error.h"
 #include "services/backup/data_operation_busy_error.h"
 #include "services/backup/first_emission.h"
 #include "services/backup/record_batch_store.h"
@@ -79,9 +80,50 @@ std::exception_ptr busy()
     return std::make_exception_ptr(DataOperationBusyError());
 }
 
-struct RestorePlan {
-    std::shared_ptr<const RecordWriteBatch> batch;
-    std::optional<CatteryProfile> catteryProfile;
+// Records of a restore handed to the store in batches of at most kRecordsPerBatch, so
+// that what is held at once is one batch, not the file.
+class BatchingReceiver : public BackupRecordReceiver {
+public:
+    static constexpr int kRecordsPerBatch = 500;
+
+    BatchingReceiver(const RecordBatchStore::BatchWriter& write, RecordWriteBatch first)
+        : _write(write), _batch(std::move(first))
+    {
+    }
+
+    void receive(Cat&& record) override { add(std::move(record)); }
+    void receive(HealthRecord&& record) override { add(std::move(record)); }
+    void receive(GeneticTest&& record) override { add(std::move(record)); }
+    void receive(BreedingRecord&& record) override { add(std::move(record)); }
+    void receive(Litter&& record) override { add(std::move(record)); }
+    void receive(Kitten&& record) override { add(std::move(record)); }
+    void receive(Buyer&& record) override { add(std::move(record)); }
+    void receive(Payment&& record) override { add(std::move(record)); }
+    void receive(Expense&& record) override { add(std::move(record)); }
+    void receive(Task&& record) override { add(std::move(record)); }
+    void receive(Contract&& record) override { add(std::move(record)); }
+    void receive(CatDocument&& record) override { add(std::move(record)); }
+
+    void flush()
+    {
+        if (!_batch.isEmpty())
+            _write(_batch);
+        _batch = RecordWriteBatch();
+        _count = 0;
+    }
+
+private:
+    template <class T>
+    void add(T&& record)
+    {
+        _batch.upsert(std::move(record));
+        if (++_count >= kRecordsPerBatch)
+            flush();
+    }
+
+    const RecordBatchStore::BatchWriter& _write;
+    RecordWriteBatch _batch;
+    int _count = 0;
 };
 
 } // namespace
@@ -142,23 +184,41 @@ QFuture<void> BackupService::restore(const QByteArray& bytes)
     RecordBatchStore& store = _store;
     CatteryProfileAccess& profile = _catteryProfile;
 
-    // Every record is read before the store is touched.
-    QFuture<std::shared_ptr<RestorePlan>> planned = runOnWorker([bytes] {
-        BackupContents contents = readBackupContents(bytes);
-        auto batch = std::make_shared<RecordWriteBatch>();
-        _clearAllInDependencyOrder(*batch);
-        for (RecordKind kind : kWriteOrder)
-            visitRecordKind(kind, [&]<class T>(std::type_identity<T>) {
-                batch->upsertAll(std::move(contents.records.of<T>()));
-            });
-        return std::make_shared<RestorePlan>(RestorePlan{std::move(batch), std::move(contents.catteryProfile)});
-    });
+    // The file's checks before the store is touched; its records are then read, converted
+    // and written batch by batch inside the one job, which an unreadable record rolls back.
+    QFuture<std::shared_ptr<const BackupScan>> scanned =
+        runOnWorker([bytes] { return std::make_shared<const BackupScan>(scanBackup(bytes)); });
 
-    whenFinished(planned, operation, [operation, &store, &profile](std::shared_ptr<RestorePlan> plan) {
-        whenFinished(store.apply(plan->batch), operation, [operation, &profile, plan] {
-            // The profile follows the records only once they are kept.
-            whenFinished(profile.restoreFromBackup(plan->catteryProfile), operation,
-                         [operation] { operation->succeed(); });
+    whenFinished(scanned, operation, [operation, &store, &profile, bytes](std::shared_ptr<const BackupScan> scan) {
+        auto restoredProfile = std::make_shared<std::optional<CatteryProfile>>();
+        QFuture<void> written = store.applyProduced([bytes, scan, restoredProfile](const RecordBatchStore::BatchWriter& write) {
+            RecordWriteBatch clearing;
+            _clearAllInDependencyOrder(clearing);
+            BatchingReceiver receiver(write, std::move(clearing));
+            *restoredProfile = readBackupRecords(bytes, *scan, receiver);
+            receiver.flush();
+        });
+        whenFinished(written, operation, [operation, &profile, restoredProfile] {
+            // The profile follows the records only once they are kept; when it cannot be
+            // stored, the records stay restored and the failure says so.
+            const auto notRestored = [operation] {
+                operation->fail(std::make_exception_ptr(CatteryProfileNotRestoredError(std::current_exception())));
+            };
+            QFuture<void> stored;
+            try {
+                stored = profile.restoreFromBackup(*restoredProfile);
+            } catch (...) {
+                notRestored();
+                return;
+            }
+            stored.then(QCoreApplication::instance(), [operation, notRestored](QFuture<void> done) {
+                try {
+                    done.waitForFinished();
+                    operation->succeed();
+                } catch (...) {
+                    notRestored();
+                }
+            });
         });
     });
     return operation->future();

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 QFuture<QByteArray> readBackupFile(const QString& path)
 {
     return runOnWorker([path] {
@@ -19,8 +21,15 @@ QFuture<QByteArray> readBackupFile(const QString& path)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw InvalidBackupFileException(QStringLiteral("The file cannot be read."));
-        // The file may have grown since it was measured.
-        QByteArray bytes = file.read(kMaxBackupFileBytes + 1);
+        // Read by the size it has now; it may have grown since it was measured, so what
+        // follows is read on in small pieces, never past the cap.
+        QByteArray bytes = file.read(std::min(file.size(), kMaxBackupFileBytes + 1));
+        while (file.error() == QFileDevice::NoError && bytes.size() <= kMaxBackupFileBytes) {
+            const QByteArray more = file.read(std::min<qint64>(64 * 1024, kMaxBackupFileBytes + 1 - bytes.size()));
+            if (more.isEmpty())
+                break;
+            bytes += more;
+        }
         if (file.error() != QFileDevice::NoError)
             throw InvalidBackupFileException(QStringLiteral("The file cannot be read."));
         if (bytes.size() > kMaxBackupFileBytes)

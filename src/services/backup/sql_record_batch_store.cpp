@@ -58,32 +58,46 @@ SqlRecordBatchStore::SqlRecordBatchStore(std::shared_ptr<AppDatabase> database)
 
 SqlRecordBatchStore::~SqlRecordBatchStore() = default;
 
+namespace {
+
+// Statements are built one at a time, so a large batch never holds them all at once.
+void runSteps(const SqlRecordBatchStore::Statements& statements, SqlSession& session, const RecordWriteBatch& batch)
+{
+    for (const RecordWriteBatch::Step& step : batch.steps()) {
+        visitRecordKind(step.kind, [&]<class T>(std::type_identity<T> type) {
+            const auto& repository = statements.of(type);
+            switch (step.action) {
+            case RecordWriteBatch::Action::clearAll:
+                session.execute(repository.clearAllStatement());
+                break;
+            case RecordWriteBatch::Action::remove:
+                if constexpr (requires { repository.removeStatement(step.id); })
+                    session.execute(repository.removeStatement(step.id));
+                else
+                    throw std::logic_error("this kind of record is not removed by id");
+                break;
+            case RecordWriteBatch::Action::upsert: {
+                const QList<T>& records = batch.template records<T>();
+                for (qsizetype i = step.first; i < step.first + step.count; ++i)
+                    session.execute(repository.upsertStatement(records.at(i)));
+                break;
+            }
+            }
+        });
+    }
+}
+
+} // namespace
+
 QFuture<void> SqlRecordBatchStore::apply(std::shared_ptr<const RecordWriteBatch> batch)
 {
-    // Statements are built one at a time inside the job, so a large batch never holds
-    // them all at once.
-    return _database->transaction([statements = _statements, batch](SqlSession& session) {
-        for (const RecordWriteBatch::Step& step : batch->steps()) {
-            visitRecordKind(step.kind, [&]<class T>(std::type_identity<T> type) {
-                const auto& repository = statements->of(type);
-                switch (step.action) {
-                case RecordWriteBatch::Action::clearAll:
-                    session.execute(repository.clearAllStatement());
-                    break;
-                case RecordWriteBatch::Action::remove:
-                    if constexpr (requires { repository.removeStatement(step.id); })
-                        session.execute(repository.removeStatement(step.id));
-                    else
-                        throw std::logic_error("this kind of record is not removed by id");
-                    break;
-                case RecordWriteBatch::Action::upsert: {
-                    const QList<T>& records = batch->template records<T>();
-                    for (qsizetype i = step.first; i < step.first + step.count; ++i)
-                        session.execute(repository.upsertStatement(records.at(i)));
-                    break;
-                }
-                }
-            });
-        }
+    return _database->transaction(
+        [statements = _statements, batch](SqlSession& session) { runSteps(*statements, session, *batch); });
+}
+
+QFuture<void> SqlRecordBatchStore::applyProduced(std::function<void(const BatchWriter&)> produce)
+{
+    return _database->transaction([statements = _statements, produce = std::move(produce)](SqlSession& session) {
+        produce([&](const RecordWriteBatch& batch) { runSteps(*statements, session, batch); });
     });
 }

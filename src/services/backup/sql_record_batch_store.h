@@ -15,9 +15,12 @@ public:
     ~SqlRecordBatchStore() override;
 
     QFuture<void> apply(std::shared_ptr<const RecordWriteBatch> batch) override;
+    QFuture<void> applyProduced(std::function<void(const BatchWriter&)> produce) override;
+
+    // The statement builders of the twelve kinds.
+    struct Statements;
 
 private:
-    struct Statements;
     std::shared_ptr<AppDatabase> _database;
     std::shared_ptr<const Statements> _statements;
 };

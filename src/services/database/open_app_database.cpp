@@ -1,7 +1,8 @@
 #include "services/database/open_app_database.h"
 
+#include "services/platform/app_folders.h"
+
 #include <QDir>
-#include <QStandardPaths>
 
 std::shared_ptr<AppDatabase> openAppDatabase(AppDatabaseOptions options)
 {
@@ -10,7 +11,7 @@ std::shared_ptr<AppDatabase> openAppDatabase(AppDatabaseOptions options)
         connection.filePath = [path = *options.filePath]() -> std::optional<QString> { return path; };
     } else {
         connection.filePath = []() -> std::optional<QString> {
-            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            const QString documents = documentsFolder();
             if (documents.isEmpty())
                 return std::nullopt;
             return QDir::toNativeSeparators(QDir(documents).filePath(QStringLiteral("kestova.sqlite")));

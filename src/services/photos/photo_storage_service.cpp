@@ -5,13 +5,13 @@
 #include "services/backup/run_on_worker.h"
 #include "services/backup/when_finished.h"
 #include "services/photos/photo_storage_error.h"
+#include "services/platform/app_folders.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QStandardPaths>
 #include <QUuid>
 
 namespace {
@@ -117,7 +117,7 @@ PhotoStorageService::PhotoStorageService(CatRepository& cats, QString photosDire
 
 QString PhotoStorageService::defaultPhotosDirectory()
 {
-    const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString support = applicationSupportFolder();
     if (support.isEmpty())
         return {};
     return QDir(support).filePath(QStringLiteral("photos"));

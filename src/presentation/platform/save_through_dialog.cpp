@@ -1,0 +1,42 @@
+#include "presentation/platform/save_through_dialog.h"
+
+#include "core/platform/platform_service_error.h"
+#include "l10n/app_localizations.h"
+#include "presentation/platform/platform_error_text.h"
+#include "services/backup/async_operation.h"
+#include "services/backup/run_on_worker.h"
+#include "services/backup/when_finished.h"
+#include "services/platform/local_file_io.h"
+
+#include <stdexcept>
+
+QFuture<std::optional<QString>> saveThroughDialog(const FileDialogRunner& runner, QWidget* parent,
+                                                  const FileDialogRequest& request, const QByteArray& bytes,
+                                                  std::shared_ptr<const AppLocalizations> texts)
+{
+    auto operation = AsyncOperation<std::optional<QString>>::start();
+    whenFinished(runner(parent, request), operation, [operation, texts, bytes](std::optional<QString> path) {
+        if (!path) {
+            operation->succeed(std::optional<QString>());
+            return;
+        }
+        const QString target = *path;
+        whenFinished(runOnWorker([target, bytes, texts] {
+                         try {
+                             writeFileAtomically(target, bytes);
+                         } catch (const LocalFileError& error) {
+                             throw PlatformServiceError(localFileErrorText(*texts, error, target));
+                         }
+                     }),
+                     operation, [operation, target] { operation->succeed(std::optional<QString>(target)); });
+    });
+    return operation->future();
+}
+
+std::shared_ptr<const AppLocalizations> currentCatalog()
+{
+    auto texts = AppLocalizations::current();
+    if (!texts)
+        throw std::logic_error("No text catalog is set.");
+    return texts;
+}

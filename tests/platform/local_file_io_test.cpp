@@ -1,0 +1,173 @@
+#include "services/platform/local_file_io.h"
+
+#include "support/wait_until.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How a read ended: it blocked (did not finish in time), gave bytes, or failed for a reason.
+struct ReadOutcome {
+    bool finished = false;
+    std::optional<LocalFileError::Reason> reason;
+    QByteArray bytes;
+};
+
+ReadOutcome readOutcome(const QString& path, qint64 cap)
+{
+    ReadOutcome outcome;
+    QFuture<QByteArray> future = readLocalFile(path, cap);
+    outcome.finished = waitUntil([&] { return future.isFinished(); }, 3000);
+    if (!outcome.finished)
+        return outcome;
+    try {
+        outcome.bytes = future.result();
+    } catch (const LocalFileError& error) {
+        outcome.reason = error.reason();
+    }
+    return outcome;
+}
+
+}  // namespace
+
+TEST(ReadLocalFile, ReadsOnlyRegularFilesUnderTheCapWithoutBlocking)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString regular = dir.filePath(u"backup.json"_qs);
+    writeFile(regular, "{\"formatVersion\":1}");
+    const QString atCap = dir.filePath(u"ten.json"_qs);
+    writeFile(atCap, "0123456789");
+    const QString overCap = dir.filePath(u"eleven.json"_qs);
+    writeFile(overCap, "0123456789A");
+    const QString fifo = dir.filePath(u"pipe.json"_qs);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(u"folder.json"_qs);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString linkToFifo = dir.filePath(u"link.json"_qs);
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+
+    using Reason = LocalFileError::Reason;
+    struct Case {
+        QString path;
+        qint64 cap;
+        std::optional<Reason> reason;
+    };
+    const QList<Case> cases = {
+        {regular, 1024, std::nullopt},
+        {atCap, 10, std::nullopt},
+        {overCap, 10, Reason::tooLarge},
+        {fifo, 1024, Reason::notRegularFile},
+        {linkToFifo, 1024, Reason::notRegularFile},
+        {folder, 1024, Reason::notRegularFile},
+        {dir.filePath(u"missing.json"_qs), 1024, Reason::notRegularFile},
+        {u"/dev/zero"_qs, 1024, Reason::notRegularFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const ReadOutcome outcome = readOutcome(c.path, c.cap);
+        ASSERT_TRUE(outcome.finished) << "the read blocked";
+        EXPECT_EQ(outcome.reason, c.reason);
+        if (!c.reason) {
+            EXPECT_EQ(outcome.bytes, readFile(c.path));
+        }
+    }
+}
+
+TEST(WriteFileAtomically, ReplacesWholeOrLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"kestova-backup.json"_qs);
+    writeFileAtomically(path, "first");
+    EXPECT_EQ(readFile(path), "first");
+    writeFileAtomically(path, "second, longer");
+    EXPECT_EQ(readFile(path), "second, longer");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"kestova-backup.json"_qs});
+}
+
+TEST(WriteFileAtomically, AFailedWriteKeepsTheExistingFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString locked = dir.filePath(u"locked"_qs);
+    ASSERT_TRUE(QDir().mkpath(locked));
+    const QString path = QDir(locked).filePath(u"contract.pdf"_qs);
+    writeFile(path, "old contract");
+    ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0500), 0);
+    EXPECT_THROW(writeFileAtomically(path, "new contract"), LocalFileError);
+    chmod(QFile::encodeName(locked).constData(), 0700);
+    EXPECT_EQ(readFile(path), "old contract");
+}
+
+TEST(WriteFileAtomically, ADiskThatTakesNoMoreKeepsTheExistingFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"contract.pdf"_qs);
+    writeFile(path, "old contract");
+
+    // Files may grow to 16 bytes only, as on a full disk; root is held to it too.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool threw = false;
+    try {
+        writeFileAtomically(path, QByteArray(4096, 'n'));
+    } catch (const LocalFileError& error) {
+        threw = error.reason() == LocalFileError::Reason::unwritable;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(readFile(path), "old contract");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"contract.pdf"_qs});
+}
+
+TEST(WriteFileAtomically, APathThatCannotBeMadeFailsAndCreatesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString notAFolder = dir.filePath(u"plain-file"_qs);
+    writeFile(notAFolder, "x");
+    const QList<QString> paths = {QDir(notAFolder).filePath(u"inside.json"_qs),
+                                  dir.filePath(u"no/such/folder/backup.json"_qs)};
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            writeFileAtomically(path, "bytes");
+            ADD_FAILURE() << "the write succeeded";
+        } catch (const LocalFileError& error) {
+            EXPECT_EQ(error.reason(), LocalFileError::Reason::unwritable);
+        }
+    }
+    EXPECT_EQ(readFile(notAFolder), "x");
+}
