@@ -8,11 +8,16 @@
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/drop_down.h"
+#include "services/database/open_app_database.h"
+#include "services/database/sql_cat_repository.h"
+#include "services/database/sql_genetic_test_repository.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -309,5 +314,52 @@ TEST_F(Compatibility, Screens)
                   [](QWidget* w) {
                       auto* s = static_cast<BreedingCompatibilityScreen*>(w);
                       return s->shownData().has_value() && s->notices()->isSettled();
+                  });
+}
+
+TEST_F(Compatibility, FullSiblingsFromARealDatabaseFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::shared_ptr<AppDatabase> db = openAppDatabase({.filePath = folder.filePath(u"kestova.sqlite"_qs)});
+    SqlCatRepository sqlCats{db};
+    SqlGeneticTestRepository sqlTests{db};
+    for (const Cat& cat : fullSiblings()) {
+        QFuture<void> written = sqlCats.upsert(cat);
+        ASSERT_TRUE(waitUntil([&] { return written.isFinished(); }, 10000));
+    }
+    context.data.catRepository = &sqlCats;
+    context.data.geneticTestRepository = &sqlTests;
+    auto screen = open(u"brother"_qs, u"sister"_qs);
+    ASSERT_TRUE(waitUntil([&] { return hasResults(*screen); }, 10000));
+    EXPECT_EQ(screen->resultCards()[0]->value(), u"25.00%"_qs);
+    EXPECT_EQ(screen->resultCards()[1]->value(), u"50.00%"_qs);
+    screen.reset();
+    context.data.catRepository = &cats;
+    context.data.geneticTestRepository = &tests;
+}
+
+TEST_F(Compatibility, TheRiskSectionAtTheEndOfThePage)
+{
+    QList<Cat> family = fullSiblings();
+    cats.setRecords(family);
+    tests.setRecords({geneTest(u"t1"_qs, u"brother"_qs, u"PRA"_qs, u"Progressive retinal atrophy"_qs,
+                               GeneticInheritancePattern::xLinkedRecessive, GeneticResultStatus::clear),
+                      geneTest(u"t2"_qs, u"sister"_qs, u"pra"_qs, u"Progressive retinal atrophy"_qs,
+                               GeneticInheritancePattern::xLinkedRecessive, GeneticResultStatus::carrier),
+                      geneTest(u"t3"_qs, u"brother"_qs, u"PKD1"_qs, u"Polycystic kidney disease"_qs,
+                               GeneticInheritancePattern::autosomalDominant, GeneticResultStatus::clear),
+                      geneTest(u"t4"_qs, u"sister"_qs, u"PKD1"_qs, u"Polycystic kidney disease"_qs,
+                               GeneticInheritancePattern::autosomalDominant, GeneticResultStatus::clear)});
+    renderScreens(u"breeding_compatibility_end"_qs,
+                  [&] { return std::make_unique<BreedingCompatibilityScreen>(context, u"brother"_qs, u"sister"_qs); },
+                  [](QWidget* w) {
+                      auto* s = static_cast<BreedingCompatibilityScreen*>(w);
+                      if (!s->shownData() || !s->notices()->isSettled())
+                          return false;
+                      QCoreApplication::processEvents();
+                      for (QScrollArea* area : s->findChildren<QScrollArea*>())
+                          area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+                      return true;
                   });
 }

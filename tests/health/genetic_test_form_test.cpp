@@ -10,6 +10,11 @@
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
+#include "services/database/open_app_database.h"
+#include "services/database/sql_cat_repository.h"
+#include "services/database/sql_genetic_test_repository.h"
+
+#include <QTemporaryDir>
 
 #include <QPushButton>
 #include <QToolButton>
@@ -169,4 +174,37 @@ TEST_F(GeneticTestForm, Screens)
     renderScreens(
         u"genetic_test_form"_qs, [&] { return std::make_unique<GeneticTestFormScreen>(context, u"aria"_qs, u"t-1"_qs); },
         [](QWidget* w) { return !static_cast<GeneticTestFormScreen*>(w)->isLoading(); });
+}
+
+TEST_F(GeneticTestForm, SavesIntoARealDatabaseFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::shared_ptr<AppDatabase> db = openAppDatabase({.filePath = folder.filePath(u"kestova.sqlite"_qs)});
+    SqlCatRepository sqlCats{db};
+    SqlGeneticTestRepository sqlTests{db};
+    QFuture<void> written = sqlCats.upsert(cat());
+    ASSERT_TRUE(waitUntil([&] { return written.isFinished(); }, 10000));
+    context.data.catRepository = &sqlCats;
+    context.data.geneticTestRepository = &sqlTests;
+    router.push(AppRoutes::catDetail(u"aria"_qs));
+    auto screen = std::make_unique<GeneticTestFormScreen>(context, u"aria"_qs, std::nullopt);
+    screen->show();
+    ASSERT_TRUE(waitUntil([&] { return !screen->isLoading(); }, 10000));
+    screen->geneNameField()->setText(u"MYBPC3"_qs);
+    screen->traitField()->setText(u"Hypertrophic cardiomyopathy"_qs);
+    screen->resultField()->setValue(u"carrier"_qs);
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return router.stack().size() == 1; }, 10000));
+    std::optional<QList<GeneticTest>> rows;
+    Subscription s = sqlTests.watchForCat(u"aria"_qs).listen(screen.get(), [&](const QList<GeneticTest>& list) { rows = list; });
+    ASSERT_TRUE(waitUntil([&] { return rows.has_value(); }, 10000));
+    ASSERT_EQ(rows->size(), 1);
+    EXPECT_EQ(rows->first().geneName, u"MYBPC3"_qs);
+    EXPECT_EQ(rows->first().result, GeneticResultStatus::carrier);
+    EXPECT_EQ(rows->first().testDate, std::nullopt);
+    s.cancel();
+    screen.reset();
+    context.data.catRepository = &cats;
+    context.data.geneticTestRepository = &tests;
 }
