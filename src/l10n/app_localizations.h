@@ -463,6 +463,9 @@ public:
     virtual QString healthFormDurationDays() const = 0;
     virtual QString healthFormWeightKg() const = 0;
     virtual QString healthFormNotes() const = 0;
+    virtual QString healthFormDurationUnreadable() const = 0;
+    virtual QString healthFormWeightUnreadable() const = 0;
+    virtual QString healthFormWriteFailed() const = 0;
     virtual QString healthTypeVeterinaryVisit() const = 0;
     virtual QString healthTypeVaccination() const = 0;
     virtual QString healthTypeDeworming() const = 0;
@@ -553,6 +556,7 @@ public:
     virtual QString compatibilityGeneticRiskLabel() const = 0;
     virtual QString compatibilityNoSharedGeneticTests() const = 0;
     virtual QString compatibilityExportPdf() const = 0;
+    virtual QString compatibilityExportFailed() const = 0;
     virtual QString compatibilityGeneratedOn(const QString& date) const = 0;
     virtual QString breedTestsEntryTitle() const = 0;
     virtual QString breedTestsEntryBody() const = 0;

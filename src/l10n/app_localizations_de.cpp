@@ -1226,6 +1226,12 @@ QString AppLocalizationsDe::healthFormWeightKg() const { return u"Gewicht (kg)"_
 
 QString AppLocalizationsDe::healthFormNotes() const { return u"Notizen"_s; }
 
+QString AppLocalizationsDe::healthFormDurationUnreadable() const { return u"Geben Sie ganze Tage ein, zum Beispiel 7."_s; }
+
+QString AppLocalizationsDe::healthFormWeightUnreadable() const { return u"Geben Sie das Gewicht in Kilogramm mit Punkt ein, zum Beispiel 4.2."_s; }
+
+QString AppLocalizationsDe::healthFormWriteFailed() const { return u"Die Änderung konnte nicht gespeichert werden. Es wurde nichts geändert."_s; }
+
 QString AppLocalizationsDe::healthTypeVeterinaryVisit() const { return u"Tierarztbesuch"_s; }
 
 QString AppLocalizationsDe::healthTypeVaccination() const { return u"Impfung"_s; }
@@ -1467,6 +1473,8 @@ QString AppLocalizationsDe::compatibilityNoSharedGeneticTests() const
 }
 
 QString AppLocalizationsDe::compatibilityExportPdf() const { return u"PDF-Bericht exportieren"_s; }
+
+QString AppLocalizationsDe::compatibilityExportFailed() const { return u"Der Bericht konnte nicht erstellt werden."_s; }
 
 QString AppLocalizationsDe::compatibilityGeneratedOn(const QString& date) const
 {

@@ -1154,6 +1154,12 @@ QString AppLocalizationsEn::healthFormWeightKg() const { return u"Weight (kg)"_s
 
 QString AppLocalizationsEn::healthFormNotes() const { return u"Notes"_s; }
 
+QString AppLocalizationsEn::healthFormDurationUnreadable() const { return u"Enter whole days, such as 7."_s; }
+
+QString AppLocalizationsEn::healthFormWeightUnreadable() const { return u"Enter the weight in kilograms with a point, such as 4.2."_s; }
+
+QString AppLocalizationsEn::healthFormWriteFailed() const { return u"The change could not be stored. Nothing was changed."_s; }
+
 QString AppLocalizationsEn::healthTypeVeterinaryVisit() const { return u"Veterinary visit"_s; }
 
 QString AppLocalizationsEn::healthTypeVaccination() const { return u"Vaccination"_s; }
@@ -1389,6 +1395,8 @@ QString AppLocalizationsEn::compatibilityNoSharedGeneticTests() const
 }
 
 QString AppLocalizationsEn::compatibilityExportPdf() const { return u"Export PDF report"_s; }
+
+QString AppLocalizationsEn::compatibilityExportFailed() const { return u"The report could not be created."_s; }
 
 QString AppLocalizationsEn::compatibilityGeneratedOn(const QString& date) const
 {

@@ -1212,6 +1212,12 @@ QString AppLocalizationsEs::healthFormWeightKg() const { return u"Peso (kg)"_s; 
 
 QString AppLocalizationsEs::healthFormNotes() const { return u"Notas"_s; }
 
+QString AppLocalizationsEs::healthFormDurationUnreadable() const { return u"Introduce días enteros, por ejemplo 7."_s; }
+
+QString AppLocalizationsEs::healthFormWeightUnreadable() const { return u"Introduce el peso en kilogramos con punto decimal, por ejemplo 4.2."_s; }
+
+QString AppLocalizationsEs::healthFormWriteFailed() const { return u"No se pudo guardar el cambio. No se ha modificado nada."_s; }
+
 QString AppLocalizationsEs::healthTypeVeterinaryVisit() const { return u"Visita veterinaria"_s; }
 
 QString AppLocalizationsEs::healthTypeVaccination() const { return u"Vacunación"_s; }
@@ -1453,6 +1459,8 @@ QString AppLocalizationsEs::compatibilityNoSharedGeneticTests() const
 }
 
 QString AppLocalizationsEs::compatibilityExportPdf() const { return u"Exportar informe en PDF"_s; }
+
+QString AppLocalizationsEs::compatibilityExportFailed() const { return u"No se pudo crear el informe."_s; }
 
 QString AppLocalizationsEs::compatibilityGeneratedOn(const QString& date) const
 {

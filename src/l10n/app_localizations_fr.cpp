@@ -1217,6 +1217,12 @@ QString AppLocalizationsFr::healthFormWeightKg() const { return u"Poids (kg)"_s;
 
 QString AppLocalizationsFr::healthFormNotes() const { return u"Notes"_s; }
 
+QString AppLocalizationsFr::healthFormDurationUnreadable() const { return u"Saisissez un nombre entier de jours, par exemple 7."_s; }
+
+QString AppLocalizationsFr::healthFormWeightUnreadable() const { return u"Saisissez le poids en kilogrammes avec un point, par exemple 4.2."_s; }
+
+QString AppLocalizationsFr::healthFormWriteFailed() const { return u"La modification n'a pas pu être enregistrée. Rien n’a été changé."_s; }
+
 QString AppLocalizationsFr::healthTypeVeterinaryVisit() const { return u"Visite vétérinaire"_s; }
 
 QString AppLocalizationsFr::healthTypeVaccination() const { return u"Vaccination"_s; }
@@ -1458,6 +1464,8 @@ QString AppLocalizationsFr::compatibilityNoSharedGeneticTests() const
 }
 
 QString AppLocalizationsFr::compatibilityExportPdf() const { return u"Exporter le rapport PDF"_s; }
+
+QString AppLocalizationsFr::compatibilityExportFailed() const { return u"Le rapport n'a pas pu être créé."_s; }
 
 QString AppLocalizationsFr::compatibilityGeneratedOn(const QString& date) const
 {

@@ -1227,6 +1227,12 @@ QString AppLocalizationsIt::healthFormWeightKg() const { return u"Peso (kg)"_s; 
 
 QString AppLocalizationsIt::healthFormNotes() const { return u"Note"_s; }
 
+QString AppLocalizationsIt::healthFormDurationUnreadable() const { return u"Inserisci giorni interi, ad esempio 7."_s; }
+
+QString AppLocalizationsIt::healthFormWeightUnreadable() const { return u"Inserisci il peso in chilogrammi con il punto, ad esempio 4.2."_s; }
+
+QString AppLocalizationsIt::healthFormWriteFailed() const { return u"Non è stato possibile salvare la modifica. Non è cambiato nulla."_s; }
+
 QString AppLocalizationsIt::healthTypeVeterinaryVisit() const { return u"Visita veterinaria"_s; }
 
 QString AppLocalizationsIt::healthTypeVaccination() const { return u"Vaccinazione"_s; }
@@ -1471,6 +1477,8 @@ QString AppLocalizationsIt::compatibilityNoSharedGeneticTests() const
 }
 
 QString AppLocalizationsIt::compatibilityExportPdf() const { return u"Esporta rapporto PDF"_s; }
+
+QString AppLocalizationsIt::compatibilityExportFailed() const { return u"Non è stato possibile creare il rapporto."_s; }
 
 QString AppLocalizationsIt::compatibilityGeneratedOn(const QString& date) const
 {

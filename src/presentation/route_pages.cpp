@@ -15,6 +15,13 @@
 #include "presentation/education/education_screen.h"
 #include "presentation/legal/legal_document_screen.h"
 #include "presentation/legal/legal_screen.h"
+#include "presentation/genetics/breed_recommended_tests_screen.h"
+#include "presentation/genetics/breeding_compatibility_screen.h"
+#include "presentation/genetics/genetic_test_form_screen.h"
+#include "presentation/genetics/inheritance_calculator_screen.h"
+#include "presentation/health/health_record_form_screen.h"
+#include "presentation/health/health_screen.h"
+#include "presentation/health/vet_records_screen.h"
 #include "presentation/settings/about_screen.h"
 #include "presentation/settings/cattery_profile_screen.h"
 #include "presentation/settings/data_screen.h"
@@ -89,6 +96,18 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::notFound:
         return new NotFoundPage(context, match.location);
     case RouteId::cats: return new CatsScreen(context);
+    case RouteId::health: return new HealthScreen(context);
+    case RouteId::vetRecords: return new VetRecordsScreen(context);
+    case RouteId::catHealthNew: return new HealthRecordFormScreen(context, match.param(u"catId"_qs), std::nullopt);
+    case RouteId::catHealthEdit:
+        return new HealthRecordFormScreen(context, match.param(u"catId"_qs), match.param(u"healthId"_qs));
+    case RouteId::geneticsCalculator: return new InheritanceCalculatorScreen(context);
+    case RouteId::breedRecommendedTests: return new BreedRecommendedTestsScreen(context, match.param(u"breedId"_qs));
+    case RouteId::geneticsCompatibility:
+        return new BreedingCompatibilityScreen(context, match.queryParam(u"sireId"_qs), match.queryParam(u"damId"_qs));
+    case RouteId::catGeneticsNew: return new GeneticTestFormScreen(context, match.param(u"catId"_qs), std::nullopt);
+    case RouteId::catGeneticsEdit:
+        return new GeneticTestFormScreen(context, match.param(u"catId"_qs), match.param(u"geneticTestId"_qs));
     case RouteId::breeding: return new BreedingScreen(context);
     case RouteId::pregnancy: return new PregnancyScreen(context);
     case RouteId::breedingNew: return new BreedingRecordFormScreen(context, std::nullopt);
