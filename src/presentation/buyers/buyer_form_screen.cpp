@@ -55,6 +55,14 @@ QFrame* divider()
     return line;
 }
 
+// A card for a row of a section, lined up with the fields above it.
+Card* rowCard()
+{
+    auto* card = new Card(nullptr, 0);
+    card->setStyleSheet(u"QFrame[role=\"card\"] { margin: 4px 0px; }"_qs);
+    return card;
+}
+
 void clearRows(QVBoxLayout* rows)
 {
     while (QLayoutItem* item = rows->takeAt(0)) {
@@ -230,7 +238,7 @@ void BuyerFormScreen::_showKittens()
     for (const Kitten& kitten : std::as_const(_kittens)) {
         if (!_loaded || kitten.buyerId != _loaded->id)
             continue;
-        auto* card = new Card(nullptr, 0);
+        auto* card = rowCard();
         auto* tile = new ListTile;
         tile->setLeadingGlyph(kKittenFaceGlyph);
         tile->setTitle(UiText::plain(kitten.identifier));
@@ -247,7 +255,7 @@ void BuyerFormScreen::_showPayments()
     const QString currency = _context.settings ? _context.settings->currencyCode() : u"USD"_qs;
     const L& l = L::of(this);
     for (const Payment& payment : std::as_const(_payments)) {
-        auto* card = new Card(nullptr, 0);
+        auto* card = rowCard();
         auto* tile = new ListTile;
         tile->setLeadingGlyph(u"payments"_qs);
         tile->setTitle(UiText::plain(formatCurrency(currency, payment.amount)));

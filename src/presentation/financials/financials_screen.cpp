@@ -45,13 +45,15 @@ FinancialsScreen::FinancialsScreen(AppContext& context, QWidget* parent)
       _model(new LedgerModel(this))
 {
     auto statCard = [](const UiText& label, KitLabel*& labelOut, KitLabel*& valueOut, QRgb color) {
-        auto* card = new Card(nullptr, 12);
+        auto* card = new Card(nullptr, 10);
+        // Narrow windows leave the figures more room with a smaller margin.
+        card->setStyleSheet(u"QFrame[role=\"card\"] { margin: 4px 4px; }"_qs);
         labelOut = new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant);
         labelOut->setText(label);
         labelOut->setElided(true);
         valueOut = new KitLabel(
             [](const AppTheme& t) {
-                QFont font = t.textTheme().titleMedium.font;
+                QFont font = t.textTheme().titleSmall.font;
                 font.setBold(true);
                 return font;
             },
@@ -62,7 +64,7 @@ FinancialsScreen::FinancialsScreen(AppContext& context, QWidget* parent)
         return card;
     };
     auto* stats = new QHBoxLayout;
-    stats->setContentsMargins(4, 8, 4, 0);
+    stats->setContentsMargins(8, 8, 8, 0);
     stats->setSpacing(0);
     stats->addWidget(statCard(&L::financialTotalIncome, _incomeLabel, _income, kMoneyPositive), 1);
     stats->addWidget(statCard(&L::financialTotalExpenses, _expensesLabel, _expenses, kMoneyNegative), 1);
