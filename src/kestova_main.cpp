@@ -34,26 +34,27 @@ QString reasonOf(const std::exception_ptr& error)
     }
 }
 
-// For timing the start: quits once the window has painted its first frame.
+// For timing the start: closes the window once it has painted its first frame on screen.
 class QuitAfterFirstFrame : public QObject {
 public:
-    using QObject::QObject;
+    QuitAfterFirstFrame(QWidget* window) : QObject(window), _window(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !_done) {
+        if (event->type() == QEvent::Paint && !_done && _window->isVisible()) {
             _done = true;
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(_window, [window = _window] { window->close(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QWidget* _window;
     bool _done = false;
 };
 
 }  // namespace
 
-int kestovaMain(int argc, char** argv)
+int kestovaMain(int argc, char** argv, const KestovaHost& host)
 {
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(u"Kestova"_qs);
@@ -75,13 +76,19 @@ int kestovaMain(int argc, char** argv)
               [&] {
                   window = std::make_unique<KestovaApp>(services->context(), &createRoutePage,
                                                         [](AppContext& c) -> SectionHost* { return new AppShell(c); });
-                  window->resize(1280, 800);
                   if (qEnvironmentVariableIsSet("KESTOVA_QUIT_AFTER_FIRST_FRAME")) {
                       auto* probe = new QuitAfterFirstFrame(window.get());
                       if (QWidget* central = window->centralWidget())
                           central->installEventFilter(probe);
                   }
-                  window->show();
+                  if (!host.openWindow) {
+                      window->resize(1280, 800);
+                      window->show();
+                  } else if (!host.openWindow(*window)) {
+                      failed = true;
+                      reportStartFailure(u"the main window could not be opened"_qs);
+                      QCoreApplication::exit(1);
+                  }
               })
         .onFailed(&application, [&](const std::exception& e) {
             failed = true;

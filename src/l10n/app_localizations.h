@@ -227,6 +227,9 @@ public:
     virtual QString taskFormNoDueDate() const = 0;
     virtual QString taskFormCat() const = 0;
     virtual QString taskFormNotes() const = 0;
+    virtual QString taskFormLoadFailed() const = 0;
+    virtual QString taskFormSaveFailed() const = 0;
+    virtual QString taskFormDeleteFailed() const = 0;
     virtual QString taskCategoryGeneral() const = 0;
     virtual QString taskCategoryVeterinary() const = 0;
     virtual QString taskCategoryBreeding() const = 0;

@@ -584,6 +584,12 @@ QString AppLocalizationsDe::taskFormCat() const { return u"Zugehörige Katze (op
 
 QString AppLocalizationsDe::taskFormNotes() const { return u"Notizen"_s; }
 
+QString AppLocalizationsDe::taskFormLoadFailed() const { return u"Diese Aufgabe konnte nicht gelesen werden."_s; }
+
+QString AppLocalizationsDe::taskFormSaveFailed() const { return u"Die Aufgabe konnte nicht gespeichert werden."_s; }
+
+QString AppLocalizationsDe::taskFormDeleteFailed() const { return u"Die Aufgabe konnte nicht gelöscht werden."_s; }
+
 QString AppLocalizationsDe::taskCategoryGeneral() const { return u"Allgemein"_s; }
 
 QString AppLocalizationsDe::taskCategoryVeterinary() const { return u"Tierärztlich"_s; }

@@ -542,6 +542,12 @@ QString AppLocalizationsEn::taskFormCat() const { return u"Related cat (optional
 
 QString AppLocalizationsEn::taskFormNotes() const { return u"Notes"_s; }
 
+QString AppLocalizationsEn::taskFormLoadFailed() const { return u"This task could not be read."_s; }
+
+QString AppLocalizationsEn::taskFormSaveFailed() const { return u"The task could not be saved."_s; }
+
+QString AppLocalizationsEn::taskFormDeleteFailed() const { return u"The task could not be deleted."_s; }
+
 QString AppLocalizationsEn::taskCategoryGeneral() const { return u"General"_s; }
 
 QString AppLocalizationsEn::taskCategoryVeterinary() const { return u"Veterinary"_s; }

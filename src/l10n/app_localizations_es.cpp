@@ -576,6 +576,12 @@ QString AppLocalizationsEs::taskFormCat() const { return u"Gato relacionado (opc
 
 QString AppLocalizationsEs::taskFormNotes() const { return u"Notas"_s; }
 
+QString AppLocalizationsEs::taskFormLoadFailed() const { return u"No se pudo leer esta tarea."_s; }
+
+QString AppLocalizationsEs::taskFormSaveFailed() const { return u"No se pudo guardar la tarea."_s; }
+
+QString AppLocalizationsEs::taskFormDeleteFailed() const { return u"No se pudo eliminar la tarea."_s; }
+
 QString AppLocalizationsEs::taskCategoryGeneral() const { return u"General"_s; }
 
 QString AppLocalizationsEs::taskCategoryVeterinary() const { return u"Veterinario"_s; }

@@ -575,6 +575,12 @@ QString AppLocalizationsFr::taskFormCat() const { return u"Chat concerné (facul
 
 QString AppLocalizationsFr::taskFormNotes() const { return u"Notes"_s; }
 
+QString AppLocalizationsFr::taskFormLoadFailed() const { return u"Impossible de lire cette tâche."_s; }
+
+QString AppLocalizationsFr::taskFormSaveFailed() const { return u"Impossible d’enregistrer la tâche."_s; }
+
+QString AppLocalizationsFr::taskFormDeleteFailed() const { return u"Impossible de supprimer la tâche."_s; }
+
 QString AppLocalizationsFr::taskCategoryGeneral() const { return u"Général"_s; }
 
 QString AppLocalizationsFr::taskCategoryVeterinary() const { return u"Vétérinaire"_s; }

@@ -588,6 +588,12 @@ QString AppLocalizationsIt::taskFormCat() const { return u"Gatto collegato (faco
 
 QString AppLocalizationsIt::taskFormNotes() const { return u"Note"_s; }
 
+QString AppLocalizationsIt::taskFormLoadFailed() const { return u"Impossibile leggere questa attività."_s; }
+
+QString AppLocalizationsIt::taskFormSaveFailed() const { return u"Impossibile salvare l'attività."_s; }
+
+QString AppLocalizationsIt::taskFormDeleteFailed() const { return u"Impossibile eliminare l'attività."_s; }
+
 QString AppLocalizationsIt::taskCategoryGeneral() const { return u"Generale"_s; }
 
 QString AppLocalizationsIt::taskCategoryVeterinary() const { return u"Veterinaria"_s; }

@@ -19,6 +19,9 @@
 #include "presentation/settings/cattery_profile_screen.h"
 #include "presentation/settings/licenses_screen.h"
 #include "presentation/settings/settings_screen.h"
+#include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/tasks/task_form_screen.h"
+#include "presentation/tasks/tasks_screen.h"
 
 namespace {
 
@@ -109,6 +112,10 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::settings: return new SettingsScreen(context);
     case RouteId::about: return new AboutScreen(context);
     case RouteId::aboutLicenses: return new LicensesScreen(context);
+    case RouteId::dashboard: return new DashboardScreen(context);
+    case RouteId::tasks: return new TasksScreen(context);
+    case RouteId::taskNew: return new TaskFormScreen(context, std::nullopt);
+    case RouteId::taskEdit: return new TaskFormScreen(context, match.param(u"taskId"_qs));
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }

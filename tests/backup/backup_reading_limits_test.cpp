@@ -112,7 +112,7 @@ std::pair<std::optional<QString>, std::optional<QString>> outcome(ServiceOverFak
 double secondsFor(const std::function<void()>& work)
 {
     double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
         const auto start = std::chrono::steady_clock::now();
         work();
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

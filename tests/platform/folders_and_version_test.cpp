@@ -1,5 +1,6 @@
 #include "core/platform/build_package_info_service.h"
 #include "core/platform/qt_folder_service.h"
+#include "kestova_start.h"
 #include "services/platform/app_folders.h"
 #include "services/platform/app_identity.h"
 
@@ -81,4 +82,23 @@ TEST(PackageInfo, VersionComesFromTheBuildAndSplitsAtTheFirstPlus)
     const PackageInfo current = BuildPackageInfoService().packageInfo().result();
     EXPECT_EQ(current.version, u"1.0.0"_qs);
     EXPECT_EQ(current.buildNumber, u"1"_qs);
+}
+
+TEST(PlatformWiring, TheStartGivesEveryScreenTheRealServices)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    StartOptions options;
+    options.databaseFile = dir.filePath(u"kestova.sqlite"_qs);
+    options.preferencesFile = dir.filePath(u"preferences.ini"_qs);
+    auto services = buildKestovaServices(options);
+    const PlatformServices platform = services->context().platform;
+    EXPECT_TRUE(platform.print);
+    EXPECT_TRUE(platform.pdfShare);
+    EXPECT_TRUE(platform.fileDialogs);
+    EXPECT_TRUE(platform.picturePicker);
+    ASSERT_TRUE(platform.folders);
+    ASSERT_TRUE(platform.packageInfo);
+    EXPECT_EQ(platform.packageInfo->packageInfo().result().productVersion, u"1.0.0+1"_qs);
+    EXPECT_EQ(platform.folders->temporaryFolder(), QDir::tempPath());
 }
