@@ -283,6 +283,10 @@ public:
     virtual QString contractFormSignatureHint() const = 0;
     virtual QString contractFormPrintPdf() const = 0;
     virtual QString contractFormSharePdf() const = 0;
+    virtual QString contractFormPriceAmbiguous() const = 0;
+    virtual QString contractFormPriceUnreadable() const = 0;
+    virtual QString contractWriteFailed() const = 0;
+    virtual QString contractPdfFailed() const = 0;
     virtual QString contractTypeKittenReservation() const = 0;
     virtual QString contractTypeKittenPurchaseInFull() const = 0;
     virtual QString contractTypeSaleAgreement() const = 0;
@@ -702,6 +706,7 @@ public:
     virtual QString buyerFormDelete() const = 0;
     virtual QString buyerFormDeleteConfirmTitle() const = 0;
     virtual QString buyerFormDeleteConfirmBody() const = 0;
+    virtual QString buyerWriteFailed() const = 0;
     virtual QString buyerLinkedKittens() const = 0;
     virtual QString buyerNoLinkedKittens() const = 0;
     virtual QString paymentsTitle() const = 0;

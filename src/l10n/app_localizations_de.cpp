@@ -748,6 +748,26 @@ QString AppLocalizationsDe::contractFormPrintPdf() const { return u"Drucken"_s; 
 
 QString AppLocalizationsDe::contractFormSharePdf() const { return u"Teilen / per E-Mail senden"_s; }
 
+QString AppLocalizationsDe::contractFormPriceAmbiguous() const
+{
+    return u"Ist das ein Dezimalkomma oder ein Tausendertrennzeichen? Geben Sie den Preis ohne es ein, z. B. 1500 oder 1.5."_s;
+}
+
+QString AppLocalizationsDe::contractFormPriceUnreadable() const
+{
+    return u"Geben Sie den Preis als Zahl ein, z. B. 1500 oder 1499.50."_s;
+}
+
+QString AppLocalizationsDe::contractWriteFailed() const
+{
+    return u"Der Vertrag konnte nicht gespeichert werden. Bitte versuchen Sie es erneut."_s;
+}
+
+QString AppLocalizationsDe::contractPdfFailed() const
+{
+    return u"Das Vertragsdokument konnte nicht erstellt oder gespeichert werden."_s;
+}
+
 QString AppLocalizationsDe::contractTypeKittenReservation() const
 {
     return u"Kitten-Reservierungsvertrag (50 % Anzahlung)"_s;
@@ -1875,6 +1895,11 @@ QString AppLocalizationsDe::buyerFormDeleteConfirmTitle() const { return u"Diese
 QString AppLocalizationsDe::buyerFormDeleteConfirmBody() const
 {
     return u"Dadurch werden die Kontaktdaten des Käufers entfernt. Mit ihm verknüpfte Kitten behalten ihren eigenen Eintrag, nur ohne verknüpften Käufer."_s;
+}
+
+QString AppLocalizationsDe::buyerWriteFailed() const
+{
+    return u"Der Käufer konnte nicht gespeichert werden. Bitte versuchen Sie es erneut."_s;
 }
 
 QString AppLocalizationsDe::buyerLinkedKittens() const { return u"Verknüpfte Kitten"_s; }

@@ -700,6 +700,26 @@ QString AppLocalizationsEn::contractFormPrintPdf() const { return u"Print"_s; }
 
 QString AppLocalizationsEn::contractFormSharePdf() const { return u"Share / email"_s; }
 
+QString AppLocalizationsEn::contractFormPriceAmbiguous() const
+{
+    return u"Is this a decimal comma or a thousands separator? Write the price without it, such as 1500 or 1.5."_s;
+}
+
+QString AppLocalizationsEn::contractFormPriceUnreadable() const
+{
+    return u"Enter the price as a number, such as 1500 or 1499.50."_s;
+}
+
+QString AppLocalizationsEn::contractWriteFailed() const
+{
+    return u"The contract could not be saved. Please try again."_s;
+}
+
+QString AppLocalizationsEn::contractPdfFailed() const
+{
+    return u"The contract document could not be made or saved."_s;
+}
+
 QString AppLocalizationsEn::contractTypeKittenReservation() const
 {
     return u"Kitten Reservation Agreement (50% deposit)"_s;
@@ -1791,6 +1811,11 @@ QString AppLocalizationsEn::buyerFormDeleteConfirmTitle() const { return u"Delet
 QString AppLocalizationsEn::buyerFormDeleteConfirmBody() const
 {
     return u"This removes the buyer's contact details. Any kitten linked to them keeps its own record, just without a linked buyer."_s;
+}
+
+QString AppLocalizationsEn::buyerWriteFailed() const
+{
+    return u"The buyer could not be saved. Please try again."_s;
 }
 
 QString AppLocalizationsEn::buyerLinkedKittens() const { return u"Linked kittens"_s; }

@@ -737,6 +737,26 @@ QString AppLocalizationsEs::contractFormPrintPdf() const { return u"Imprimir"_s;
 
 QString AppLocalizationsEs::contractFormSharePdf() const { return u"Compartir / enviar por correo"_s; }
 
+QString AppLocalizationsEs::contractFormPriceAmbiguous() const
+{
+    return u"¿Es una coma decimal o un separador de miles? Escribe el precio sin ella, por ejemplo 1500 o 1.5."_s;
+}
+
+QString AppLocalizationsEs::contractFormPriceUnreadable() const
+{
+    return u"Introduce el precio como número, por ejemplo 1500 o 1499.50."_s;
+}
+
+QString AppLocalizationsEs::contractWriteFailed() const
+{
+    return u"No se pudo guardar el contrato. Inténtalo de nuevo."_s;
+}
+
+QString AppLocalizationsEs::contractPdfFailed() const
+{
+    return u"No se pudo crear ni guardar el documento del contrato."_s;
+}
+
 QString AppLocalizationsEs::contractTypeKittenReservation() const
 {
     return u"Contrato de reserva de gatito (depósito del 50 %)"_s;
@@ -1873,6 +1893,11 @@ QString AppLocalizationsEs::buyerFormDeleteConfirmTitle() const { return u"¿Eli
 QString AppLocalizationsEs::buyerFormDeleteConfirmBody() const
 {
     return u"Esto elimina los datos de contacto del comprador. Los gatitos vinculados a este comprador conservan su propia ficha, solo que sin comprador vinculado."_s;
+}
+
+QString AppLocalizationsEs::buyerWriteFailed() const
+{
+    return u"No se pudo guardar el comprador. Inténtalo de nuevo."_s;
 }
 
 QString AppLocalizationsEs::buyerLinkedKittens() const { return u"Gatitos vinculados"_s; }

@@ -736,6 +736,26 @@ QString AppLocalizationsFr::contractFormPrintPdf() const { return u"Imprimer"_s;
 
 QString AppLocalizationsFr::contractFormSharePdf() const { return u"Partager / envoyer par e-mail"_s; }
 
+QString AppLocalizationsFr::contractFormPriceAmbiguous() const
+{
+    return u"Est-ce une virgule décimale ou un séparateur de milliers ? Saisissez le prix sans elle, par exemple 1500 ou 1.5."_s;
+}
+
+QString AppLocalizationsFr::contractFormPriceUnreadable() const
+{
+    return u"Saisissez le prix sous forme de nombre, par exemple 1500 ou 1499.50."_s;
+}
+
+QString AppLocalizationsFr::contractWriteFailed() const
+{
+    return u"Impossible d'enregistrer le contrat. Veuillez réessayer."_s;
+}
+
+QString AppLocalizationsFr::contractPdfFailed() const
+{
+    return u"Impossible de créer ou d'enregistrer le document du contrat."_s;
+}
+
 QString AppLocalizationsFr::contractTypeKittenReservation() const
 {
     return u"Contrat de réservation de chaton (acompte de 50 %)"_s;
@@ -1875,6 +1895,11 @@ QString AppLocalizationsFr::buyerFormDeleteConfirmTitle() const { return u"Suppr
 QString AppLocalizationsFr::buyerFormDeleteConfirmBody() const
 {
     return u"Cette action supprime les coordonnées de l'acheteur. Tout chaton qui lui est associé conserve sa propre fiche, simplement sans acheteur associé."_s;
+}
+
+QString AppLocalizationsFr::buyerWriteFailed() const
+{
+    return u"Impossible d'enregistrer l'acheteur. Veuillez réessayer."_s;
 }
 
 QString AppLocalizationsFr::buyerLinkedKittens() const { return u"Chatons associés"_s; }

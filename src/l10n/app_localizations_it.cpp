@@ -749,6 +749,26 @@ QString AppLocalizationsIt::contractFormPrintPdf() const { return u"Stampa"_s; }
 
 QString AppLocalizationsIt::contractFormSharePdf() const { return u"Condividi / invia per e-mail"_s; }
 
+QString AppLocalizationsIt::contractFormPriceAmbiguous() const
+{
+    return u"È una virgola decimale o un separatore delle migliaia? Scrivi il prezzo senza, ad esempio 1500 o 1.5."_s;
+}
+
+QString AppLocalizationsIt::contractFormPriceUnreadable() const
+{
+    return u"Inserisci il prezzo come numero, ad esempio 1500 o 1499.50."_s;
+}
+
+QString AppLocalizationsIt::contractWriteFailed() const
+{
+    return u"Impossibile salvare il contratto. Riprova."_s;
+}
+
+QString AppLocalizationsIt::contractPdfFailed() const
+{
+    return u"Impossibile creare o salvare il documento del contratto."_s;
+}
+
 QString AppLocalizationsIt::contractTypeKittenReservation() const
 {
     return u"Contratto di prenotazione del gattino (acconto del 50%)"_s;
@@ -1885,6 +1905,11 @@ QString AppLocalizationsIt::buyerFormDeleteConfirmTitle() const { return u"Elimi
 QString AppLocalizationsIt::buyerFormDeleteConfirmBody() const
 {
     return u"Questa operazione rimuove i recapiti dell'acquirente. I gattini collegati mantengono la propria scheda, solo senza un acquirente collegato."_s;
+}
+
+QString AppLocalizationsIt::buyerWriteFailed() const
+{
+    return u"Impossibile salvare l'acquirente. Riprova."_s;
 }
 
 QString AppLocalizationsIt::buyerLinkedKittens() const { return u"Gattini collegati"_s; }

@@ -9,7 +9,12 @@
 #include "presentation/breeding/pregnancy_screen.h"
 #include "presentation/cats/cat_form_screen.h"
 #include "presentation/cats/cat_profile_screen.h"
+#include "presentation/buyers/buyer_form_screen.h"
+#include "presentation/buyers/buyers_screen.h"
 #include "presentation/cats/cats_screen.h"
+#include "presentation/contracts/contract_form_screen.h"
+#include "presentation/contracts/contracts_screen.h"
+#include "presentation/financials/financials_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
 #include "presentation/education/education_screen.h"
@@ -90,6 +95,11 @@ TitleOnlyPage::TitleText titleOf(RouteId id)
 
 }  // namespace
 
+std::optional<ContractType> contractTypeOf(const std::optional<QString>& name)
+{
+    return name ? enumFromName<ContractType>(*name) : std::nullopt;
+}
+
 QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
 {
     switch (match.id) {
@@ -116,6 +126,15 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::catNew: return new CatFormScreen(context);
     case RouteId::catEdit: return new CatFormScreen(context, match.param(u"catId"_qs));
     case RouteId::catDetail: return new CatProfileScreen(context, match.param(u"catId"_qs));
+    case RouteId::buyers: return new BuyersScreen(context);
+    case RouteId::buyerNew: return new BuyerFormScreen(context, std::nullopt);
+    case RouteId::buyerEdit: return new BuyerFormScreen(context, match.param(u"buyerId"_qs));
+    case RouteId::financials: return new FinancialsScreen(context);
+    case RouteId::contracts: return new ContractsScreen(context);
+    case RouteId::contractNew:
+        return new ContractFormScreen(context, std::nullopt, contractTypeOf(match.queryParam(u"type"_qs)),
+                                      match.queryParam(u"kittenId"_qs), match.queryParam(u"buyerId"_qs));
+    case RouteId::contractEdit: return new ContractFormScreen(context, match.param(u"contractId"_qs));
     case RouteId::setup: return new CatteryProfileScreen(context, true);
     case RouteId::settingsCatteryProfile: return new CatteryProfileScreen(context, false);
     case RouteId::settings: return new SettingsScreen(context);
