@@ -324,9 +324,14 @@ TEST_F(Compatibility, FullSiblingsFromARealDatabaseFile)
     std::shared_ptr<AppDatabase> db = openAppDatabase({.filePath = folder.filePath(u"kestova.sqlite"_qs)});
     SqlCatRepository sqlCats{db};
     SqlGeneticTestRepository sqlTests{db};
-    for (const Cat& cat : fullSiblings()) {
+    // The store requires both timestamps.
+    const QDateTime stamp(QDate(2024, 5, 1), QTime(12, 0));
+    for (Cat cat : fullSiblings()) {
+        cat.createdAt = stamp;
+        cat.updatedAt = stamp;
         QFuture<void> written = sqlCats.upsert(cat);
         ASSERT_TRUE(waitUntil([&] { return written.isFinished(); }, 10000));
+        ASSERT_NO_THROW(written.waitForFinished());
     }
     context.data.catRepository = &sqlCats;
     context.data.geneticTestRepository = &sqlTests;

@@ -13,14 +13,3 @@ QString catValidationErrorLabel(const AppLocalizations& l, CatValidationError er
     }
     return {};
 }
-
-QString healthRecordValidationErrorLabel(const AppLocalizations& l, HealthRecordValidationError error)
-{
-    switch (error) {
-    case HealthRecordValidationError::futureDate: return l.errorFutureDate();
-    case HealthRecordValidationError::dateBeforeSubjectBirth: return l.errorDateBeforeBirth();
-    case HealthRecordValidationError::negativeWeight: return l.errorNegativeWeight();
-    case HealthRecordValidationError::invalidDuration: return l.errorInvalidDuration();
-    }
-    return {};
-}

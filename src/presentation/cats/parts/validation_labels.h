@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/validation/validate_cat.h"
-#include "domain/validation/validate_health_record.h"
+#include "presentation/health/parts/health_record_validation_error_label.h"
 
 #include <QString>
 
@@ -9,5 +9,3 @@ class AppLocalizations;
 
 // The message of one failed rule of a cat.
 QString catValidationErrorLabel(const AppLocalizations& l, CatValidationError error);
-// The message of one failed rule of a health record.
-QString healthRecordValidationErrorLabel(const AppLocalizations& l, HealthRecordValidationError error);
