@@ -6,6 +6,10 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
+#include "presentation/documents/document_form_screen.h"
+#include "presentation/documents/documents_screen.h"
+#include "presentation/pedigree/pedigree_screen.h"
+#include "presentation/pedigree/pedigree_view_screen.h"
 #include "presentation/settings/about_screen.h"
 #include "presentation/settings/cattery_profile_screen.h"
 #include "presentation/settings/licenses_screen.h"
@@ -76,6 +80,11 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::notFound:
         return new NotFoundPage(context, match.location);
     case RouteId::cats: return new CatsScreen(context);
+    case RouteId::pedigree: return new PedigreeScreen(context);
+    case RouteId::catPedigree: return new PedigreeViewScreen(context, match.param(u"catId"_qs));
+    case RouteId::documents: return new DocumentsScreen(context);
+    case RouteId::documentNew: return new DocumentFormScreen(context, std::nullopt);
+    case RouteId::documentEdit: return new DocumentFormScreen(context, match.param(u"documentId"_qs));
     case RouteId::setup: return new CatteryProfileScreen(context, true);
     case RouteId::settingsCatteryProfile: return new CatteryProfileScreen(context, false);
     case RouteId::settings: return new SettingsScreen(context);
