@@ -24,6 +24,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -241,11 +242,22 @@ void PedigreeViewScreen::_buildTree()
 
 void PedigreeViewScreen::_showTree(const std::shared_ptr<const PedigreeTree>& tree)
 {
+    const bool newDepth = !_tree || _tree->generations() != tree->generations();
     _tree = tree;
     _coi->setCoefficient(calculateBasicCoi(tree->root()), tree->isIncomplete());
     _chart->setTree(tree);
     _sideways->setFixedHeight(_chart->height() + _sideways->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     _body->setCurrentWidget(_scroll);
+    if (newDepth) {
+        // The root stands half-way down a deep chart: bring it into view once the
+        // column has taken the chart's new height.
+        QTimer::singleShot(0, this, [this] {
+            if (!_tree)
+                return;
+            const int rootY = _sideways->mapTo(_scroll->widget(), QPoint(0, _chart->cardCentre(0, 0).y())).y();
+            _scroll->verticalScrollBar()->setValue(rootY - _scroll->viewport()->height() / 2);
+        });
+    }
 }
 
 void PedigreeViewScreen::_openCat(const QString& catId)
