@@ -252,11 +252,9 @@ void DocumentFormScreen::save()
         return;
     }
     _writing = true;
+    // After a stored write the form only closes: later clicks, already queued, store nothing.
     documents->upsert(buildDraft())
-        .then(this, [this] {
-            _writing = false;
-            _close();
-        })
+        .then(this, [this] { _close(); })
         .onFailed(this, [this] {
             _writing = false;
             SnackBar::showMessage(this, &L::documentFormWriteFailed);
@@ -274,10 +272,7 @@ void DocumentFormScreen::remove()
             return;
         _writing = true;
         documents->remove(id)
-            .then(this, [this] {
-                _writing = false;
-                _close();
-            })
+            .then(this, [this] { _close(); })
             .onFailed(this, [this] {
                 _writing = false;
                 SnackBar::showMessage(this, &L::documentFormWriteFailed);

@@ -25,8 +25,8 @@ struct AppContext;
 // category, cat, date, where the paper or file lies, and notes. An edit route loads the
 // document once from the first list delivered; an id that names none opens an empty form
 // under the edit title, whose delete does nothing and whose save stores a new document.
-// The id of a new document is chosen when the form opens, and a second Save or Delete
-// while a write is pending is ignored.
+// The id of a new document is chosen when the form opens; a second Save or Delete while
+// a write is pending, or after one has succeeded, is ignored.
 class DocumentFormScreen : public QWidget {
     Q_OBJECT
 public:
