@@ -5,6 +5,11 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/route_pages.h"
 #include "presentation/cats/parts/cat_list_model.h"
+#include "l10n/app_localizations_de.h"
+#include "l10n/app_localizations_es.h"
+#include "l10n/app_localizations_it.h"
+
+#include <QDir>
 
 #include <QImage>
 #include <QPainter>
@@ -70,6 +75,30 @@ TEST_F(CatsScreenRender, EightCatsInLightAndDark)
                                      .arg(dark ? u"dark"_qs : u"light"_qs)));
         // The page takes the theme's background.
         EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() / 2).lightness() < 128, dark);
+    }
+}
+
+TEST_F(CatsScreenRender, RetiredCatsInEveryLanguage)
+{
+    QTemporaryDir dir;
+    cats.setRecords(eightCats(writePhoto(dir)));
+    const QString screens = QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens");
+    QDir().mkpath(screens);
+    const QList<std::shared_ptr<AppLocalizations>> catalogs = {
+        std::make_shared<AppLocalizationsDe>(), std::make_shared<AppLocalizationsEn>(),
+        std::make_shared<AppLocalizationsEs>(), std::make_shared<AppLocalizationsFr>(),
+        std::make_shared<AppLocalizationsIt>()};
+    for (const auto& catalog : catalogs) {
+        AppLocalizations::setCurrent(catalog);
+        for (const int width : {900, 400}) {
+            CatsScreen screen(context);
+            screen.resize(width, 800);
+            screen.show();
+            ASSERT_TRUE(waitUntil([&] { return screen.model()->rowCount() == 8; }));
+            QTest::qWait(20);
+            EXPECT_TRUE(screen.grab().save(
+                screens + QStringLiteral("/cats-retired-%1-%2.png").arg(catalog->localeName()).arg(width)));
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "presentation/parts/filter_chip.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <stdexcept>
@@ -135,6 +136,31 @@ TEST_F(CatsScreenFlow, TypingAndTheChipNarrowTheList)
     EXPECT_EQ(shownIds(), (QStringList{"c1", "c4"}));
     QTest::mouseClick(screen->favoritesChip(), Qt::LeftButton);
     EXPECT_EQ(shownIds(), (QStringList{"c1", "c2", "c3", "c4"}));
+}
+
+TEST_F(CatsScreenFlow, AChangedFilterShowsTheListFromItsTop)
+{
+    QList<Cat> many;
+    for (int i = 0; i < 40; ++i)
+        many.append(cat(QStringLiteral("c%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(),
+                        QStringLiteral("Cat %1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(), std::nullopt,
+                        i % 2 == 0));
+    cats.setRecords(many);
+    open();
+    QScrollBar* bar = screen->listView()->verticalScrollBar();
+    const std::function<void()> changes[] = {
+        [&] { QTest::keyClicks(screen->searchField(), u"Cat"_qs); },
+        [&] { QTest::mouseClick(screen->favoritesChip(), Qt::LeftButton); },
+        [&] { QTest::mouseClick(screen->favoritesChip(), Qt::LeftButton); },
+        [&] { screen->searchField()->clear(); },
+    };
+    for (const auto& change : changes) {
+        bar->setValue(bar->maximum() / 2);
+        ASSERT_GT(bar->value(), 0);
+        change();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0);
+    }
 }
 
 TEST_F(CatsScreenFlow, TheStarWritesTheCatAndTheListFollowsTheWrite)

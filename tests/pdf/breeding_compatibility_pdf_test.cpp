@@ -2,6 +2,7 @@
 
 #include "services/reports/build_breeding_compatibility_pdf.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -114,4 +115,14 @@ TEST(BreedingCompatibilityPdf, LongReportContinuesWithoutRepeating)
         EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("Gene %1\\n").arg(i))), 1) << i;
     EXPECT_EQ(probe.strokeColors().count(red), 1 + 10);
     EXPECT_EQ(probe.strokeColors().count(grey), 1 + 20);
+}
+
+TEST(BreedingCompatibilityPdf, DocumentInformationNamesTitleCreatorAndCreationDate)
+{
+    const PdfProbe probe(build(pairing()));
+    EXPECT_EQ(probe.infoField(QStringLiteral("Title")), QStringLiteral("Breeding compatibility"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Kestova \\d+\\.\\d+")).match(probe.infoField(QStringLiteral("Creator"))).hasMatch())
+        << probe.info().toStdString();
+    EXPECT_TRUE(probe.infoField(QStringLiteral("CreationDate")).contains(QString::number(QDate::currentDate().year())))
+        << probe.info().toStdString();
 }

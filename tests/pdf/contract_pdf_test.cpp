@@ -240,6 +240,29 @@ TEST(ContractPdf, EveryTypePrintsItsTitleAndItsClausesInOrder)
     }
 }
 
+TEST(ContractPdf, HealthGuaranteeVoidOnlyWithoutTheExaminationAndClaimsNeedAWrittenFinding)
+{
+    const QString text = flattened(withoutFooters(PdfProbe(build(fullData(ContractType::healthGuarantee))).text()));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "2. Veterinary Examination Buyer shall have the Cat examined by a licensed veterinarian within 72 hours of "
+        "delivery. This Guarantee is void without that examination. A claim under this Guarantee requires a "
+        "licensed veterinarian's written finding of a covered condition.")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("finds no covered condition")));
+}
+
+TEST(ContractPdf, DocumentInformationNamesTitleCreatorAndCreationDate)
+{
+    for (const ContractType type : allTypes) {
+        const PdfProbe probe(build(fullData(type)));
+        EXPECT_EQ(probe.infoField(QStringLiteral("Title")), contractPdfTitle(type));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Kestova \\d+\\.\\d+")).match(probe.infoField(QStringLiteral("Creator"))).hasMatch())
+                << probe.info().toStdString();
+        EXPECT_TRUE(probe.infoField(QStringLiteral("CreationDate")).contains(QString::number(QDate::currentDate().year())))
+                << probe.info().toStdString();
+    }
+}
+
 TEST(ContractPdf, TheWholeDocumentReadsInOrder)
 {
     ContractPdfData data = fullData(ContractType::kittenReservation);

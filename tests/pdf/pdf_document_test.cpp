@@ -15,6 +15,7 @@
 #include "services/pdf/pdf_table.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -96,6 +97,45 @@ TEST(PdfDocument, TextOutsideTheEncodingPrintsQuestionMarks)
     const PdfProbe probe(document.save());
     EXPECT_EQ(probe.pageCount(), 1);
     EXPECT_TRUE(probe.text().contains(QStringLiteral("Name: ??????, ?? and ? here")));
+}
+
+TEST(PdfDocument, LatinLettersOutsideTheEncodingPrintAsTheirBaseLetters)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Dvořák"), QStringLiteral("Dvorák")},
+        {QStringLiteral("Łatka"), QStringLiteral("Latka")},
+        {QStringLiteral("Őrség"), QStringLiteral("Orség")},
+        {QStringLiteral("Čokoláda"), QStringLiteral("Cokoláda")},
+        {QStringLiteral("Đurđa"), QStringLiteral("Durda")},
+        {QStringLiteral("Kılıç"), QStringLiteral("Kiliç")},
+        {QStringLiteral("Nguyễn"), QStringLiteral("Nguyên")},
+        {QStringLiteral("Барсик"), QStringLiteral("??????")},
+    };
+    PdfDocument document;
+    for (const auto& [input, printed] : cases)
+        document.add(pdfText(QStringLiteral("Name: ") + input));
+    const QStringList lines = PdfProbe(document.save()).text().split(u'\n');
+    for (const auto& [input, printed] : cases)
+        EXPECT_TRUE(lines.contains(QStringLiteral("Name: ") + printed)) << input.toStdString();
+}
+
+TEST(PdfDocument, DocumentInformationHasCreatorAndCreationDateAndTheTitleWhenGiven)
+{
+    PdfDocument untitled;
+    untitled.add(pdfText(QStringLiteral("Body")));
+    {
+        const PdfProbe probe(untitled.save());
+        EXPECT_EQ(probe.infoField(QStringLiteral("Title")), QString());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Kestova \\d+\\.\\d+")).match(probe.infoField(QStringLiteral("Creator"))).hasMatch())
+                << probe.info().toStdString();
+        EXPECT_TRUE(probe.infoField(QStringLiteral("CreationDate")).contains(QString::number(QDate::currentDate().year())))
+                << probe.info().toStdString();
+    }
+
+    PdfDocument titled;
+    titled.setTitle(QStringLiteral("Contrat « Étoile » – 2025"));
+    titled.add(pdfText(QStringLiteral("Body")));
+    EXPECT_EQ(PdfProbe(titled.save()).infoField(QStringLiteral("Title")), QStringLiteral("Contrat « Étoile » – 2025"));
 }
 
 TEST(PdfDocument, LongBodyFlowsOverPagesWithPageNumbersOfTheCount)

@@ -61,6 +61,13 @@ QString PdfProbe::info() const
     return run(QStringLiteral("pdfinfo"), {QStringLiteral("{pdf}")});
 }
 
+QString PdfProbe::infoField(const QString& name) const
+{
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(.*)$").arg(QRegularExpression::escape(name)),
+                                  QRegularExpression::MultilineOption);
+    return line.match(info()).captured(1).trimmed();
+}
+
 QString PdfProbe::images() const
 {
     return run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QStringLiteral("{pdf}")});

@@ -27,6 +27,8 @@ public:
     QString pageText(int page) const;
     QString fonts() const;
     QString info() const;
+    // One field of the document information as pdfinfo shows it ("Title", "Creator"); empty when absent.
+    QString infoField(const QString& name) const;
     QString images() const;
     int pageCount() const;
     // Every word with its page and box.

@@ -2,6 +2,7 @@
 
 #include "services/reports/build_simple_report_pdf.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -149,4 +150,16 @@ TEST(SimpleReportPdf, TextOfEveryLanguageAndOtherScripts)
     EXPECT_TRUE(text.contains(QStringLiteral("?????? ??")));
     EXPECT_TRUE(text.contains(QStringLiteral("Größe « très » grand… ¿qué? perché")));
     EXPECT_TRUE(text.contains(QStringLiteral("„Gut“ – “good” — ‘bene’ €5 ©")));
+}
+
+TEST(SimpleReportPdf, DocumentInformationNamesTitleCreatorAndCreationDate)
+{
+    SimpleReportData data = catReport();
+    data.title = QStringLiteral("Rapport de santé – Łatka");
+    const PdfProbe probe(build(data));
+    EXPECT_EQ(probe.infoField(QStringLiteral("Title")), QStringLiteral("Rapport de santé – Latka"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Kestova \\d+\\.\\d+")).match(probe.infoField(QStringLiteral("Creator"))).hasMatch())
+        << probe.info().toStdString();
+    EXPECT_TRUE(probe.infoField(QStringLiteral("CreationDate")).contains(QString::number(QDate::currentDate().year())))
+        << probe.info().toStdString();
 }

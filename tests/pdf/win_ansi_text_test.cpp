@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 struct WinAnsiCase {
     const char* name;
     QString input;
     QByteArray expected;
 };
+
+void PrintTo(const WinAnsiCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class WinAnsiText : public testing::TestWithParam<WinAnsiCase> {};
 
@@ -33,7 +40,18 @@ INSTANTIATE_TEST_SUITE_P(
                     QByteArray("-5 - -")},
         WinAnsiCase{"invisibleFormatCharactersDropped", QStringLiteral("Ki\u200Btty\u00AD\uFEFF\u2060"),
                     QByteArray("Kitty")},
+        // Latin letters the encoding lacks print as their base letters, keeping the
+        // marks it has.
+        WinAnsiCase{"caronAndOtherMarksDropped", QStringLiteral("Dvořák Čech Őrség ő ň ġ ą"),
+                    QByteArray("Dvor\xE1k Cech Ors\xE9g o n g a")},
+        WinAnsiCase{"decomposedLetterOutsideTheEncoding", QString::fromUtf8("Dvor\xCC\x8C\xC3\xA1k"),
+                    QByteArray("Dvor\xE1k")},
+        WinAnsiCase{"marksTheEncodingHasAreKept", QStringLiteral("ế ộ ǘ"), QByteArray("\xEA \xF4 \xFC")},
+        WinAnsiCase{"lettersWithoutADecomposition", QStringLiteral("Łatka łza Đurić đak ıspanak Ħal ħ Ŧ ŧ"),
+                    QByteArray("Latka lza Duric dak ispanak Hal h T t")},
+        WinAnsiCase{"strayCombiningAccentDropped", QString::fromUtf8("x\xCC\x81y"), QByteArray("xy")},
         WinAnsiCase{"cyrillic", QStringLiteral("Барсик"), QByteArray("??????")},
+        WinAnsiCase{"cyrillicWithAMarkHasNoLatinBase", QStringLiteral("й"), QByteArray("?")},
         WinAnsiCase{"cjk", QStringLiteral("小雪 cat"), QByteArray("?? cat")},
         // One question mark per character, not per UTF-16 unit; the variation selector vanishes.
         WinAnsiCase{"emoji", QStringLiteral("Luna 😺 ❤️"), QByteArray("Luna ? ?")},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 // Every character 5 pt wide at size 10, a space 2.5 pt.
 static PdfFontMetrics evenMetrics()
 {
@@ -18,6 +20,11 @@ struct WrapCase {
     double width;
     QList<QByteArray> expected;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class WrapText : public testing::TestWithParam<WrapCase> {};
 

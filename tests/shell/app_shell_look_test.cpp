@@ -9,6 +9,7 @@
 #include "shell_fixture.h"
 #include "support/wait_until.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTest>
 
@@ -184,5 +185,26 @@ TEST_F(ShellTest, RendersInBothThemesAtThreeWidths)
         MoreSheet* sheet = shell->phoneShell()->moreSheet();
         ASSERT_TRUE(waitUntil([&] { return !sheet->isOpening(); }));
         EXPECT_TRUE(shell->grab().save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/shell-400-more-%1.png").arg(mode)));
+    }
+}
+
+// The phone bar in French and the collapsed rail, for looking at.
+TEST_F(ShellTest, RendersThePhoneBarInFrenchAndTheCollapsedRail)
+{
+    const QString screens = QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens");
+    QDir().mkpath(screens);
+    for (const bool dark : {false, true}) {
+        applyAppTheme(dark ? AppTheme::dark() : AppTheme::light());
+        const QString mode = dark ? u"dark"_qs : u"light"_qs;
+        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsFr>());
+        AppShell& phone = makeShell(400, u"/dashboard"_qs);
+        EXPECT_TRUE(phone.grab().save(screens + u"/shell-phone-fr-%1.png"_qs.arg(mode)));
+        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
+        AppShell& rail = makeShell(700, u"/dashboard"_qs, 900);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(rail.grab().save(screens + u"/shell-rail-700-%1.png"_qs.arg(mode)));
+        AppShell& financials = makeShell(1280, u"/financials"_qs, 720);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(financials.grab().save(screens + u"/shell-rail-1280-financials-%1.png"_qs.arg(mode)));
     }
 }

@@ -5,9 +5,11 @@
 #include "l10n/app_localizations.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 MoreSheetRow::MoreSheetRow(const NavSection& section, bool selected, QWidget* parent)
     : QAbstractButton(parent), _section(section), _selected(selected)
@@ -20,8 +22,8 @@ MoreSheetRow::MoreSheetRow(const NavSection& section, bool selected, QWidget* pa
 
 QSize MoreSheetRow::sizeHint() const
 {
-    const QFontMetrics metrics(currentAppTheme().textTheme().bodyLarge.font);
-    return {kSidePadding * 2 + kGlyphSize + kTitleGap + metrics.horizontalAdvance(_label), kHeight};
+    const QFontMetricsF metrics(currentAppTheme().textTheme().bodyLarge.font, this);
+    return {kSidePadding * 2 + kGlyphSize + kTitleGap + qCeil(metrics.horizontalAdvance(_label)), kHeight};
 }
 
 void MoreSheetRow::_retranslate()
@@ -55,6 +57,17 @@ void MoreSheetRow::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
+void MoreSheetRow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter activates like Space, as in the toolkit's lists.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void MoreSheetRow::paintEvent(QPaintEvent*)
 {
     const AppTheme& theme = currentAppTheme();
@@ -82,6 +95,6 @@ void MoreSheetRow::paintEvent(QPaintEvent*)
     const QRectF text(textLeft, 0, width() - textLeft - kSidePadding, height());
     painter.setFont(title.font);
     painter.setPen(title.color);
-    const QString shown = QFontMetrics(title.font).elidedText(_label, Qt::ElideRight, qFloor(text.width()));
+    const QString shown = QFontMetricsF(painter.font()).elidedText(_label, Qt::ElideRight, text.width());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }

@@ -6,7 +6,8 @@
 #include "l10n/app_localizations.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -69,6 +70,17 @@ void BottomBarDestination::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
+void BottomBarDestination::keyPressEvent(QKeyEvent* event)
+{
+    // Enter activates like Space, as in the toolkit's lists.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void BottomBarDestination::paintEvent(QPaintEvent*)
 {
     const AppTheme& theme = currentAppTheme();
@@ -103,10 +115,11 @@ void BottomBarDestination::paintEvent(QPaintEvent*)
     else
         paintGlyph(&painter, glyph, moreGlyph(), glyphColor);
 
-    const QFont font = theme.bottomBarLabelFont();
-    painter.setFont(font);
+    painter.setFont(theme.bottomBarLabelFont());
     painter.setPen(theme.bottomBarLabelColor(_selected));
     const QRectF text(kSidePadding, indicator.bottom() + kLabelGap, width() - 2 * kSidePadding, kLabelHeight);
-    const QString shown = QFontMetrics(font).elidedText(_label, Qt::ElideRight, qFloor(text.width()));
+    // Measured with the painter's font, the one the text is drawn in; a label that does not
+    // fit ends in "…", centred within the destination.
+    const QString shown = QFontMetricsF(painter.font()).elidedText(_label, Qt::ElideRight, text.width());
     painter.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }

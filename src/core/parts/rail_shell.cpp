@@ -69,10 +69,16 @@ RailShell::RailShell(QWidget* parent)
     _scroll->setWidgetResizable(true);
     _scroll->setStyleSheet(scrollBarSheet());
     _scroll->viewport()->setAutoFillBackground(false);
+    _scroll->viewport()->installEventFilter(this);
     _scroll->setWidget(_rail);
     _scroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     // A scroll bar must not narrow the rail: the column widens by its width.
     connect(_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { _updateWidth(); });
+    // Destinations moved under a still pointer: the hover look follows the pointer.
+    connect(_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        for (RailDestination* destination : _destinations)
+            destination->followPointer();
+    });
 
     _divider->setObjectName(QStringLiteral("railDivider"));
     _divider->setProperty("role", "verticalDivider");
@@ -115,21 +121,77 @@ void RailShell::setSelectedIndex(int index)
     for (int i = 0; i < _destinations.size(); ++i)
         _destinations[i]->setSelected(i == index);
     // After the pending layout, so that the destination's place is known.
-    QMetaObject::invokeMethod(this, &RailShell::_revealSelected, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { _revealSelected(false); }, Qt::QueuedConnection);
 }
 
-void RailShell::_revealSelected()
+void RailShell::_revealSelected(bool viewResized)
 {
     if (!isVisible())
         return;
     _rail->layout()->activate();
-    _scroll->ensureWidgetVisible(_destinations[_selected], 0, RailDestination::kHeight / 2);
+    QScrollBar* bar = _scroll->verticalScrollBar();
+    const int view = _scroll->viewport()->height();
+    // Not laid out yet.
+    if (view < RailDestination::kHeight)
+        return;
+    const int top = _destinations[_selected]->y();
+    const int bottom = top + _destinations[_selected]->height();
+    const int current = bar->value();
+    const auto shows = [&](int value) { return top >= value && bottom <= value + view; };
+    // Scroll positions that cut no entry at the top: the rail's top and each destination's top.
+    QList<int> stops{0};
+    for (const RailDestination* destination : _destinations)
+        stops << destination->y();
+
+    int target = current;
+    if (!shows(current)) {
+        if (top < current) {
+            target = top;
+        } else {
+            target = bar->maximum();
+            for (const int stop : stops) {
+                if (stop >= bottom - view) {
+                    target = stop;
+                    break;
+                }
+            }
+            if (target > bar->maximum()) {
+                // The end of the rail: the last stop before it when the selected one still shows.
+                target = bar->maximum();
+                for (auto stop = stops.crbegin(); stop != stops.crend(); ++stop) {
+                    if (*stop <= bar->maximum()) {
+                        if (shows(*stop))
+                            target = *stop;
+                        break;
+                    }
+                }
+            }
+        }
+    } else if (viewResized && current == _revealedAt) {
+        // Where this rail scrolled itself and the view has grown since: back to the first
+        // stop that still shows the selected destination.
+        for (const int stop : stops) {
+            if (stop <= current && shows(stop)) {
+                target = stop;
+                break;
+            }
+        }
+    }
+    bar->setValue(qBound(bar->minimum(), target, bar->maximum()));
+    _revealedAt = bar->value() > 0 ? bar->value() : -1;
+}
+
+bool RailShell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _scroll->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, [this] { _revealSelected(true); }, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void RailShell::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    QMetaObject::invokeMethod(this, &RailShell::_revealSelected, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { _revealSelected(false); }, Qt::QueuedConnection);
 }
 
 void RailShell::setExtended(bool extended)

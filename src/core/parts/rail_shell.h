@@ -10,7 +10,9 @@ class RailBrandMark;
 class RailDestination;
 
 // The wide-window frame: a dark rail with the brand mark and all sections, a divider, and
-// the section page taking the rest of the width. The rail scrolls when it does not fit.
+// the section page taking the rest of the width. The rail scrolls when it does not fit,
+// and scrolls itself, by whole entries, only when the selected destination would be out
+// of view.
 class RailShell : public QWidget {
     Q_OBJECT
 public:
@@ -42,10 +44,11 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _updateWidth();
-    void _revealSelected();
+    void _revealSelected(bool viewResized);
 
     QScrollArea* _scroll;
     QWidget* _rail;
@@ -56,4 +59,6 @@ private:
     QWidget* _page = nullptr;
     int _selected = 0;
     bool _extended = false;
+    // The scroll position this rail last chose itself, -1 when at the top or none.
+    int _revealedAt = -1;
 };

@@ -6,10 +6,13 @@
 #include "core/theme/text_style.h"
 #include "l10n/app_localizations.h"
 
+#include <QCursor>
 #include <QEvent>
-#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 RailDestination::RailDestination(const NavSection& section, QWidget* parent) : QAbstractButton(parent), _section(section)
 {
@@ -44,7 +47,7 @@ void RailDestination::setExtended(bool extended)
 
 int RailDestination::extendedWidth() const
 {
-    return kIconColumn + QFontMetrics(labelFont()).horizontalAdvance(_label) + kTrailingSpace;
+    return kIconColumn + qCeil(QFontMetricsF(labelFont(), this).horizontalAdvance(_label)) + kTrailingSpace;
 }
 
 QSize RailDestination::sizeHint() const
@@ -88,6 +91,26 @@ void RailDestination::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
+void RailDestination::followPointer()
+{
+    const bool hovered = isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
+    if (hovered == _hovered)
+        return;
+    _hovered = hovered;
+    update();
+}
+
+void RailDestination::keyPressEvent(QKeyEvent* event)
+{
+    // Enter activates like Space, as in the toolkit's lists.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void RailDestination::paintEvent(QPaintEvent*)
 {
     const AppTheme& theme = currentAppTheme();
@@ -123,10 +146,10 @@ void RailDestination::paintEvent(QPaintEvent*)
 
     if (!_extended)
         return;
-    const QFont font = labelFont();
-    painter.setFont(font);
+    painter.setFont(labelFont());
     painter.setPen(content);
     const QRectF text(kIconColumn, 0, width() - kIconColumn - kTrailingSpace / 2.0, height());
-    const QString shown = QFontMetrics(font).elidedText(_label, Qt::ElideRight, qFloor(text.width()));
+    // Measured with the painter's font, the one the text is drawn in.
+    const QString shown = QFontMetricsF(painter.font()).elidedText(_label, Qt::ElideRight, text.width());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }

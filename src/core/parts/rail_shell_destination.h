@@ -22,6 +22,11 @@ public:
     // Reads the label again from the current catalog.
     void retranslate();
 
+    // Whether the pointer is over the destination; followPointer() checks again where the
+    // pointer is, for when the destination moved under a still pointer (the rail scrolled).
+    bool isHovered() const { return _hovered; }
+    void followPointer();
+
     // The width the extended destination needs for its label.
     int extendedWidth() const;
 
@@ -42,6 +47,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     NavSection _section;

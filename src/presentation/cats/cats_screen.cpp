@@ -111,6 +111,8 @@ QWidget* CatsScreen::shownContent() const
 void CatsScreen::_applyFilter()
 {
     _model->setFilter({CatListFilter::normalizedQuery(_search->text()), _favoritesChip->isChecked()});
+    // Other rows now: start again from the first.
+    _list->scrollToTop();
     _showContent();
 }
 

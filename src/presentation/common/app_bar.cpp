@@ -4,6 +4,7 @@
 #include "core/routing/app_router.h"
 #include "core/theme/app_theme.h"
 #include "presentation/parts/kit_glyph.h"
+#include "presentation/parts/kit_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ QToolButton* glyphButton(const QString& glyph, QWidget* parent)
 
 } // namespace
 
-AppBar::AppBar(AppContext& context, QWidget* parent) : QFrame(parent), _title(new QLabel(this)), _row(new QHBoxLayout(this))
+AppBar::AppBar(AppContext& context, QWidget* parent) : QFrame(parent), _title(new KitLabel(ThemeFont(), ThemeColor(), this)), _row(new QHBoxLayout(this))
 {
     setObjectName(u"appBar"_qs);
     setProperty("role", u"appBar"_qs);
@@ -44,6 +45,8 @@ AppBar::AppBar(AppContext& context, QWidget* parent) : QFrame(parent), _title(ne
     _title->setObjectName(u"appBarTitle"_qs);
     _title->setProperty("role", u"appBarTitle"_qs);
     _title->setTextFormat(Qt::PlainText);
+    // The font and colour come from the style sheet; a title too long for the bar ends in "…".
+    static_cast<KitLabel*>(_title)->setElided(true);
     _row->addWidget(_title, 1);
 }
 

@@ -21,6 +21,7 @@ constexpr int kPaddingRight = 8;
 constexpr int kGap = 16;
 constexpr int kTrailingSide = 40;
 constexpr int kTrailingGlyph = 24;
+constexpr int kMinimumTitleWidth = 96;
 
 QColor colorRole(const QModelIndex& index, int role, const QColor& fallback)
 {
@@ -122,8 +123,13 @@ void CardListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     const QString chip = index.data(ChipTextRole).toString();
     if (!chip.isEmpty()) {
+        // As wide as its text while the title keeps room for a few letters; in a row
+        // without that room the chip narrows and its text ends in "…".
         const QSize size = StatusChip::sizeFor(chip, false);
-        const QRectF chipRect(right - size.width(), card.center().y() - size.height() / 2.0, size.width(), size.height());
+        const qreal room = qMax<qreal>(0, right - (avatar.right() + kGap) - kMinimumTitleWidth);
+        const qreal chipWidth =
+            qMax<qreal>(qMin<qreal>(size.width(), room), StatusChip::sizeFor(QStringLiteral("…"), false).width());
+        const QRectF chipRect(right - chipWidth, card.center().y() - size.height() / 2.0, chipWidth, size.height());
         StatusChip::paint(painter, chipRect, chip, QString(), StatusChip::Tone::Neutral, theme);
         right = chipRect.left() - 8;
     }

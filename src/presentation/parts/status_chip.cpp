@@ -39,7 +39,7 @@ ChipColors colorsOf(StatusChip::Tone tone, const AppTheme& theme)
 StatusChip::StatusChip(const UiText& text, Tone tone, QWidget* parent) : QWidget(parent), _text(text), _tone(tone)
 {
     _shown = _text.resolve();
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -69,6 +69,12 @@ QSize StatusChip::sizeHint() const
     return sizeFor(_shown, !_glyph.isEmpty());
 }
 
+QSize StatusChip::minimumSizeHint() const
+{
+    const QSize full = sizeHint();
+    return {qMin(full.width(), sizeFor(QStringLiteral("…"), !_glyph.isEmpty()).width()), full.height()};
+}
+
 QSize StatusChip::sizeFor(const QString& text, bool withGlyph)
 {
     const QFontMetricsF metrics(currentAppTheme().chipFont());
@@ -94,8 +100,10 @@ void StatusChip::paint(QPainter* painter, const QRectF& rect, const QString& tex
     }
     painter->setFont(theme.chipFont());
     painter->setPen(colors.content);
-    painter->drawText(QRectF(left, rect.top(), rect.right() - kPadding - left, rect.height()),
-                      Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
+    const QRectF area(left, rect.top(), qMax<qreal>(0, rect.right() - kPadding - left), rect.height());
+    // Measured with the painter's font, the one the text is drawn in.
+    const QString shown = QFontMetricsF(painter->font()).elidedText(text, Qt::ElideRight, area.width());
+    painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
     painter->restore();
 }
 

@@ -22,10 +22,12 @@ public:
     // An optional glyph before the text.
     void setGlyph(const QString& glyph);
 
+    // As wide as its text; squeezed by a row without room, the text ends in "…".
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
-    // The chip's size and its painting, shared with the list delegate.
+    // The chip's size and its painting, shared with the list delegate. Painted narrower
+    // than its size, the text is cut with an ellipsis.
     static QSize sizeFor(const QString& text, bool withGlyph);
     static void paint(QPainter* painter, const QRectF& rect, const QString& text, const QString& glyph, Tone tone,
                       const AppTheme& theme);

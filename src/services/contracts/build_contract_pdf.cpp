@@ -114,6 +114,7 @@ static QByteArray layOutContract(const ContractPdfData& data, const QByteArray& 
     const bool kitten = data.isKittenAgreement();
 
     PdfDocument document;
+    document.setTitle(title);
     document.setFooter([data](int page, int pageCount) { return footer(data, page, pageCount); });
 
     document.add(letterhead(data, icon));

@@ -192,8 +192,8 @@ static QList<ContractClause> healthGuaranteeClauses()
         clause(QStringLiteral("2. Veterinary Examination"),
                {QStringLiteral(
                    "Buyer shall have the Cat examined by a licensed veterinarian within 72 hours of delivery. This "
-                   "Guarantee is void without that examination, or if the examining veterinarian finds no covered "
-                   "condition.")}),
+                   "Guarantee is void without that examination. A claim under this Guarantee requires a licensed "
+                   "veterinarian's written finding of a covered condition.")}),
         clause(QStringLiteral("3. Covered Conditions"),
                {QStringLiteral(
                    "This Guarantee covers life-threatening congenital defects diagnosed by a licensed veterinarian "

@@ -4,9 +4,12 @@
 #include "services/pdf/pdf_canvas.h"
 #include "services/pdf/pdf_error.h"
 #include "services/pdf/pdf_font_metrics.h"
+#include "services/pdf/win_ansi_text.h"
+#include "services/platform/app_identity.h"
 
 #include <hpdf.h>
 
+#include <QDateTime>
 #include <QHash>
 
 #include <algorithm>
@@ -52,6 +55,33 @@ public:
     }
 
     HPDF_Doc doc() const { return _doc.get(); }
+
+    // Text attributes go through the WinAnsi encoder, which writes them as Unicode strings.
+    void setInfo(HPDF_InfoType type, const QString& value)
+    {
+        HPDF_SetCurrentEncoder(_doc.get(), "WinAnsiEncoding");
+        HPDF_SetInfoAttr(_doc.get(), type, toWinAnsi(value).constData());
+        check();
+    }
+
+    void setCreationDate(const QDateTime& moment)
+    {
+        const QDate day = moment.date();
+        const QTime time = moment.time();
+        const int offsetMinutes = moment.offsetFromUtc() / 60;
+        HPDF_Date date{};
+        date.year = day.year();
+        date.month = day.month();
+        date.day = day.day();
+        date.hour = time.hour();
+        date.minutes = time.minute();
+        date.seconds = time.second();
+        date.ind = offsetMinutes == 0 ? 'Z' : (offsetMinutes > 0 ? '+' : '-');
+        date.off_hour = std::abs(offsetMinutes) / 60;
+        date.off_minutes = std::abs(offsetMinutes) % 60;
+        HPDF_SetInfoDateAttr(_doc.get(), HPDF_INFO_CREATION_DATE, date);
+        check();
+    }
     HPDF_Font font(PdfFont font) const { return _fonts[static_cast<int>(font)]; }
     HPDF_Encoder encoder() const { return _encoder; }
 
@@ -279,6 +309,11 @@ void PdfDocument::add(PdfElementPtr element)
         _body.append(std::move(element));
 }
 
+void PdfDocument::setTitle(const QString& title)
+{
+    _title = title;
+}
+
 void PdfDocument::setHeader(PdfPageDecoration header)
 {
     _header = std::move(header);
@@ -292,6 +327,10 @@ void PdfDocument::setFooter(PdfPageDecoration footer)
 QByteArray PdfDocument::save() const
 {
     HaruDocument document;
+    if (!_title.isEmpty())
+        document.setInfo(HPDF_INFO_TITLE, _title);
+    document.setInfo(HPDF_INFO_CREATOR, QStringLiteral("Kestova ") + appProductVersion());
+    document.setCreationDate(QDateTime::currentDateTime());
     const PdfFontMetrics metrics = document.metrics();
     const double contentWidth = std::max(_format.width - 2 * _format.margin, 1.0);
     const double contentHeight = std::max(_format.height - 2 * _format.margin, 1.0);

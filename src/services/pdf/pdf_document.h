@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -25,6 +26,9 @@ public:
     explicit PdfDocument(PdfPageFormat format = {});
 
     void add(PdfElementPtr element);
+    // The title in the document information; the creator ("Kestova" and its version) and
+    // the creation date (the moment of saving) are set on every document.
+    void setTitle(const QString& title);
     void setHeader(PdfPageDecoration header);
     void setFooter(PdfPageDecoration footer);
 
@@ -34,6 +38,7 @@ public:
 
 private:
     PdfPageFormat _format;
+    QString _title;
     QList<PdfElementPtr> _body;
     PdfPageDecoration _header;
     PdfPageDecoration _footer;

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 namespace {
@@ -74,6 +75,90 @@ constexpr Mapping conversionTable[] = {
 static_assert(std::is_sorted(std::begin(conversionTable), std::end(conversionTable),
                              [](const Mapping& a, const Mapping& b) { return a.unicode < b.unicode; }));
 
+// Latin letters without a canonical decomposition, printed as the letter they are built on.
+constexpr Mapping baseLetterTable[] = {
+    {0x0110, 'D'}, // Đ
+    {0x0111, 'd'}, // đ
+    {0x0126, 'H'}, // Ħ
+    {0x0127, 'h'}, // ħ
+    {0x0131, 'i'}, // ı
+    {0x0141, 'L'}, // Ł
+    {0x0142, 'l'}, // ł
+    {0x0166, 'T'}, // Ŧ
+    {0x0167, 't'}, // ŧ
+};
+
+static_assert(std::is_sorted(std::begin(baseLetterTable), std::end(baseLetterTable),
+                             [](const Mapping& a, const Mapping& b) { return a.unicode < b.unicode; }));
+
+enum class Outcome { byte, dropped, missing };
+
+struct Encoded {
+    Outcome outcome;
+    char byte = 0;
+};
+
+const Mapping* findIn(const Mapping* begin, const Mapping* end, char32_t c)
+{
+    const Mapping* found =
+        std::lower_bound(begin, end, c, [](const Mapping& m, char32_t value) { return m.unicode < value; });
+    return found != end && found->unicode == c ? found : nullptr;
+}
+
+// The character's own byte, if the encoding has it.
+Encoded encodeDirectly(char32_t c)
+{
+    if ((c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xFF && c != 0xAD))
+        return {Outcome::byte, char(c)};
+    if (const Mapping* found = findIn(std::begin(conversionTable), std::end(conversionTable), c))
+        return found->byte == drop ? Encoded{Outcome::dropped} : Encoded{Outcome::byte, found->byte};
+    return {Outcome::missing};
+}
+
+// Accents and other marks that sit on a Latin letter.
+bool isCombiningDiacritic(char32_t c)
+{
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// A letter the encoding lacks: the same letter with as many of its marks as the encoding
+// has ("ế" gives "ê", "ộ" gives "ô", "ř" gives "r"), else the letter it is built on
+// ("Ł" gives "L").
+Encoded encodeByBaseLetter(char32_t c)
+{
+    const QList<uint> parts = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D).toUcs4();
+    const bool decomposes = parts.size() > 1 && parts.size() <= 5 &&
+                            std::all_of(parts.begin() + 1, parts.end(), [](uint m) { return isCombiningDiacritic(m); });
+    if (decomposes) {
+        // Subsets of the marks, the most marks first; bit i keeps mark i.
+        const int marks = int(parts.size()) - 1;
+        QList<uint> subsets;
+        for (uint subset = 0; subset < (1u << marks); ++subset)
+            subsets.append(subset);
+        std::stable_sort(subsets.begin(), subsets.end(),
+                         [](uint a, uint b) { return std::popcount(a) > std::popcount(b); });
+        for (const uint subset : subsets) {
+            QString candidate = QString::fromUcs4(reinterpret_cast<const char32_t*>(parts.constData()), 1);
+            for (int m = 0; m < marks; ++m) {
+                if (subset & (1u << m))
+                    candidate += QString::fromUcs4(reinterpret_cast<const char32_t*>(parts.constData()) + m + 1, 1);
+            }
+            const QList<uint> composed = candidate.normalized(QString::NormalizationForm_C).toUcs4();
+            if (composed.size() != 1)
+                continue;
+            if (const Encoded encoded = encodeDirectly(composed.first()); encoded.outcome == Outcome::byte)
+                return encoded;
+        }
+        c = parts.first();
+    }
+    if (const Mapping* found = findIn(std::begin(baseLetterTable), std::end(baseLetterTable), c))
+        return {Outcome::byte, found->byte};
+    if (isCombiningDiacritic(c))
+        return {Outcome::dropped};
+    return {Outcome::missing};
+}
+
 } // namespace
 
 QByteArray toWinAnsi(const QString& text)
@@ -82,20 +167,19 @@ QByteArray toWinAnsi(const QString& text)
     QByteArray out;
     out.reserve(normalized.size());
     for (char32_t c : normalized.toUcs4()) {
-        if (c >= 0x20 && c <= 0x7E) {
-            out.append(char(c));
-            continue;
-        }
-        if (c >= 0xA1 && c <= 0xFF && c != 0xAD) {
-            out.append(char(c));
-            continue;
-        }
-        const auto found = std::lower_bound(std::begin(conversionTable), std::end(conversionTable), c,
-                                            [](const Mapping& m, char32_t value) { return m.unicode < value; });
-        if (found == std::end(conversionTable) || found->unicode != c)
+        Encoded encoded = encodeDirectly(c);
+        if (encoded.outcome == Outcome::missing)
+            encoded = encodeByBaseLetter(c);
+        switch (encoded.outcome) {
+        case Outcome::byte:
+            out.append(encoded.byte);
+            break;
+        case Outcome::dropped:
+            break;
+        case Outcome::missing:
             out.append('?');
-        else if (found->byte != drop)
-            out.append(found->byte);
+            break;
+        }
     }
     return out;
 }

@@ -31,6 +31,7 @@ static QByteArray layOutCompatibility(const BreedingCompatibilityReportData& dat
 {
     const QString dash = QStringLiteral("-");
     PdfDocument document;
+    document.setTitle(data.title);
     document.add(pdfHeading(data.title, 0));
     document.add(pdfText(data.generatedOn, PdfTextStyle{9, PdfFont::regular, pdfDarkGrey}));
     document.add(pdfGap(12));

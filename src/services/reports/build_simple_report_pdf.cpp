@@ -12,6 +12,7 @@
 static QByteArray layOutReport(const SimpleReportData& data)
 {
     PdfDocument document;
+    document.setTitle(data.title);
     document.add(pdfHeading(data.title, 0));
     document.add(pdfText(data.subtitle, PdfTextStyle{14, PdfFont::bold}));
     document.add(pdfText(data.generatedOn, PdfTextStyle{9, PdfFont::regular, pdfDarkGrey}));

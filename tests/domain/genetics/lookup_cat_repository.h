@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 
 // Cats by id for the pedigree loader: records every lookup, answers later on the event loop
@@ -18,6 +19,7 @@
 class LookupCatRepository : public CatRepository {
 public:
     enum class Answer { later, atOnce };
+    friend void PrintTo(Answer answer, std::ostream* out) { *out << (answer == Answer::later ? "later" : "at once"); }
 
     explicit LookupCatRepository(Answer answer = Answer::later) : _answer(answer) {}
 
