@@ -500,6 +500,8 @@ public:
     virtual QString documentFormFileReference() const = 0;
     virtual QString documentFormFileReferenceHelper() const = 0;
     virtual QString documentFormNotes() const = 0;
+    virtual QString documentFormLoadFailed() const = 0;
+    virtual QString documentFormWriteFailed() const = 0;
     virtual QString documentCategoryRegistration() const = 0;
     virtual QString documentCategoryHealth() const = 0;
     virtual QString documentCategoryPedigree() const = 0;
@@ -582,6 +584,7 @@ public:
     virtual QString pedigreeCoiDisclaimer() const = 0;
     virtual QString pedigreeDuplicateAncestor() const = 0;
     virtual QString pedigreeNodeUnknown() const = 0;
+    virtual QString pedigreeLoadFailed() const = 0;
     virtual QString bloodTypeUnknown() const = 0;
     virtual QString bloodTypeA() const = 0;
     virtual QString bloodTypeB() const = 0;

@@ -1324,6 +1324,10 @@ QString AppLocalizationsDe::documentFormFileReferenceHelper() const
 
 QString AppLocalizationsDe::documentFormNotes() const { return u"Notizen"_s; }
 
+QString AppLocalizationsDe::documentFormLoadFailed() const { return u"Das Dokument konnte nicht gelesen werden. Gehen Sie zurück und öffnen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::documentFormWriteFailed() const { return u"Die Änderung konnte nicht gespeichert werden. Es ging nichts verloren; bitte versuchen Sie es erneut."_s; }
+
 QString AppLocalizationsDe::documentCategoryRegistration() const { return u"Registrierung"_s; }
 
 QString AppLocalizationsDe::documentCategoryHealth() const { return u"Gesundheit"_s; }
@@ -1574,6 +1578,8 @@ QString AppLocalizationsDe::pedigreeCoiDisclaimer() const
 QString AppLocalizationsDe::pedigreeDuplicateAncestor() const { return u"Mehrfach vorkommender Vorfahre"_s; }
 
 QString AppLocalizationsDe::pedigreeNodeUnknown() const { return u"Unbekannt"_s; }
+
+QString AppLocalizationsDe::pedigreeLoadFailed() const { return u"Der Stammbaum konnte nicht gelesen werden. Gehen Sie zurück und öffnen Sie ihn erneut."_s; }
 
 QString AppLocalizationsDe::bloodTypeUnknown() const { return u"Nicht getestet / unbekannt"_s; }
 

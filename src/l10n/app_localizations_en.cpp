@@ -1249,6 +1249,10 @@ QString AppLocalizationsEn::documentFormFileReferenceHelper() const
 
 QString AppLocalizationsEn::documentFormNotes() const { return u"Notes"_s; }
 
+QString AppLocalizationsEn::documentFormLoadFailed() const { return u"The document could not be read. Go back and open it again."_s; }
+
+QString AppLocalizationsEn::documentFormWriteFailed() const { return u"The change could not be stored. Nothing was lost; please try again."_s; }
+
 QString AppLocalizationsEn::documentCategoryRegistration() const { return u"Registration"_s; }
 
 QString AppLocalizationsEn::documentCategoryHealth() const { return u"Health"_s; }
@@ -1493,6 +1497,8 @@ QString AppLocalizationsEn::pedigreeCoiDisclaimer() const
 QString AppLocalizationsEn::pedigreeDuplicateAncestor() const { return u"Duplicate ancestor"_s; }
 
 QString AppLocalizationsEn::pedigreeNodeUnknown() const { return u"Unknown"_s; }
+
+QString AppLocalizationsEn::pedigreeLoadFailed() const { return u"The pedigree could not be read. Go back and open it again."_s; }
 
 QString AppLocalizationsEn::bloodTypeUnknown() const { return u"Not tested / unknown"_s; }
 

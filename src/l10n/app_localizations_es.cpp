@@ -1310,6 +1310,10 @@ QString AppLocalizationsEs::documentFormFileReferenceHelper() const
 
 QString AppLocalizationsEs::documentFormNotes() const { return u"Notas"_s; }
 
+QString AppLocalizationsEs::documentFormLoadFailed() const { return u"No se pudo leer el documento. Vuelve atrás y ábrelo de nuevo."_s; }
+
+QString AppLocalizationsEs::documentFormWriteFailed() const { return u"No se pudo guardar el cambio. No se ha perdido nada; inténtalo de nuevo."_s; }
+
 QString AppLocalizationsEs::documentCategoryRegistration() const { return u"Registro"_s; }
 
 QString AppLocalizationsEs::documentCategoryHealth() const { return u"Salud"_s; }
@@ -1563,6 +1567,8 @@ QString AppLocalizationsEs::pedigreeCoiDisclaimer() const
 QString AppLocalizationsEs::pedigreeDuplicateAncestor() const { return u"Ancestro repetido"_s; }
 
 QString AppLocalizationsEs::pedigreeNodeUnknown() const { return u"Desconocido"_s; }
+
+QString AppLocalizationsEs::pedigreeLoadFailed() const { return u"No se pudo leer el pedigrí. Vuelve atrás y ábrelo de nuevo."_s; }
 
 QString AppLocalizationsEs::bloodTypeUnknown() const { return u"No analizado / desconocido"_s; }
 

@@ -1315,6 +1315,10 @@ QString AppLocalizationsFr::documentFormFileReferenceHelper() const
 
 QString AppLocalizationsFr::documentFormNotes() const { return u"Notes"_s; }
 
+QString AppLocalizationsFr::documentFormLoadFailed() const { return u"Impossible de lire le document. Revenez en arrière et rouvrez-le."_s; }
+
+QString AppLocalizationsFr::documentFormWriteFailed() const { return u"La modification n'a pas pu être enregistrée. Rien n'a été perdu ; veuillez réessayer."_s; }
+
 QString AppLocalizationsFr::documentCategoryRegistration() const { return u"Inscription"_s; }
 
 QString AppLocalizationsFr::documentCategoryHealth() const { return u"Santé"_s; }
@@ -1565,6 +1569,8 @@ QString AppLocalizationsFr::pedigreeCoiDisclaimer() const
 QString AppLocalizationsFr::pedigreeDuplicateAncestor() const { return u"Ancêtre répété"_s; }
 
 QString AppLocalizationsFr::pedigreeNodeUnknown() const { return u"Inconnu"_s; }
+
+QString AppLocalizationsFr::pedigreeLoadFailed() const { return u"Impossible de lire le pedigree. Revenez en arrière et rouvrez-le."_s; }
 
 QString AppLocalizationsFr::bloodTypeUnknown() const { return u"Non testé / inconnu"_s; }
 

@@ -1325,6 +1325,10 @@ QString AppLocalizationsIt::documentFormFileReferenceHelper() const
 
 QString AppLocalizationsIt::documentFormNotes() const { return u"Note"_s; }
 
+QString AppLocalizationsIt::documentFormLoadFailed() const { return u"Impossibile leggere il documento. Torna indietro e riaprilo."_s; }
+
+QString AppLocalizationsIt::documentFormWriteFailed() const { return u"Non è stato possibile salvare la modifica. Non è andato perso nulla; riprova."_s; }
+
 QString AppLocalizationsIt::documentCategoryRegistration() const { return u"Registrazione"_s; }
 
 QString AppLocalizationsIt::documentCategoryHealth() const { return u"Salute"_s; }
@@ -1578,6 +1582,8 @@ QString AppLocalizationsIt::pedigreeCoiDisclaimer() const
 QString AppLocalizationsIt::pedigreeDuplicateAncestor() const { return u"Antenato ripetuto"_s; }
 
 QString AppLocalizationsIt::pedigreeNodeUnknown() const { return u"Sconosciuto"_s; }
+
+QString AppLocalizationsIt::pedigreeLoadFailed() const { return u"Impossibile leggere il pedigree. Torna indietro e riaprilo."_s; }
 
 QString AppLocalizationsIt::bloodTypeUnknown() const { return u"Non testato / sconosciuto"_s; }
 

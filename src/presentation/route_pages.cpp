@@ -27,6 +27,10 @@
 #include "presentation/health/health_record_form_screen.h"
 #include "presentation/health/health_screen.h"
 #include "presentation/health/vet_records_screen.h"
+#include "presentation/documents/document_form_screen.h"
+#include "presentation/documents/documents_screen.h"
+#include "presentation/pedigree/pedigree_screen.h"
+#include "presentation/pedigree/pedigree_view_screen.h"
 #include "presentation/settings/about_screen.h"
 #include "presentation/settings/cattery_profile_screen.h"
 #include "presentation/settings/data_screen.h"
@@ -118,6 +122,11 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::catGeneticsNew: return new GeneticTestFormScreen(context, match.param(u"catId"_qs), std::nullopt);
     case RouteId::catGeneticsEdit:
         return new GeneticTestFormScreen(context, match.param(u"catId"_qs), match.param(u"geneticTestId"_qs));
+    case RouteId::pedigree: return new PedigreeScreen(context);
+    case RouteId::catPedigree: return new PedigreeViewScreen(context, match.param(u"catId"_qs));
+    case RouteId::documents: return new DocumentsScreen(context);
+    case RouteId::documentNew: return new DocumentFormScreen(context, std::nullopt);
+    case RouteId::documentEdit: return new DocumentFormScreen(context, match.param(u"documentId"_qs));
     case RouteId::breeding: return new BreedingScreen(context);
     case RouteId::pregnancy: return new PregnancyScreen(context);
     case RouteId::breedingNew: return new BreedingRecordFormScreen(context, std::nullopt);
