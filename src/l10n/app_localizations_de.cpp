@@ -1579,7 +1579,7 @@ QString AppLocalizationsDe::pedigreeDuplicateAncestor() const { return u"Mehrfac
 
 QString AppLocalizationsDe::pedigreeNodeUnknown() const { return u"Unbekannt"_s; }
 
-QString AppLocalizationsDe::pedigreeLoadFailed() const { return u"Der Stammbaum konnte nicht gelesen werden. Gehen Sie zurück und öffnen Sie ihn erneut."_s; }
+QString AppLocalizationsDe::pedigreeLoadFailed() const { return u"Die Ahnentafel konnte nicht gelesen werden. Gehen Sie zurück und öffnen Sie sie erneut."_s; }
 
 QString AppLocalizationsDe::bloodTypeUnknown() const { return u"Nicht getestet / unbekannt"_s; }
 
