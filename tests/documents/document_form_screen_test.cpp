@@ -281,6 +281,6 @@ TEST_F(DocumentFormFlow, RoundTripThroughADatabaseFile)
     screen->deleteAction()->click();
     answerDelete(true);
     ASSERT_TRUE(closed(editDepth - 1));
-    delivered = false;
-    ASSERT_TRUE(waitUntil([&] { return delivered && stored.isEmpty(); }, 5000));
+    // The empty list may already have arrived while the form was closing.
+    ASSERT_TRUE(waitUntil([&] { return stored.isEmpty(); }, 5000));
 }
