@@ -6,6 +6,10 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
+#include "presentation/litters/expense_form_screen.h"
+#include "presentation/litters/litter_detail_screen.h"
+#include "presentation/litters/litter_form_screen.h"
+#include "presentation/litters/litters_screen.h"
 #include "presentation/settings/about_screen.h"
 #include "presentation/settings/cattery_profile_screen.h"
 #include "presentation/settings/licenses_screen.h"
@@ -81,6 +85,13 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::settings: return new SettingsScreen(context);
     case RouteId::about: return new AboutScreen(context);
     case RouteId::aboutLicenses: return new LicensesScreen(context);
+    case RouteId::litters: return new LittersScreen(context);
+    case RouteId::litterNew: return new LitterFormScreen(context, std::nullopt, match.queryParam(u"breedingRecordId"_qs));
+    case RouteId::litterEdit: return new LitterFormScreen(context, match.param(u"litterId"_qs));
+    case RouteId::litterDetail: return new LitterDetailScreen(context, match.param(u"litterId"_qs));
+    case RouteId::litterExpenseNew: return new ExpenseFormScreen(context, match.param(u"litterId"_qs));
+    case RouteId::litterExpenseEdit:
+        return new ExpenseFormScreen(context, match.param(u"litterId"_qs), match.param(u"expenseId"_qs));
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }
