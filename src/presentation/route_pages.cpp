@@ -6,6 +6,8 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
+#include "presentation/kittens/kitten_form_screen.h"
+#include "presentation/kittens/kittens_screen.h"
 #include "presentation/litters/expense_form_screen.h"
 #include "presentation/litters/litter_detail_screen.h"
 #include "presentation/litters/litter_form_screen.h"
@@ -92,6 +94,10 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::litterExpenseNew: return new ExpenseFormScreen(context, match.param(u"litterId"_qs));
     case RouteId::litterExpenseEdit:
         return new ExpenseFormScreen(context, match.param(u"litterId"_qs), match.param(u"expenseId"_qs));
+    case RouteId::kittens: return new KittensScreen(context);
+    case RouteId::litterKittenNew: return new KittenFormScreen(context, match.param(u"litterId"_qs));
+    case RouteId::litterKittenEdit:
+        return new KittenFormScreen(context, match.param(u"litterId"_qs), match.param(u"kittenId"_qs));
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }
