@@ -379,7 +379,7 @@ void KittenFormScreen::_save()
     _saving = true;
     kittens->upsert(*kitten)
         .then(this, [this] {
-            _saving = false;
+            // Closing: a further click stores nothing more.
             _close();
         })
         .onFailed(this, [this] { _saving = false; });

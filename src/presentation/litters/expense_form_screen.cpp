@@ -133,7 +133,8 @@ std::optional<Expense> ExpenseFormScreen::draft() const
     return Expense{.id = _existing ? _existing->id : _newId,
                    .category = _categoryValue,
                    .amount = amount,
-                   .date = _dateValue,
+                   .date = _date->date() && *_date->date() != _dateValue.date() ? QDateTime(*_date->date(), QTime(0, 0))
+                                                                                : _dateValue,
                    .litterId = _litterId,
                    .catId = _catId,
                    .notes = notes.isEmpty() ? std::nullopt : std::optional<QString>(notes),
@@ -167,7 +168,7 @@ void ExpenseFormScreen::_save()
     _saving = true;
     expenses->upsert(*expense)
         .then(this, [this] {
-            _saving = false;
+            // Closing: a further click stores nothing more.
             _close();
         })
         .onFailed(this, [this] { _saving = false; });

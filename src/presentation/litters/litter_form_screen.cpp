@@ -208,7 +208,9 @@ std::optional<Litter> LitterFormScreen::draft() const
                   .damId = *_damId,
                   .sireId = *_sireId,
                   .breedingRecordId = _linkedRecordId,
-                  .kitteningDate = _kitteningDate,
+                  .kitteningDate = _date->date() && *_date->date() != _kitteningDate.date()
+                                       ? localMidnight(*_date->date())
+                                       : _kitteningDate,
                   .breedId = _breedId,
                   .notes = trimmedOrNone(_notes->text()),
                   .createdAt = _existing ? _existing->createdAt : now,
@@ -243,7 +245,7 @@ void LitterFormScreen::_save()
     _saving = true;
     litters->upsert(*litter)
         .then(this, [this] {
-            _saving = false;
+            // Closing: a further click stores nothing more.
             _close();
         })
         .onFailed(this, [this] { _saving = false; });

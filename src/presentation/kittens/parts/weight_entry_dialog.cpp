@@ -67,6 +67,8 @@ void WeightEntryDialog::_trySave()
     // An empty weight or one not above zero is refused silently.
     if (!kilograms || *kilograms <= 0)
         return;
-    _entry = WeightEntry{.date = _dateValue, .weightKg = *kilograms};
+    const std::optional<QDate> day = _date->date();
+    _entry = WeightEntry{.date = day && *day != _dateValue.date() ? QDateTime(*day, QTime(0, 0)) : _dateValue,
+                         .weightKg = *kilograms};
     accept();
 }
