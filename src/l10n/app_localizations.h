@@ -228,6 +228,9 @@ public:
     virtual QString taskFormNoDueDate() const = 0;
     virtual QString taskFormCat() const = 0;
     virtual QString taskFormNotes() const = 0;
+    virtual QString taskFormLoadFailed() const = 0;
+    virtual QString taskFormSaveFailed() const = 0;
+    virtual QString taskFormDeleteFailed() const = 0;
     virtual QString taskCategoryGeneral() const = 0;
     virtual QString taskCategoryVeterinary() const = 0;
     virtual QString taskCategoryBreeding() const = 0;
@@ -601,6 +604,10 @@ public:
     virtual QString breedingFormKitteningComplicationsNotes() const = 0;
     virtual QString breedingFormGeneralNotes() const = 0;
     virtual QString breedingFormCreateLitter() const = 0;
+    virtual QString breedingFormWholeNumber() const = 0;
+    virtual QString breedingSaveFailed() const = 0;
+    virtual QString breedingDeleteFailed() const = 0;
+    virtual QString breedingLoadFailed() const = 0;
     virtual QString matingMethodNatural() const = 0;
     virtual QString matingMethodArtificialInsemination() const = 0;
     virtual QString pregnancyConfirmationNone() const = 0;

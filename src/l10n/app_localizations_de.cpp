@@ -585,6 +585,12 @@ QString AppLocalizationsDe::taskFormCat() const { return u"Zugehörige Katze (op
 
 QString AppLocalizationsDe::taskFormNotes() const { return u"Notizen"_s; }
 
+QString AppLocalizationsDe::taskFormLoadFailed() const { return u"Diese Aufgabe konnte nicht gelesen werden."_s; }
+
+QString AppLocalizationsDe::taskFormSaveFailed() const { return u"Die Aufgabe konnte nicht gespeichert werden."_s; }
+
+QString AppLocalizationsDe::taskFormDeleteFailed() const { return u"Die Aufgabe konnte nicht gelöscht werden."_s; }
+
 QString AppLocalizationsDe::taskCategoryGeneral() const { return u"Allgemein"_s; }
 
 QString AppLocalizationsDe::taskCategoryVeterinary() const { return u"Tierärztlich"_s; }
@@ -1615,6 +1621,14 @@ QString AppLocalizationsDe::breedingFormCreateLitter() const
 {
     return u"Wurf aus dieser Verpaarung anlegen"_s;
 }
+
+QString AppLocalizationsDe::breedingFormWholeNumber() const { return u"Bitte eine ganze Zahl eingeben, z. B. 4."_s; }
+
+QString AppLocalizationsDe::breedingSaveFailed() const { return u"Die Verpaarung konnte nicht gespeichert werden. Bitte versuchen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::breedingDeleteFailed() const { return u"Die Verpaarung konnte nicht gelöscht werden. Bitte versuchen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::breedingLoadFailed() const { return u"Die Verpaarung konnte nicht gelesen werden."_s; }
 
 QString AppLocalizationsDe::matingMethodNatural() const { return u"Natürlich"_s; }
 

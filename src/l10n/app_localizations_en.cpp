@@ -543,6 +543,12 @@ QString AppLocalizationsEn::taskFormCat() const { return u"Related cat (optional
 
 QString AppLocalizationsEn::taskFormNotes() const { return u"Notes"_s; }
 
+QString AppLocalizationsEn::taskFormLoadFailed() const { return u"This task could not be read."_s; }
+
+QString AppLocalizationsEn::taskFormSaveFailed() const { return u"The task could not be saved."_s; }
+
+QString AppLocalizationsEn::taskFormDeleteFailed() const { return u"The task could not be deleted."_s; }
+
 QString AppLocalizationsEn::taskCategoryGeneral() const { return u"General"_s; }
 
 QString AppLocalizationsEn::taskCategoryVeterinary() const { return u"Veterinary"_s; }
@@ -1531,6 +1537,14 @@ QString AppLocalizationsEn::breedingFormKitteningComplicationsNotes() const
 QString AppLocalizationsEn::breedingFormGeneralNotes() const { return u"Notes"_s; }
 
 QString AppLocalizationsEn::breedingFormCreateLitter() const { return u"Create litter from this breeding"_s; }
+
+QString AppLocalizationsEn::breedingFormWholeNumber() const { return u"Enter a whole number, such as 4."_s; }
+
+QString AppLocalizationsEn::breedingSaveFailed() const { return u"The breeding record could not be saved. Please try again."_s; }
+
+QString AppLocalizationsEn::breedingDeleteFailed() const { return u"The breeding record could not be deleted. Please try again."_s; }
+
+QString AppLocalizationsEn::breedingLoadFailed() const { return u"The breeding record could not be read."_s; }
 
 QString AppLocalizationsEn::matingMethodNatural() const { return u"Natural"_s; }
 

@@ -577,6 +577,12 @@ QString AppLocalizationsEs::taskFormCat() const { return u"Gato relacionado (opc
 
 QString AppLocalizationsEs::taskFormNotes() const { return u"Notas"_s; }
 
+QString AppLocalizationsEs::taskFormLoadFailed() const { return u"No se pudo leer esta tarea."_s; }
+
+QString AppLocalizationsEs::taskFormSaveFailed() const { return u"No se pudo guardar la tarea."_s; }
+
+QString AppLocalizationsEs::taskFormDeleteFailed() const { return u"No se pudo eliminar la tarea."_s; }
+
 QString AppLocalizationsEs::taskCategoryGeneral() const { return u"General"_s; }
 
 QString AppLocalizationsEs::taskCategoryVeterinary() const { return u"Veterinario"_s; }
@@ -1604,6 +1610,14 @@ QString AppLocalizationsEs::breedingFormCreateLitter() const
 {
     return u"Crear camada a partir de este cruce"_s;
 }
+
+QString AppLocalizationsEs::breedingFormWholeNumber() const { return u"Introduce un número entero, por ejemplo 4."_s; }
+
+QString AppLocalizationsEs::breedingSaveFailed() const { return u"No se pudo guardar el registro de cruce. Inténtalo de nuevo."_s; }
+
+QString AppLocalizationsEs::breedingDeleteFailed() const { return u"No se pudo eliminar el registro de cruce. Inténtalo de nuevo."_s; }
+
+QString AppLocalizationsEs::breedingLoadFailed() const { return u"No se pudo leer el registro de cruce."_s; }
 
 QString AppLocalizationsEs::matingMethodNatural() const { return u"Monta natural"_s; }
 

@@ -576,6 +576,12 @@ QString AppLocalizationsFr::taskFormCat() const { return u"Chat concerné (facul
 
 QString AppLocalizationsFr::taskFormNotes() const { return u"Notes"_s; }
 
+QString AppLocalizationsFr::taskFormLoadFailed() const { return u"Impossible de lire cette tâche."_s; }
+
+QString AppLocalizationsFr::taskFormSaveFailed() const { return u"Impossible d’enregistrer la tâche."_s; }
+
+QString AppLocalizationsFr::taskFormDeleteFailed() const { return u"Impossible de supprimer la tâche."_s; }
+
 QString AppLocalizationsFr::taskCategoryGeneral() const { return u"Général"_s; }
 
 QString AppLocalizationsFr::taskCategoryVeterinary() const { return u"Vétérinaire"_s; }
@@ -1609,6 +1615,14 @@ QString AppLocalizationsFr::breedingFormCreateLitter() const
 {
     return u"Créer une portée à partir de cet accouplement"_s;
 }
+
+QString AppLocalizationsFr::breedingFormWholeNumber() const { return u"Saisissez un nombre entier, par exemple 4."_s; }
+
+QString AppLocalizationsFr::breedingSaveFailed() const { return u"Impossible d'enregistrer l'accouplement. Veuillez réessayer."_s; }
+
+QString AppLocalizationsFr::breedingDeleteFailed() const { return u"Impossible de supprimer l'accouplement. Veuillez réessayer."_s; }
+
+QString AppLocalizationsFr::breedingLoadFailed() const { return u"Impossible de lire l'accouplement."_s; }
 
 QString AppLocalizationsFr::matingMethodNatural() const { return u"Naturelle"_s; }
 

@@ -589,6 +589,12 @@ QString AppLocalizationsIt::taskFormCat() const { return u"Gatto collegato (faco
 
 QString AppLocalizationsIt::taskFormNotes() const { return u"Note"_s; }
 
+QString AppLocalizationsIt::taskFormLoadFailed() const { return u"Impossibile leggere questa attività."_s; }
+
+QString AppLocalizationsIt::taskFormSaveFailed() const { return u"Impossibile salvare l'attività."_s; }
+
+QString AppLocalizationsIt::taskFormDeleteFailed() const { return u"Impossibile eliminare l'attività."_s; }
+
 QString AppLocalizationsIt::taskCategoryGeneral() const { return u"Generale"_s; }
 
 QString AppLocalizationsIt::taskCategoryVeterinary() const { return u"Veterinaria"_s; }
@@ -1619,6 +1625,14 @@ QString AppLocalizationsIt::breedingFormCreateLitter() const
 {
     return u"Crea cucciolata da questo accoppiamento"_s;
 }
+
+QString AppLocalizationsIt::breedingFormWholeNumber() const { return u"Inserisci un numero intero, ad esempio 4."_s; }
+
+QString AppLocalizationsIt::breedingSaveFailed() const { return u"Impossibile salvare l'accoppiamento. Riprova."_s; }
+
+QString AppLocalizationsIt::breedingDeleteFailed() const { return u"Impossibile eliminare l'accoppiamento. Riprova."_s; }
+
+QString AppLocalizationsIt::breedingLoadFailed() const { return u"Impossibile leggere l'accoppiamento."_s; }
 
 QString AppLocalizationsIt::matingMethodNatural() const { return u"Naturale"_s; }
 

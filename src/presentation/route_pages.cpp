@@ -3,6 +3,10 @@
 #include "core/data/app_context.h"
 #include "core/navigation/nav_section.h"
 #include "l10n/app_localizations.h"
+#include "presentation/breeding/breeding_record_detail_screen.h"
+#include "presentation/breeding/breeding_record_form_screen.h"
+#include "presentation/breeding/breeding_screen.h"
+#include "presentation/breeding/pregnancy_screen.h"
 #include "presentation/cats/cats_screen.h"
 #include "presentation/common/not_found_page.h"
 #include "presentation/common/title_only_page.h"
@@ -16,6 +20,9 @@
 #include "presentation/settings/cattery_profile_screen.h"
 #include "presentation/settings/licenses_screen.h"
 #include "presentation/settings/settings_screen.h"
+#include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/tasks/task_form_screen.h"
+#include "presentation/tasks/tasks_screen.h"
 
 namespace {
 
@@ -82,6 +89,11 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::notFound:
         return new NotFoundPage(context, match.location);
     case RouteId::cats: return new CatsScreen(context);
+    case RouteId::breeding: return new BreedingScreen(context);
+    case RouteId::pregnancy: return new PregnancyScreen(context);
+    case RouteId::breedingNew: return new BreedingRecordFormScreen(context, std::nullopt);
+    case RouteId::breedingEdit: return new BreedingRecordFormScreen(context, match.param(u"breedingRecordId"_qs));
+    case RouteId::breedingDetail: return new BreedingRecordDetailScreen(context, match.param(u"breedingRecordId"_qs));
     case RouteId::setup: return new CatteryProfileScreen(context, true);
     case RouteId::settingsCatteryProfile: return new CatteryProfileScreen(context, false);
     case RouteId::settings: return new SettingsScreen(context);
@@ -98,6 +110,10 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::litterKittenNew: return new KittenFormScreen(context, match.param(u"litterId"_qs));
     case RouteId::litterKittenEdit:
         return new KittenFormScreen(context, match.param(u"litterId"_qs), match.param(u"kittenId"_qs));
+    case RouteId::dashboard: return new DashboardScreen(context);
+    case RouteId::tasks: return new TasksScreen(context);
+    case RouteId::taskNew: return new TaskFormScreen(context, std::nullopt);
+    case RouteId::taskEdit: return new TaskFormScreen(context, match.param(u"taskId"_qs));
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <concepts>
+// <optional> first: moc cannot parse <concepts> when it comes before any other library header.
 #include <optional>
+#include <concepts>
 #include <type_traits>
 #include <utility>
 

@@ -1,0 +1,194 @@
+// Time from process start to the dashboard's first painted content (the figures and the
+// upcoming tasks, or the welcome panel), with an empty database and with 10,000 cats,
+// 2,000 litters and 5,000 tasks. Compare with the empty-database start of startup_bench.
+#include "core/app/kestova_app.h"
+#include "core/parts/app_shell.h"
+#include "kestova_start.h"
+#include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/route_pages.h"
+#include "services/database/app_database.h"
+#include "services/database/sql_cat_repository.h"
+#include "services/database/sql_litter_repository.h"
+#include "services/database/sql_task_repository.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QString selfPath;
+
+template <class F>
+void waitFor(QFuture<F> future)
+{
+    while (!future.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    future.waitForFinished();
+}
+
+// Quits once the dashboard has painted its content.
+class QuitAfterContent : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !_done) {
+            _done = true;
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool _done = false;
+};
+
+// The program's own start, ending at the dashboard's first content.
+int runDashboard(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(u"Kestova"_qs);
+    QCoreApplication::setApplicationName(u"Kestova"_qs);
+    auto services = buildKestovaServices();
+    std::unique_ptr<KestovaApp> window;
+    prepareKestovaData(*services).then(&application, [&] {
+        window = std::make_unique<KestovaApp>(services->context(), &createRoutePage,
+                                              [](AppContext& c) -> SectionHost* { return new AppShell(c); });
+        window->resize(1280, 800);
+        window->show();
+        auto* probe = new QuitAfterContent(window.get());
+        auto* poll = new QTimer(window.get());
+        QObject::connect(poll, &QTimer::timeout, window.get(), [&, probe, poll] {
+            auto* dashboard = window->findChild<DashboardScreen*>();
+            if (!dashboard || dashboard->shownContent() == dashboard->progress())
+                return;
+            poll->stop();
+            // Whichever part of the content paints first ends the run.
+            QWidget* content = dashboard->shownContent();
+            content->installEventFilter(probe);
+            for (QWidget* part : content->findChildren<QWidget*>())
+                part->installEventFilter(probe);
+            content->update();
+        });
+        poll->start(0);
+    });
+    const int code = application.exec();
+    window.reset();
+    services.reset();
+    return code;
+}
+
+void prepareHome(const QString& home, int cats, int litters, int tasks)
+{
+    QDir().mkpath(home + u"/Documents"_qs);
+    QSettings prefs(home + u"/.config/Kestova/Kestova.conf"_qs, QSettings::IniFormat);
+    prefs.setValue(u"cattery_setup_prompted"_qs, true);
+    prefs.setValue(u"app_locale_code"_qs, u"en"_qs);
+    prefs.sync();
+    auto services = buildKestovaServices({home + u"/Documents/kestova.sqlite"_qs, home + u"/unused.ini"_qs});
+    waitFor(prepareKestovaData(*services));
+    const QDateTime now = QDateTime::currentDateTime();
+    QList<SqlStatement> inserts;
+    for (int i = 0; i < cats; ++i) {
+        Cat cat;
+        cat.id = u"cat-%1"_qs.arg(i);
+        cat.registeredName = u"Cat number %1"_qs.arg(i);
+        cat.isFavorite = i % 7 == 0;
+        cat.createdAt = cat.updatedAt = now;
+        inserts.append(services->cats->upsertStatement(cat));
+    }
+    for (int i = 0; i < litters; ++i) {
+        Litter litter;
+        litter.id = u"litter-%1"_qs.arg(i);
+        litter.damId = u"cat-%1"_qs.arg((2 * i) % qMax(1, cats));
+        litter.sireId = u"cat-%1"_qs.arg((2 * i + 1) % qMax(1, cats));
+        litter.kitteningDate = now.addDays(-i);
+        litter.createdAt = litter.updatedAt = now;
+        inserts.append(services->litters->upsertStatement(litter));
+    }
+    for (int i = 0; i < tasks; ++i) {
+        Task task;
+        task.id = u"task-%1"_qs.arg(i);
+        task.title = u"Task number %1"_qs.arg(i);
+        task.category = static_cast<TaskCategory>(i % 6);
+        if (i % 5 != 0)
+            task.dueDate = now.addDays(i % 400 - 200);
+        task.isCompleted = i % 3 == 0;
+        task.catId = u"cat-%1"_qs.arg(i % qMax(1, cats));
+        task.createdAt = task.updatedAt = now;
+        inserts.append(services->tasks->upsertStatement(task));
+    }
+    waitFor(services->database->transaction([inserts](SqlSession& session) {
+        for (const auto& insert : inserts)
+            session.execute(insert);
+    }));
+}
+
+void runToContent(benchmark::State& state, const QString& home)
+{
+    for (auto _ : state) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        env.insert(u"HOME"_qs, home);
+        process.setProcessEnvironment(env);
+        QElapsedTimer timer;
+        timer.start();
+        process.start(selfPath, {u"--dashboard"_qs});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            state.SkipWithError("the dashboard did not show its content");
+            return;
+        }
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+}
+
+void BM_DashboardContentEmptyDatabase(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    static bool ready = (prepareHome(dir.path(), 0, 0, 0), true);
+    (void)ready;
+    runToContent(state, dir.path());
+}
+
+void BM_DashboardContentFilledDatabase(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    static bool ready = (prepareHome(dir.path(), 10000, 2000, 5000), true);
+    (void)ready;
+    runToContent(state, dir.path());
+}
+
+}  // namespace
+
+BENCHMARK(BM_DashboardContentEmptyDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DashboardContentFilledDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--dashboard") == 0)
+        return runDashboard(argc, argv);
+    // --prepare HOME: leaves a filled home behind, to run "--dashboard" in it by hand.
+    if (argc > 2 && std::strcmp(argv[1], "--prepare") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        prepareHome(QString::fromLocal8Bit(argv[2]), 10000, 2000, 5000);
+        return 0;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    selfPath = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

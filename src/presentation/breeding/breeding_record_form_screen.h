@@ -1,0 +1,128 @@
+#pragma once
+
+#include "domain/models/breeding_record.h"
+#include "domain/validation/validate_breeding_record.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class AppBar;
+class BusyIndicator;
+class CatPicker;
+class DateField;
+class DropDown;
+class KitLabel;
+class NoticeBox;
+class PairingSafetyNotices;
+class QCheckBox;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class TextAreaField;
+class TextField;
+struct AppContext;
+
+// Creates and edits one breeding record: the mating, the pregnancy and the kittening.
+// A new record's id is chosen when the form opens; a save while a write is pending is
+// ignored. From an edited record with a kittening date, "Create litter" saves the form
+// first and then opens the litter form for the saved record.
+class BreedingRecordFormScreen : public QWidget {
+    Q_OBJECT
+public:
+    BreedingRecordFormScreen(AppContext& context, std::optional<QString> breedingRecordId, QWidget* parent = nullptr);
+    ~BreedingRecordFormScreen() override;
+
+    bool isLoading() const { return _loading; }
+    const std::optional<BreedingRecord>& loadedRecord() const { return _loaded; }
+    const QList<BreedingRecordValidationError>& errors() const { return _errors; }
+    bool isWritePending() const { return _writePending; }
+    // The record the fields describe now; none without a sire or a dam.
+    std::optional<BreedingRecord> draft(const QDateTime& now = QDateTime::currentDateTime()) const;
+
+    void save();
+    void remove();
+    void createLitter();
+
+    AppBar* appBar() const { return _bar; }
+    QToolButton* deleteAction() const { return _deleteAction; }
+    QToolButton* saveAction() const { return _saveAction; }
+    CatPicker* sirePicker() const { return _sire; }
+    CatPicker* damPicker() const { return _dam; }
+    PairingSafetyNotices* pairingNotices() const { return _notices; }
+    KitLabel* sireIsDamMessage() const { return _sireIsDam; }
+    DateField* matingDateField() const { return _matingDate; }
+    DropDown* matingMethodField() const { return _matingMethod; }
+    TextAreaField* progesteroneNotesField() const { return _progesteroneNotes; }
+    QCheckBox* pregnancySwitch() const { return _confirmed; }
+    DateField* confirmedDateField() const { return _confirmedDate; }
+    DropDown* confirmationMethodField() const { return _confirmationMethod; }
+    DateField* dueDateField() const { return _dueDate; }
+    DateField* kitteningDateField() const { return _kitteningDate; }
+    TextField* liveBirthsField() const { return _liveBirths; }
+    TextField* stillbirthsField() const { return _stillbirths; }
+    TextAreaField* complicationsField() const { return _complications; }
+    TextAreaField* generalNotesField() const { return _generalNotes; }
+    QPushButton* createLitterButton() const { return _createLitter; }
+    QPushButton* cancelButton() const { return _cancel; }
+    QPushButton* saveButton() const { return _saveButton; }
+    NoticeBox* loadFailedNotice() const { return _loadFailed; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    enum class AfterSave { close, openLitter };
+
+    QWidget* _buildForm();
+    void _load(const QString& id);
+    void _fill(const BreedingRecord& record);
+    void _save(AfterSave after);
+    void _showErrors();
+    void _showPregnancyFields();
+    void _showCreateLitter();
+    void _refreshDateLimits();
+    bool _isShown() const;
+    void _close();
+    void _retranslate();
+
+    AppContext& _context;
+    const bool _editTitle;
+    const QString _newId;
+    quint64 _routeKey = 0;
+    bool _loading;
+    std::optional<BreedingRecord> _loaded;
+    QDateTime _matingDateTime;  // keeps the time of day the form opened with until a day is picked
+    QList<BreedingRecordValidationError> _errors;
+    bool _liveBirthsUnreadable = false;
+    bool _stillbirthsUnreadable = false;
+    bool _writePending = false;
+
+    AppBar* _bar;
+    QToolButton* _deleteAction = nullptr;
+    QToolButton* _saveAction = nullptr;
+    QStackedWidget* _pages;
+    BusyIndicator* _progress;
+    NoticeBox* _loadFailed;
+    CatPicker* _sire = nullptr;
+    CatPicker* _dam = nullptr;
+    PairingSafetyNotices* _notices = nullptr;
+    KitLabel* _sireIsDam = nullptr;
+    DateField* _matingDate = nullptr;
+    DropDown* _matingMethod = nullptr;
+    TextAreaField* _progesteroneNotes = nullptr;
+    QCheckBox* _confirmed = nullptr;
+    DateField* _confirmedDate = nullptr;
+    DropDown* _confirmationMethod = nullptr;
+    DateField* _dueDate = nullptr;
+    DateField* _kitteningDate = nullptr;
+    TextField* _liveBirths = nullptr;
+    TextField* _stillbirths = nullptr;
+    TextAreaField* _complications = nullptr;
+    TextAreaField* _generalNotes = nullptr;
+    QPushButton* _createLitter = nullptr;
+    QPushButton* _cancel = nullptr;
+    QPushButton* _saveButton = nullptr;
+};

@@ -1,0 +1,299 @@
+#include "presentation/tasks/task_form_screen.h"
+
+#include "core/data/app_context.h"
+#include "core/routing/app_router.h"
+#include "core/theme/app_theme.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/app_bar.h"
+#include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/cat_picker.h"
+#include "presentation/parts/confirm_dialog.h"
+#include "presentation/parts/date_field.h"
+#include "presentation/parts/drop_down.h"
+#include "presentation/parts/empty_to_null.h"
+#include "presentation/parts/glyph_button.h"
+#include "presentation/parts/kit_label.h"
+#include "presentation/parts/litter_picker.h"
+#include "presentation/parts/snack_bar.h"
+#include "presentation/parts/text_area_field.h"
+#include "presentation/parts/text_field.h"
+#include "presentation/tasks/parts/task_category_label.h"
+#include "presentation/tasks/parts/task_validation_error_label.h"
+#include "repositories/task_repository.h"
+
+#include <QEvent>
+#include <QFuture>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+using L = AppLocalizations;
+
+TaskFormScreen::TaskFormScreen(AppContext& context, std::optional<QString> taskId, QWidget* parent)
+    : QWidget(parent),
+      _context(context),
+      _taskId(std::move(taskId)),
+      _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      _bar(new AppBar(context, this)),
+      _saveAction(nullptr),
+      _content(new QStackedWidget(this)),
+      _waiting(new QWidget),
+      _loadFailedText(new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurfaceVariant)),
+      _form(nullptr),
+      _title(new TextField),
+      _category(new DropDown),
+      _dueDate(new DateField),
+      _cat(new CatPicker(context, &L::taskFormCat)),
+      _litter(new LitterPicker(context)),
+      _notes(new TextAreaField(3)),
+      _cancel(new GlyphButton(GlyphButton::Kind::text, QString(), &L::commonCancel)),
+      _save(new GlyphButton(GlyphButton::Kind::filled, QString(), &L::commonSave))
+{
+    if (isEditMode()) {
+        _deleteAction = _bar->addGlyphAction(u"delete_outlined"_qs, &L::commonDelete);
+        _deleteAction->setObjectName(u"taskFormDelete"_qs);
+        connect(_deleteAction, &QToolButton::clicked, this, &TaskFormScreen::remove);
+    }
+    _saveAction = _bar->addGlyphAction(u"check"_qs, &L::commonSave);
+    _saveAction->setObjectName(u"taskFormSaveAction"_qs);
+    connect(_saveAction, &QToolButton::clicked, this, &TaskFormScreen::save);
+    _saveAction->hide();
+    if (_deleteAction)
+        _deleteAction->hide();
+
+    auto* waitingLayout = new QVBoxLayout(_waiting);
+    waitingLayout->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
+    _loadFailedText->setText(&L::taskFormLoadFailed);
+    _loadFailedText->setAlignment(Qt::AlignCenter);
+    _loadFailedText->setWordWrap(true);
+    _loadFailedText->setContentsMargins(24, 24, 24, 24);
+
+    _title->setObjectName(u"taskFormTitle"_qs);
+    _title->setLabel(&L::taskFormTitleLabel);
+
+    QList<DropDownItem> categories;
+    for (TaskCategory category : enumMembers<TaskCategory>())
+        categories.append({enumName(category), [category](const L& l) { return taskCategoryLabel(l, category); }});
+    _category->setObjectName(u"taskFormCategory"_qs);
+    _category->setLabel(&L::taskFormCategory);
+    _category->setItems(categories);
+    _category->setValue(enumName(TaskCategory::general));
+    connect(_category, &DropDown::picked, this, [this](const std::optional<QString>& id) {
+        // A pick of nothing keeps the category.
+        if (!id)
+            _category->setValue(enumName(buildDraft().category));
+    });
+
+    _dueDate->setObjectName(u"taskFormDueDate"_qs);
+    _dueDate->setLabel(&L::taskFormDueDate);
+    _dueDate->setPlaceholder(&L::taskFormNoDueDate);
+    _dueDate->setRange(QDate(1990, 1, 1), QDate(2100, 1, 1));
+    _dueDate->setClearable(true);
+    connect(_dueDate, &DateField::dateChanged, this, [this](const std::optional<QDate>& date) {
+        _due = date ? std::optional<QDateTime>(date->startOfDay()) : std::nullopt;
+    });
+
+    _cat->setObjectName(u"taskFormCat"_qs);
+    _litter->setObjectName(u"taskFormLitter"_qs);
+    _notes->setObjectName(u"taskFormNotes"_qs);
+    _notes->setLabel(&L::taskFormNotes);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* fields = new QWidget;
+    auto* column = new QVBoxLayout(fields);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    column->addWidget(_title);
+    column->addWidget(_category);
+    column->addWidget(_dueDate);
+    column->addWidget(_cat);
+    column->addWidget(_litter);
+    column->addWidget(_notes);
+    column->addSpacing(12);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    _cancel->setObjectName(u"taskFormCancel"_qs);
+    _save->setObjectName(u"taskFormSave"_qs);
+    buttons->addWidget(_cancel);
+    buttons->addWidget(_save);
+    column->addLayout(buttons);
+    column->addStretch(1);
+    scroll->setWidget(fields);
+    _form = scroll;
+    connect(_cancel, &QPushButton::clicked, this, &TaskFormScreen::_close);
+    connect(_save, &QPushButton::clicked, this, &TaskFormScreen::save);
+
+    _content->addWidget(_waiting);
+    _content->addWidget(_loadFailedText);
+    _content->addWidget(_form);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(_bar);
+    page->addWidget(_content, 1);
+
+    _retranslate();
+    _load();
+}
+
+TaskFormScreen::~TaskFormScreen() = default;
+
+QPushButton* TaskFormScreen::saveButton() const
+{
+    return _save;
+}
+
+QPushButton* TaskFormScreen::cancelButton() const
+{
+    return _cancel;
+}
+
+QWidget* TaskFormScreen::shownContent() const
+{
+    return _content->currentWidget();
+}
+
+void TaskFormScreen::_load()
+{
+    const auto ready = [this] {
+        _loading = false;
+        _saveAction->show();
+        if (_deleteAction)
+            _deleteAction->show();
+        _content->setCurrentWidget(_form);
+    };
+    TaskRepository* tasks = AppDataScope::of(_context).taskRepository;
+    if (!_taskId || !tasks) {
+        ready();
+        return;
+    }
+    _loading = true;
+    _content->setCurrentWidget(_waiting);
+    // A read that fails ends the wait with a message; the title bar keeps the way back.
+    tasks->getById(*_taskId)
+        .then(this,
+              [this, ready](const std::optional<Task>& task) {
+                  if (task) {
+                      _loaded = task;
+                      _fill(*task);
+                  }
+                  ready();
+              })
+        .onFailed(this, [this] {
+            _loading = false;
+            _loadFailed = true;
+            _content->setCurrentWidget(_loadFailedText);
+        });
+}
+
+void TaskFormScreen::_fill(const Task& task)
+{
+    _title->setText(task.title);
+    _notes->setText(task.notes.value_or(QString()));
+    _category->setValue(enumName(task.category));
+    _due = task.dueDate;
+    _dueDate->setDate(task.dueDate ? std::optional<QDate>(task.dueDate->toLocalTime().date()) : std::nullopt);
+    _cat->setSelectedCatId(task.catId);
+    _litter->setSelectedLitterId(task.litterId);
+}
+
+Task TaskFormScreen::buildDraft() const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    Task task;
+    task.id = _loaded ? _loaded->id : _newId;
+    task.title = _title->text().trimmed();
+    task.notes = emptyToNull(_notes->text());
+    const std::optional<QString> category = _category->value();
+    task.category = category ? enumFromName<TaskCategory>(*category).value_or(TaskCategory::general) : TaskCategory::general;
+    task.dueDate = _due;
+    task.isCompleted = _loaded ? _loaded->isCompleted : false;
+    task.completedAt = _loaded ? _loaded->completedAt : std::nullopt;
+    task.catId = _cat->selectedCatId();
+    task.litterId = _litter->selectedLitterId();
+    task.createdAt = _loaded ? _loaded->createdAt : now;
+    task.updatedAt = now;
+    return task;
+}
+
+void TaskFormScreen::save()
+{
+    // A second press while the write runs stores nothing more.
+    if (_loading || _saving || _loadFailed)
+        return;
+    const Task draft = buildDraft();
+    _errors = validateTask(draft);
+    _showErrors();
+    if (!_errors.isEmpty()) {
+        SnackBar::showMessage(this, &L::errorFixBeforeSaving);
+        return;
+    }
+    TaskRepository* tasks = AppDataScope::of(_context).taskRepository;
+    if (!tasks)
+        return;
+    _saving = true;
+    // A stored form stays busy: it is closing, and a late press stores nothing more.
+    tasks->upsert(draft)
+        .then(this, [this] { _close(); })
+        .onFailed(this, [this] {
+            _saving = false;
+            SnackBar::showMessage(this, &L::taskFormSaveFailed);
+        });
+}
+
+void TaskFormScreen::remove()
+{
+    if (!_loaded || _saving)
+        return;
+    const QString id = _loaded->id;
+    ConfirmDialog::askDelete(this, [this, id] {
+        TaskRepository* tasks = AppDataScope::of(_context).taskRepository;
+        if (!tasks || _saving)
+            return;
+        _saving = true;
+        tasks->remove(id)
+            .then(this, [this] { _close(); })
+            .onFailed(this, [this] {
+                _saving = false;
+                SnackBar::showMessage(this, &L::taskFormDeleteFailed);
+            });
+    });
+}
+
+void TaskFormScreen::_showErrors()
+{
+    if (_errors.contains(TaskValidationError::missingTitle))
+        _title->setError([](const L& l) { return taskValidationErrorLabel(l, TaskValidationError::missingTitle); });
+    else
+        _title->clearError();
+}
+
+void TaskFormScreen::_close()
+{
+    // Only a form that is still the top page closes itself.
+    if (!_context.router || !_context.router->canPop() || !isVisible())
+        return;
+    _context.router->pop();
+}
+
+void TaskFormScreen::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        _retranslate();
+}
+
+void TaskFormScreen::_retranslate()
+{
+    const L& l10n = L::of(this);
+    _bar->setTitle(isEditMode() ? l10n.taskFormTitleEdit() : l10n.taskFormTitleNew());
+}

@@ -1,0 +1,149 @@
+// Pictures of the breeding screens in both themes at desktop and phone width, written
+// under the build folder's test output for looking at.
+
+#include "breeding_test_support.h"
+
+#include "presentation/breeding/breeding_record_detail_screen.h"
+#include "presentation/breeding/breeding_record_form_screen.h"
+#include "presentation/breeding/breeding_screen.h"
+#include "presentation/breeding/parts/breeding_record_list_model.h"
+#include "presentation/breeding/pregnancy_screen.h"
+#include "presentation/genetics/parts/pairing_safety_notices.h"
+#include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/cat_picker.h"
+#include "presentation/parts/drop_down.h"
+#include "presentation/parts/text_field.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QDateTime kNow = QDateTime::currentDateTime();
+
+class BreedingRender : public BreedingScreenTest {
+protected:
+    void SetUp() override
+    {
+        BreedingScreenTest::SetUp();
+        QDir().mkpath(outputDir());
+        Cat tom = cat("tom", "Grand Champion Balthazar von Schneeberg-Katzenstein", Sex::male, u"Balthazar"_qs);
+        tom.bloodType = BloodType::a;
+        Cat luna = cat("luna", "Luna of Kestova", Sex::female, u"Luna"_qs);
+        luna.bloodType = BloodType::b;
+        cats.setRecords({tom, luna, cat("mia", "Mia Bella", Sex::female, u"Mia"_qs),
+                         cat("oscar", "Oscar", Sex::male)});
+
+        BreedingRecord pregnant = breeding("b1", kNow.addDays(-30), "tom", "luna");
+        pregnant.pregnancyConfirmed = true;
+        pregnant.pregnancyConfirmedDate = kNow.addDays(-5);
+        pregnant.pregnancyConfirmationMethod = PregnancyConfirmationMethod::ultrasound;
+        pregnant.estimatedDueDate = QDateTime(kNow.date().addDays(35), QTime(0, 0));
+        pregnant.progesteroneNotes = u"Progesterone 12 ng/ml on day 2; second mating the next morning."_qs;
+        pregnant.generalNotes = u"Calm queen, eating well."_qs;
+        BreedingRecord mated = breeding("b2", kNow.addDays(-3), "oscar", "mia");
+        BreedingRecord kittened = breeding("b3", kNow.addDays(-120), "tom", "mia");
+        kittened.pregnancyConfirmed = true;
+        kittened.kitteningDate = kNow.addDays(-56);
+        kittened.liveBirths = 5;
+        kittened.stillbirths = 1;
+        kittened.kitteningComplicationsNotes = u"One kitten needed help breathing."_qs;
+        BreedingRecord gone = breeding("b4", kNow.addDays(-200), "deleted", "luna");
+        gone.kitteningDate = kNow.addDays(-136);
+        records.setRecords({pregnant, mated, kittened, gone});
+        litters.setRecords({Litter{.id = u"l1"_qs, .damId = u"mia"_qs, .sireId = u"tom"_qs,
+                                   .breedingRecordId = u"b3"_qs, .kitteningDate = kNow.addDays(-56)}});
+        kittens.setRecords({Kitten{.id = u"k1"_qs, .litterId = u"l1"_qs, .identifier = u"A"_qs},
+                            Kitten{.id = u"k2"_qs, .litterId = u"l1"_qs, .identifier = u"B"_qs,
+                                   .placementStatus = KittenPlacementStatus::placed}});
+    }
+
+    static QString outputDir() { return QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens"); }
+
+    // Renders the page made by `make` in both themes at both widths.
+    template <class Make, class Ready>
+    void render(const QString& name, Make make, Ready ready, int height = 800)
+    {
+        for (const bool dark : {false, true}) {
+            applyAppTheme(dark ? AppTheme::dark() : AppTheme::light());
+            for (const int width : {1280, 400}) {
+                std::unique_ptr<QWidget> page = make();
+                page->resize(width, height);
+                page->show();
+                ASSERT_TRUE(waitUntil([&] { return ready(page.get()); })) << name.toStdString();
+                QTest::qWait(30);
+                const QImage picture = page->grab().toImage();
+                const QString file = u"%1/%2_%3_%4.png"_qs.arg(outputDir(), name, dark ? u"dark"_qs : u"light"_qs)
+                                         .arg(width == 1280 ? u"desktop"_qs : u"phone"_qs);
+                EXPECT_TRUE(picture.save(file)) << file.toStdString();
+                // The page takes the theme's background.
+                EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() - 3).lightness() < 128, dark) << file.toStdString();
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(BreedingRender, BreedingList)
+{
+    render(u"breeding_list"_qs, [&] { return std::make_unique<BreedingScreen>(context); },
+           [](QWidget* w) { return static_cast<BreedingScreen*>(w)->model()->rowCount() == 4; });
+    records.setRecords({});
+    render(u"breeding_list_empty"_qs, [&] { return std::make_unique<BreedingScreen>(context); },
+           [](QWidget* w) { return !qobject_cast<BusyIndicator*>(static_cast<BreedingScreen*>(w)->shownContent()); });
+}
+
+TEST_F(BreedingRender, BreedingForm)
+{
+    router.push(u"/breeding/b1/edit"_qs);
+    auto make = [&] {
+        auto form = std::make_unique<BreedingRecordFormScreen>(context, u"b1"_qs);
+        return form;
+    };
+    auto ready = [](QWidget* w) {
+        auto* form = static_cast<BreedingRecordFormScreen*>(w);
+        return !form->isLoading() && form->sirePicker()->dropDown()->showsValue() && form->pairingNotices()->isSettled();
+    };
+    render(u"breeding_form"_qs, make, ready);
+    render(u"breeding_form_tall"_qs, make, ready, 2000);
+
+    // A new form after a failed attempt: the field messages.
+    router.push(u"/breeding/new"_qs);
+    applyAppTheme(AppTheme::light());
+    BreedingRecordFormScreen form(context, std::nullopt);
+    form.resize(400, 1700);
+    form.show();
+    ASSERT_TRUE(waitUntil([&] { return form.sirePicker()->dropDown()->items().size() == 3; }));
+    auto pick = [](CatPicker* picker, int index) {
+        picker->dropDown()->comboBox()->setCurrentIndex(index);
+        emit picker->dropDown()->comboBox()->activated(index);
+    };
+    pick(form.sirePicker(), 2);
+    pick(form.damPicker(), 2);
+    QTest::keyClicks(form.liveBirthsField()->lineEdit(), u"2.5"_qs);
+    QTest::keyClicks(form.stillbirthsField()->lineEdit(), u"-1"_qs);
+    form.save();
+    QTest::qWait(50);
+    EXPECT_TRUE(form.grab().save(outputDir() + u"/breeding_form_errors_light_phone.png"_qs));
+}
+
+TEST_F(BreedingRender, BreedingDetail)
+{
+    for (const char* id : {"b1", "b3"}) {
+        const QString name = u"breeding_detail_%1"_qs.arg(QLatin1String(id));
+        router.push(u"/breeding/"_qs + QLatin1String(id));
+        render(name, [&] { return std::make_unique<BreedingRecordDetailScreen>(context, QString::fromLatin1(id)); },
+               [](QWidget* w) { return static_cast<BreedingRecordDetailScreen*>(w)->record().has_value(); });
+        router.pop();
+    }
+}
+
+TEST_F(BreedingRender, PregnancyOverview)
+{
+    render(u"pregnancy_overview"_qs, [&] { return std::make_unique<PregnancyScreen>(context); },
+           [](QWidget* w) { return static_cast<PregnancyScreen*>(w)->hasRecords(); });
+}
