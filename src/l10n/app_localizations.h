@@ -102,6 +102,7 @@ public:
     virtual QString errorMissingIdentifier() const = 0;
     virtual QString errorInvalidBirthWeight() const = 0;
     virtual QString errorNegativeAmount() const = 0;
+    virtual QString errorNumberUnreadable() const = 0;
     virtual QString errorMissingTaskTitle() const = 0;
     virtual QString errorMissingDocumentTitle() const = 0;
     virtual QString routeNotFoundTitle() const = 0;
@@ -648,6 +649,7 @@ public:
     virtual QString littersAddLitter() const = 0;
     virtual QString littersEmptyTitle() const = 0;
     virtual QString littersEmptyBody() const = 0;
+    virtual QString litterNotFound() const = 0;
     virtual QString litterKittenCount(int count) const = 0;
     virtual QString litterFormTitleNew() const = 0;
     virtual QString litterFormTitleEdit() const = 0;

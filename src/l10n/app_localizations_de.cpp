@@ -225,6 +225,7 @@ QString AppLocalizationsDe::errorInvalidBirthWeight() const
 }
 
 QString AppLocalizationsDe::errorNegativeAmount() const { return u"Der Betrag darf nicht negativ sein."_s; }
+QString AppLocalizationsDe::errorNumberUnreadable() const { return u"Bitte eine Zahl mit Punkt als Dezimaltrennzeichen eingeben, etwa 12.5."_s; }
 
 QString AppLocalizationsDe::errorMissingTaskTitle() const { return u"Ein Titel ist erforderlich."_s; }
 
@@ -1742,6 +1743,7 @@ QString AppLocalizationsDe::littersEmptyBody() const
 {
     return u"Hier erscheinen die Würfe, die Sie erfassen, jeweils verknüpft mit der Verpaarung, aus der sie stammen."_s;
 }
+QString AppLocalizationsDe::litterNotFound() const { return u"Dieser Wurf existiert nicht mehr."_s; }
 
 QString AppLocalizationsDe::litterKittenCount(int count) const
 {

@@ -195,6 +195,7 @@ QString AppLocalizationsEn::errorInvalidBirthWeight() const
 }
 
 QString AppLocalizationsEn::errorNegativeAmount() const { return u"Amount cannot be negative."_s; }
+QString AppLocalizationsEn::errorNumberUnreadable() const { return u"Enter a number with a point as the decimal separator, such as 12.5."_s; }
 
 QString AppLocalizationsEn::errorMissingTaskTitle() const { return u"A title is required."_s; }
 
@@ -1661,6 +1662,7 @@ QString AppLocalizationsEn::littersEmptyBody() const
 {
     return u"Litters you record will appear here, linked back to the breeding that produced them."_s;
 }
+QString AppLocalizationsEn::litterNotFound() const { return u"This litter no longer exists."_s; }
 
 QString AppLocalizationsEn::litterKittenCount(int count) const
 {

@@ -216,6 +216,7 @@ QString AppLocalizationsEs::errorInvalidBirthWeight() const
 }
 
 QString AppLocalizationsEs::errorNegativeAmount() const { return u"El importe no puede ser negativo."_s; }
+QString AppLocalizationsEs::errorNumberUnreadable() const { return u"Introduce un número con punto como separador decimal, por ejemplo 12.5."_s; }
 
 QString AppLocalizationsEs::errorMissingTaskTitle() const { return u"Se requiere un título."_s; }
 
@@ -1734,6 +1735,7 @@ QString AppLocalizationsEs::littersEmptyBody() const
 {
     return u"Las camadas que registres aparecerán aquí, vinculadas al cruce del que proceden."_s;
 }
+QString AppLocalizationsEs::litterNotFound() const { return u"Esta camada ya no existe."_s; }
 
 QString AppLocalizationsEs::litterKittenCount(int count) const
 {

@@ -219,6 +219,7 @@ QString AppLocalizationsFr::errorInvalidBirthWeight() const
 }
 
 QString AppLocalizationsFr::errorNegativeAmount() const { return u"Le montant ne peut pas être négatif."_s; }
+QString AppLocalizationsFr::errorNumberUnreadable() const { return u"Saisissez un nombre avec un point comme séparateur décimal, par exemple 12.5."_s; }
 
 QString AppLocalizationsFr::errorMissingTaskTitle() const { return u"Un titre est obligatoire."_s; }
 
@@ -1739,6 +1740,7 @@ QString AppLocalizationsFr::littersEmptyBody() const
 {
     return u"Les portées que vous enregistrez apparaîtront ici, reliées à l'accouplement dont elles sont issues."_s;
 }
+QString AppLocalizationsFr::litterNotFound() const { return u"Cette portée n’existe plus."_s; }
 
 QString AppLocalizationsFr::litterKittenCount(int count) const
 {

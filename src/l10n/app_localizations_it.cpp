@@ -225,6 +225,7 @@ QString AppLocalizationsIt::errorInvalidBirthWeight() const
 }
 
 QString AppLocalizationsIt::errorNegativeAmount() const { return u"L'importo non può essere negativo."_s; }
+QString AppLocalizationsIt::errorNumberUnreadable() const { return u"Inserisci un numero con il punto come separatore decimale, ad esempio 12.5."_s; }
 
 QString AppLocalizationsIt::errorMissingTaskTitle() const { return u"È necessario un titolo."_s; }
 
@@ -1749,6 +1750,7 @@ QString AppLocalizationsIt::littersEmptyBody() const
 {
     return u"Le cucciolate che registri compariranno qui, collegate all'accoppiamento da cui sono nate."_s;
 }
+QString AppLocalizationsIt::litterNotFound() const { return u"Questa cucciolata non esiste più."_s; }
 
 QString AppLocalizationsIt::litterKittenCount(int count) const
 {

@@ -31,6 +31,12 @@
 #include "presentation/documents/documents_screen.h"
 #include "presentation/pedigree/pedigree_screen.h"
 #include "presentation/pedigree/pedigree_view_screen.h"
+#include "presentation/kittens/kitten_form_screen.h"
+#include "presentation/kittens/kittens_screen.h"
+#include "presentation/litters/expense_form_screen.h"
+#include "presentation/litters/litter_detail_screen.h"
+#include "presentation/litters/litter_form_screen.h"
+#include "presentation/litters/litters_screen.h"
 #include "presentation/settings/about_screen.h"
 #include "presentation/settings/cattery_profile_screen.h"
 #include "presentation/settings/data_screen.h"
@@ -159,6 +165,17 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
         return new LegalDocumentScreen(context, *id);
     }
     case RouteId::education: return new EducationScreen(context);
+    case RouteId::litters: return new LittersScreen(context);
+    case RouteId::litterNew: return new LitterFormScreen(context, std::nullopt, match.queryParam(u"breedingRecordId"_qs));
+    case RouteId::litterEdit: return new LitterFormScreen(context, match.param(u"litterId"_qs));
+    case RouteId::litterDetail: return new LitterDetailScreen(context, match.param(u"litterId"_qs));
+    case RouteId::litterExpenseNew: return new ExpenseFormScreen(context, match.param(u"litterId"_qs));
+    case RouteId::litterExpenseEdit:
+        return new ExpenseFormScreen(context, match.param(u"litterId"_qs), match.param(u"expenseId"_qs));
+    case RouteId::kittens: return new KittensScreen(context);
+    case RouteId::litterKittenNew: return new KittenFormScreen(context, match.param(u"litterId"_qs));
+    case RouteId::litterKittenEdit:
+        return new KittenFormScreen(context, match.param(u"litterId"_qs), match.param(u"kittenId"_qs));
     case RouteId::dashboard: return new DashboardScreen(context);
     case RouteId::tasks: return new TasksScreen(context);
     case RouteId::taskNew: return new TaskFormScreen(context, std::nullopt);

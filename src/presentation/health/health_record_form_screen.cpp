@@ -8,7 +8,7 @@
 #include "presentation/health/parts/form_page.h"
 #include "presentation/health/parts/health_record_type_label.h"
 #include "presentation/health/parts/health_record_validation_error_label.h"
-#include "presentation/health/parts/number_text.h"
+#include "presentation/parts/number_text.h"
 #include "presentation/health/parts/record_date_range.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"

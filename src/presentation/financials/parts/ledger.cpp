@@ -2,38 +2,12 @@
 
 #include "l10n/app_localizations.h"
 #include "presentation/buyers/parts/payment_category_label.h"
+#include "presentation/litters/parts/expense_labels.h"
 #include "presentation/parts/format_date.h"
 
 #include <QHash>
 
 #include <algorithm>
-
-namespace {
-
-// The shown name of an expense category.
-QString expenseCategoryText(const AppLocalizations& l, ExpenseCategory category)
-{
-    using C = ExpenseCategory;
-    switch (category) {
-    case C::veterinary: return l.expenseCategoryVeterinary();
-    case C::dna: return l.expenseCategoryDna();
-    case C::healthTesting: return l.expenseCategoryHealthTesting();
-    case C::studFee: return l.expenseCategoryStudFee();
-    case C::reproductiveServices: return l.expenseCategoryReproductiveServices();
-    case C::food: return l.expenseCategoryFood();
-    case C::supplies: return l.expenseCategorySupplies();
-    case C::vaccinations: return l.expenseCategoryVaccinations();
-    case C::microchips: return l.expenseCategoryMicrochips();
-    case C::registration: return l.expenseCategoryRegistration();
-    case C::transportation: return l.expenseCategoryTransportation();
-    case C::advertising: return l.expenseCategoryAdvertising();
-    case C::emergencyCare: return l.expenseCategoryEmergencyCare();
-    case C::other: return l.expenseCategoryOther();
-    }
-    return l.expenseCategoryOther();
-}
-
-}  // namespace
 
 QString LedgerLine::subtitle() const
 {
@@ -63,7 +37,7 @@ Ledger Ledger::of(const QList<Payment>& payments, const QList<Expense>& expenses
     }
     for (const Expense& expense : expenses) {
         ledger.expenses += expense.amount;
-        ledger.lines.append({expense.date, expenseCategoryText(l, expense.category), std::nullopt, -expense.amount,
+        ledger.lines.append({expense.date, expenseCategoryLabel(l, expense.category), std::nullopt, -expense.amount,
                              expense.notes});
     }
     ledger.net = ledger.income - ledger.expenses;

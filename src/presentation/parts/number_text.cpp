@@ -1,4 +1,4 @@
-#include "presentation/health/parts/number_text.h"
+#include "presentation/parts/number_text.h"
 
 #include <QLocale>
 
