@@ -7,7 +7,6 @@
 #include "presentation/breeding/parts/breeding_record_list_model.h"
 #include "presentation/breeding/parts/cattery_dashboard.h"
 #include "presentation/common/app_bar.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card_list_view.h"
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/extended_fab.h"
@@ -17,7 +16,6 @@
 #include "repositories/litter_repository.h"
 
 #include <QEvent>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -27,29 +25,20 @@ BreedingScreen::BreedingScreen(AppContext& context, QWidget* parent)
       _context(context),
       _bar(new AppBar(context, this)),
       _dashboard(new CatteryDashboard(this)),
-      _content(new QStackedWidget(this)),
-      _progress(new BusyIndicator),
-      _list(new CardListView),
-      _empty(new EmptyState),
+      _content(new ListPageStates(this)),
       _add(nullptr),
       _model(new BreedingRecordListModel(BreedingRecordListModel::Style::breedingList, this))
 {
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
+    CardListView* list = _content->listView();
+    list->setModel(_model);
+    list->setBottomClearance(ExtendedFab::kFabClearance);
+    connect(list, &CardListView::rowClicked, this, &BreedingScreen::_open);
+    connect(list, &CardListView::trailingClicked, this, &BreedingScreen::_open);
 
-    _list->setModel(_model);
-    _list->setBottomClearance(ExtendedFab::kFabClearance);
-    connect(_list, &CardListView::rowClicked, this, &BreedingScreen::_open);
-    connect(_list, &CardListView::trailingClicked, this, &BreedingScreen::_open);
-
-    _empty->setGlyph(u"favorite_border"_qs);
-    _empty->setTitle(&L::breedingEmptyTitle);
-    _empty->setBody(&L::breedingEmptyBody);
-
-    _content->addWidget(waiting);
-    _content->addWidget(_list);
-    _content->addWidget(_empty);
+    EmptyState* empty = _content->emptyState();
+    empty->setGlyph(u"favorite_border"_qs);
+    empty->setTitle(&L::breedingEmptyTitle);
+    empty->setBody(&L::breedingEmptyBody);
 
     auto* dashboardRow = new QVBoxLayout;
     dashboardRow->setContentsMargins(16, 12, 16, 4);
@@ -62,15 +51,11 @@ BreedingScreen::BreedingScreen(AppContext& context, QWidget* parent)
     column->addLayout(dashboardRow);
     column->addWidget(_content, 1);
 
-    _add = new ExtendedFab(u"add"_qs, &L::breedingAddRecord, this);
+    _add = addRouteButton(_context, &L::breedingAddRecord, u"/breeding/new"_qs, this);
     _add->setObjectName(u"breedingAddRecord"_qs);
-    connect(_add, &ExtendedFab::clicked, this, [this] {
-        if (_context.router)
-            _context.router->push(u"/breeding/new"_qs);
-    });
 
     _retranslate();
-    _content->setCurrentIndex(0);
+    _content->showWaiting();
 
     const AppDataScope& data = AppDataScope::of(_context);
     // A failed read leaves what was shown; the counts start at zero.
@@ -94,16 +79,11 @@ BreedingScreen::BreedingScreen(AppContext& context, QWidget* parent)
 
 BreedingScreen::~BreedingScreen() = default;
 
-QWidget* BreedingScreen::shownContent() const
-{
-    return _content->currentIndex() == 0 ? _progress : _content->currentWidget();
-}
-
 void BreedingScreen::_showRecords(const QList<BreedingRecord>& records)
 {
     _records = records;
     _model->setRecords(records);
-    _content->setCurrentWidget(records.isEmpty() ? static_cast<QWidget*>(_empty) : _list);
+    _content->showLoaded();
     _showCounts();
 }
 
@@ -128,5 +108,5 @@ void BreedingScreen::changeEvent(QEvent* event)
 void BreedingScreen::_retranslate()
 {
     _bar->setTitle(L::of(this).navBreeding());
-    _list->viewport()->update();
+    _content->listView()->viewport()->update();
 }

@@ -3,6 +3,7 @@
 #include "domain/models/breeding_record.h"
 #include "domain/models/kitten.h"
 #include "domain/models/litter.h"
+#include "presentation/parts/list_page_states.h"
 #include "repositories/subscription.h"
 
 #include <QList>
@@ -10,13 +11,9 @@
 
 class AppBar;
 class BreedingRecordListModel;
-class BusyIndicator;
-class CardListView;
 class CatteryDashboard;
-class EmptyState;
 class ExtendedFab;
 class QModelIndex;
-class QStackedWidget;
 struct AppContext;
 
 // The "/breeding" section: the three cattery counts above every breeding record, newest
@@ -29,11 +26,11 @@ public:
 
     CatteryDashboard* dashboard() const { return _dashboard; }
     BreedingRecordListModel* model() const { return _model; }
-    CardListView* listView() const { return _list; }
-    EmptyState* emptyState() const { return _empty; }
+    CardListView* listView() const { return _content->listView(); }
+    EmptyState* emptyState() const { return _content->emptyState(); }
     ExtendedFab* addButton() const { return _add; }
     // The progress indicator, the list or the empty state.
-    QWidget* shownContent() const;
+    QWidget* shownContent() const { return _content->shown(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -47,10 +44,7 @@ private:
     AppContext& _context;
     AppBar* _bar;
     CatteryDashboard* _dashboard;
-    QStackedWidget* _content;
-    BusyIndicator* _progress;
-    CardListView* _list;
-    EmptyState* _empty;
+    ListPageStates* _content;
     ExtendedFab* _add;
     BreedingRecordListModel* _model;
     QList<BreedingRecord> _records;

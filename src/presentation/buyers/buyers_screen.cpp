@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "presentation/buyers/parts/buyer_list_model.h"
 #include "presentation/common/app_bar.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card_list_view.h"
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/extended_fab.h"
@@ -15,7 +14,6 @@
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -25,10 +23,7 @@ BuyersScreen::BuyersScreen(AppContext& context, QWidget* parent)
       _context(context),
       _bar(new AppBar(context, this)),
       _search(new TextField(this)),
-      _content(new QStackedWidget(this)),
-      _progress(new BusyIndicator),
-      _list(new CardListView),
-      _empty(new EmptyState),
+      _content(new ListPageStates(this)),
       _add(nullptr),
       _model(new BuyerListModel(this))
 {
@@ -40,22 +35,16 @@ BuyersScreen::BuyersScreen(AppContext& context, QWidget* parent)
         _showContent();
     });
 
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
+    CardListView* list = _content->listView();
+    list->setModel(_model);
+    list->setBottomClearance(ExtendedFab::kFabClearance);
+    connect(list, &CardListView::rowClicked, this, &BuyersScreen::_open);
+    connect(list, &CardListView::trailingClicked, this, &BuyersScreen::_open);
 
-    _list->setModel(_model);
-    _list->setBottomClearance(ExtendedFab::kFabClearance);
-    connect(_list, &CardListView::rowClicked, this, &BuyersScreen::_open);
-    connect(_list, &CardListView::trailingClicked, this, &BuyersScreen::_open);
-
-    _empty->setGlyph(u"people"_qs);
-    _empty->setTitle(&L::buyersEmptyTitle);
-    _empty->setBody(&L::buyersEmptyBody);
-
-    _content->addWidget(waiting);
-    _content->addWidget(_list);
-    _content->addWidget(_empty);
+    EmptyState* empty = _content->emptyState();
+    empty->setGlyph(u"people"_qs);
+    empty->setTitle(&L::buyersEmptyTitle);
+    empty->setBody(&L::buyersEmptyBody);
 
     auto* searchRow = new QVBoxLayout;
     searchRow->setContentsMargins(16, 8, 16, 8);
@@ -68,12 +57,8 @@ BuyersScreen::BuyersScreen(AppContext& context, QWidget* parent)
     column->addLayout(searchRow);
     column->addWidget(_content, 1);
 
-    _add = new ExtendedFab(u"add"_qs, &L::buyersAddBuyer, this);
+    _add = addRouteButton(_context, &L::buyersAddBuyer, u"/buyers/new"_qs, this);
     _add->setObjectName(u"buyersAddBuyer"_qs);
-    connect(_add, &ExtendedFab::clicked, this, [this] {
-        if (_context.router)
-            _context.router->push(u"/buyers/new"_qs);
-    });
 
     _bar->setTitle(L::of(this).navBuyers());
     _showContent();
@@ -94,19 +79,9 @@ QLineEdit* BuyersScreen::searchField() const
     return _search->lineEdit();
 }
 
-QWidget* BuyersScreen::shownContent() const
-{
-    return _content->currentIndex() == 0 ? _progress : _content->currentWidget();
-}
-
 void BuyersScreen::_showContent()
 {
-    if (!_model->hasBuyers())
-        _content->setCurrentIndex(0);
-    else if (_model->rowCount() == 0)
-        _content->setCurrentWidget(_empty);
-    else
-        _content->setCurrentWidget(_list);
+    _content->showReady(_model->hasBuyers());
 }
 
 void BuyersScreen::_open(const QModelIndex& index)
@@ -120,6 +95,6 @@ void BuyersScreen::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         _bar->setTitle(L::of(this).navBuyers());
-        _list->viewport()->update();
+        _content->listView()->viewport()->update();
     }
 }

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "presentation/parts/list_page_states.h"
 #include "repositories/subscription.h"
 
 #include <QWidget>
 
 class AppBar;
-class BusyIndicator;
 class BuyerListModel;
-class CardListView;
-class EmptyState;
 class ExtendedFab;
 class QModelIndex;
 class QLineEdit;
-class QStackedWidget;
 class TextField;
 struct AppContext;
 
@@ -25,11 +22,11 @@ public:
     ~BuyersScreen() override;
 
     BuyerListModel* model() const { return _model; }
-    CardListView* listView() const { return _list; }
+    CardListView* listView() const { return _content->listView(); }
     QLineEdit* searchField() const;
-    EmptyState* emptyState() const { return _empty; }
+    EmptyState* emptyState() const { return _content->emptyState(); }
     ExtendedFab* addButton() const { return _add; }
-    QWidget* shownContent() const;
+    QWidget* shownContent() const { return _content->shown(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -41,10 +38,7 @@ private:
     AppContext& _context;
     AppBar* _bar;
     TextField* _search;
-    QStackedWidget* _content;
-    BusyIndicator* _progress;
-    CardListView* _list;
-    EmptyState* _empty;
+    ListPageStates* _content;
     ExtendedFab* _add;
     BuyerListModel* _model;
     Subscription _buyers;  // last: dropped before the widgets go

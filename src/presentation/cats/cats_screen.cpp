@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "presentation/cats/parts/cat_list_model.h"
 #include "presentation/common/app_bar.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card_list_view.h"
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/extended_fab.h"
@@ -17,7 +16,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -28,10 +26,7 @@ CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
       _bar(new AppBar(context, this)),
       _search(new TextField(this)),
       _favoritesChip(new FilterChip(&L::catsFavoritesOnly, u"star"_qs, this)),
-      _content(new QStackedWidget(this)),
-      _progress(new BusyIndicator),
-      _list(new CardListView),
-      _empty(new EmptyState),
+      _content(new ListPageStates(this)),
       _add(nullptr),
       _model(new CatListModel(this))
 {
@@ -43,22 +38,16 @@ CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
     _favoritesChip->setObjectName(u"catsFavoritesOnly"_qs);
     connect(_favoritesChip, &FilterChip::toggled, this, &CatsScreen::_applyFilter);
 
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
+    CardListView* list = _content->listView();
+    list->setModel(_model);
+    list->setBottomClearance(ExtendedFab::kFabClearance);
+    connect(list, &CardListView::rowClicked, this, &CatsScreen::_openCat);
+    connect(list, &CardListView::trailingClicked, this, &CatsScreen::_toggleFavorite);
 
-    _list->setModel(_model);
-    _list->setBottomClearance(ExtendedFab::kFabClearance);
-    connect(_list, &CardListView::rowClicked, this, &CatsScreen::_openCat);
-    connect(_list, &CardListView::trailingClicked, this, &CatsScreen::_toggleFavorite);
-
-    _empty->setGlyph(u"pets"_qs);
-    _empty->setTitle(&L::catsEmptyTitle);
-    _empty->setBody(&L::catsEmptyBody);
-
-    _content->addWidget(waiting);
-    _content->addWidget(_list);
-    _content->addWidget(_empty);
+    EmptyState* empty = _content->emptyState();
+    empty->setGlyph(u"pets"_qs);
+    empty->setTitle(&L::catsEmptyTitle);
+    empty->setBody(&L::catsEmptyBody);
 
     auto* filterRow = new QHBoxLayout;
     filterRow->setContentsMargins(16, 0, 16, 4);
@@ -77,12 +66,8 @@ CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
     column->addLayout(filterRow);
     column->addWidget(_content, 1);
 
-    _add = new ExtendedFab(u"add"_qs, &L::catsAddCat, this);
+    _add = addRouteButton(_context, &L::catsAddCat, u"/cats/new"_qs, this);
     _add->setObjectName(u"catsAddCat"_qs);
-    connect(_add, &ExtendedFab::clicked, this, [this] {
-        if (_context.router)
-            _context.router->push(u"/cats/new"_qs);
-    });
 
     _retranslate();
     _showContent();
@@ -103,27 +88,17 @@ QLineEdit* CatsScreen::searchField() const
     return _search->lineEdit();
 }
 
-QWidget* CatsScreen::shownContent() const
-{
-    return _content->currentIndex() == 0 ? _progress : _content->currentWidget();
-}
-
 void CatsScreen::_applyFilter()
 {
     _model->setFilter({CatListFilter::normalizedQuery(_search->text()), _favoritesChip->isChecked()});
     // Other rows now: start again from the first.
-    _list->scrollToTop();
+    _content->listView()->scrollToTop();
     _showContent();
 }
 
 void CatsScreen::_showContent()
 {
-    if (!_model->hasCats())
-        _content->setCurrentIndex(0);
-    else if (_model->rowCount() == 0)
-        _content->setCurrentWidget(_empty);
-    else
-        _content->setCurrentWidget(_list);
+    _content->showReady(_model->hasCats());
 }
 
 void CatsScreen::_toggleFavorite(const QModelIndex& index)
@@ -154,6 +129,6 @@ void CatsScreen::_retranslate()
     const L& l10n = L::of(this);
     _bar->setTitle(l10n.navCats());
     // Row texts come from the catalog at paint time.
-    _list->viewport()->update();
+    _content->listView()->viewport()->update();
 }
 

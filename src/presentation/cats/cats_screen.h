@@ -1,19 +1,16 @@
 #pragma once
 
+#include "presentation/parts/list_page_states.h"
 #include "repositories/subscription.h"
 
 #include <QWidget>
 
 class AppBar;
-class BusyIndicator;
-class CardListView;
 class CatListModel;
-class EmptyState;
 class ExtendedFab;
 class FilterChip;
 class QLineEdit;
 class QModelIndex;
-class QStackedWidget;
 class TextField;
 struct AppContext;
 
@@ -27,13 +24,13 @@ public:
     ~CatsScreen() override;
 
     CatListModel* model() const { return _model; }
-    CardListView* listView() const { return _list; }
+    CardListView* listView() const { return _content->listView(); }
     QLineEdit* searchField() const;
     FilterChip* favoritesChip() const { return _favoritesChip; }
-    EmptyState* emptyState() const { return _empty; }
+    EmptyState* emptyState() const { return _content->emptyState(); }
     ExtendedFab* addButton() const { return _add; }
     // The widget shown below the filter: the progress indicator, the list or the empty state.
-    QWidget* shownContent() const;
+    QWidget* shownContent() const { return _content->shown(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -49,10 +46,7 @@ private:
     AppBar* _bar;
     TextField* _search;
     FilterChip* _favoritesChip;
-    QStackedWidget* _content;
-    BusyIndicator* _progress;
-    CardListView* _list;
-    EmptyState* _empty;
+    ListPageStates* _content;
     ExtendedFab* _add;
     CatListModel* _model;
     Subscription _cats;  // last: dropped before the widgets go

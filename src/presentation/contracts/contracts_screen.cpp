@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/contracts/parts/contract_type_label.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card_list_delegate.h"
 #include "presentation/parts/card_list_view.h"
 #include "presentation/parts/empty_state.h"
@@ -18,7 +17,6 @@
 
 #include <QColor>
 #include <QEvent>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -102,26 +100,19 @@ ContractsScreen::ContractsScreen(AppContext& context, QWidget* parent)
     : QWidget(parent),
       _context(context),
       _bar(new AppBar(context, this)),
-      _content(new QStackedWidget(this)),
-      _progress(new BusyIndicator),
-      _list(new CardListView),
-      _empty(new EmptyState),
+      _content(new ListPageStates(this)),
       _add(nullptr),
       _model(new ContractListModel(this))
 {
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
-    _list->setModel(_model);
-    _list->setBottomClearance(ExtendedFab::kFabClearance);
-    connect(_list, &CardListView::rowClicked, this, &ContractsScreen::_open);
-    connect(_list, &CardListView::trailingClicked, this, &ContractsScreen::_open);
-    _empty->setGlyph(u"description"_qs);
-    _empty->setTitle(&L::contractsEmptyTitle);
-    _empty->setBody(&L::contractsEmptyBody);
-    _content->addWidget(waiting);
-    _content->addWidget(_list);
-    _content->addWidget(_empty);
+    CardListView* list = _content->listView();
+    list->setModel(_model);
+    list->setBottomClearance(ExtendedFab::kFabClearance);
+    connect(list, &CardListView::rowClicked, this, &ContractsScreen::_open);
+    connect(list, &CardListView::trailingClicked, this, &ContractsScreen::_open);
+    EmptyState* empty = _content->emptyState();
+    empty->setGlyph(u"description"_qs);
+    empty->setTitle(&L::contractsEmptyTitle);
+    empty->setBody(&L::contractsEmptyBody);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -129,11 +120,7 @@ ContractsScreen::ContractsScreen(AppContext& context, QWidget* parent)
     column->addWidget(_bar);
     column->addWidget(_content, 1);
 
-    _add = new ExtendedFab(u"add"_qs, &L::contractsAddContract, this);
-    connect(_add, &ExtendedFab::clicked, this, [this] {
-        if (_context.router)
-            _context.router->push(u"/contracts/new"_qs);
-    });
+    _add = addRouteButton(_context, &L::contractsAddContract, u"/contracts/new"_qs, this);
     _bar->setTitle(L::of(this).navContracts());
     _showContent();
 
@@ -151,17 +138,9 @@ ContractsScreen::ContractsScreen(AppContext& context, QWidget* parent)
 
 ContractsScreen::~ContractsScreen() = default;
 
-QWidget* ContractsScreen::shownContent() const
-{
-    return _content->currentIndex() == 0 ? _progress : _content->currentWidget();
-}
-
 void ContractsScreen::_showContent()
 {
-    if (!_model->hasContracts())
-        _content->setCurrentIndex(0);
-    else
-        _content->setCurrentWidget(_model->rowCount() == 0 ? static_cast<QWidget*>(_empty) : _list);
+    _content->showReady(_model->hasContracts());
 }
 
 void ContractsScreen::_open(const QModelIndex& index)
@@ -175,6 +154,6 @@ void ContractsScreen::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         _bar->setTitle(L::of(this).navContracts());
-        _list->viewport()->update();
+        _content->listView()->viewport()->update();
     }
 }

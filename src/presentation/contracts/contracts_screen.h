@@ -3,6 +3,7 @@
 #include "domain/models/buyer.h"
 #include "domain/models/contract.h"
 #include "domain/models/kitten.h"
+#include "presentation/parts/list_page_states.h"
 #include "repositories/subscription.h"
 
 #include <QAbstractListModel>
@@ -10,12 +11,8 @@
 #include <QWidget>
 
 class AppBar;
-class BusyIndicator;
-class CardListView;
-class EmptyState;
 class ExtendedFab;
 class QModelIndex;
-class QStackedWidget;
 struct AppContext;
 
 // Contracts as card rows: a signed or pending mark, the type, and the date, the buyer's
@@ -52,10 +49,10 @@ public:
     ~ContractsScreen() override;
 
     ContractListModel* model() const { return _model; }
-    CardListView* listView() const { return _list; }
-    EmptyState* emptyState() const { return _empty; }
+    CardListView* listView() const { return _content->listView(); }
+    EmptyState* emptyState() const { return _content->emptyState(); }
     ExtendedFab* addButton() const { return _add; }
-    QWidget* shownContent() const;
+    QWidget* shownContent() const { return _content->shown(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -66,10 +63,7 @@ private:
 
     AppContext& _context;
     AppBar* _bar;
-    QStackedWidget* _content;
-    BusyIndicator* _progress;
-    CardListView* _list;
-    EmptyState* _empty;
+    ListPageStates* _content;
     ExtendedFab* _add;
     ContractListModel* _model;
     Subscription _contracts;

@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/documents/parts/document_list_model.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card_list_view.h"
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/extended_fab.h"
@@ -14,7 +13,6 @@
 #include "repositories/document_repository.h"
 
 #include <QEvent>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -23,30 +21,21 @@ DocumentsScreen::DocumentsScreen(AppContext& context, QWidget* parent)
     : QWidget(parent),
       _context(context),
       _bar(new AppBar(context, this)),
-      _content(new QStackedWidget(this)),
-      _progress(new BusyIndicator),
-      _list(new CardListView),
-      _empty(new EmptyState),
+      _content(new ListPageStates(this)),
       _add(nullptr),
       _model(new DocumentListModel(this))
 {
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
+    CardListView* list = _content->listView();
+    list->setObjectName(u"documentsList"_qs);
+    list->setModel(_model);
+    list->setBottomClearance(ExtendedFab::kFabClearance);
+    connect(list, &CardListView::rowClicked, this, &DocumentsScreen::_open);
+    connect(list, &CardListView::trailingClicked, this, &DocumentsScreen::_open);
 
-    _list->setObjectName(u"documentsList"_qs);
-    _list->setModel(_model);
-    _list->setBottomClearance(ExtendedFab::kFabClearance);
-    connect(_list, &CardListView::rowClicked, this, &DocumentsScreen::_open);
-    connect(_list, &CardListView::trailingClicked, this, &DocumentsScreen::_open);
-
-    _empty->setGlyph(u"folder_open_outlined"_qs);
-    _empty->setTitle(&L::documentsEmptyTitle);
-    _empty->setBody(&L::documentsEmptyBody);
-
-    _content->addWidget(waiting);
-    _content->addWidget(_list);
-    _content->addWidget(_empty);
+    EmptyState* empty = _content->emptyState();
+    empty->setGlyph(u"folder_open_outlined"_qs);
+    empty->setTitle(&L::documentsEmptyTitle);
+    empty->setBody(&L::documentsEmptyBody);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -54,12 +43,8 @@ DocumentsScreen::DocumentsScreen(AppContext& context, QWidget* parent)
     column->addWidget(_bar);
     column->addWidget(_content, 1);
 
-    _add = new ExtendedFab(u"add"_qs, &L::documentsAddDocument, this);
+    _add = addRouteButton(_context, &L::documentsAddDocument, u"/documents/new"_qs, this);
     _add->setObjectName(u"documentsAddDocument"_qs);
-    connect(_add, &ExtendedFab::clicked, this, [this] {
-        if (_context.router)
-            _context.router->push(u"/documents/new"_qs);
-    });
 
     _retranslate();
 
@@ -79,19 +64,9 @@ DocumentsScreen::DocumentsScreen(AppContext& context, QWidget* parent)
 
 DocumentsScreen::~DocumentsScreen() = default;
 
-QWidget* DocumentsScreen::shownContent() const
-{
-    return _content->currentIndex() == 0 ? _progress : _content->currentWidget();
-}
-
 void DocumentsScreen::_showContent()
 {
-    if (!_model->hasDocuments() || !_model->hasCats())
-        _content->setCurrentIndex(0);
-    else if (_model->rowCount() == 0)
-        _content->setCurrentWidget(_empty);
-    else
-        _content->setCurrentWidget(_list);
+    _content->showReady(_model->hasDocuments() && _model->hasCats());
 }
 
 void DocumentsScreen::_open(const QModelIndex& index)
@@ -110,5 +85,5 @@ void DocumentsScreen::changeEvent(QEvent* event)
 void DocumentsScreen::_retranslate()
 {
     _bar->setTitle(L::of(this).navDocuments());
-    _list->viewport()->update();
+    _content->listView()->viewport()->update();
 }

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "presentation/parts/list_page_states.h"
 #include "repositories/subscription.h"
 
 #include <QWidget>
 
 class AppBar;
-class BusyIndicator;
-class CardListView;
 class DocumentListModel;
-class EmptyState;
 class ExtendedFab;
 class QModelIndex;
-class QStackedWidget;
 struct AppContext;
 
 // The "/documents" section: every filed document, newest first, naming its cat; a tap
@@ -23,11 +20,11 @@ public:
     ~DocumentsScreen() override;
 
     DocumentListModel* model() const { return _model; }
-    CardListView* listView() const { return _list; }
-    EmptyState* emptyState() const { return _empty; }
+    CardListView* listView() const { return _content->listView(); }
+    EmptyState* emptyState() const { return _content->emptyState(); }
     ExtendedFab* addButton() const { return _add; }
     // The progress indicator (until both lists have answered), the list or the empty state.
-    QWidget* shownContent() const;
+    QWidget* shownContent() const { return _content->shown(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -39,10 +36,7 @@ private:
 
     AppContext& _context;
     AppBar* _bar;
-    QStackedWidget* _content;
-    BusyIndicator* _progress;
-    CardListView* _list;
-    EmptyState* _empty;
+    ListPageStates* _content;
     ExtendedFab* _add;
     DocumentListModel* _model;
     Subscription _cats;       // last: dropped before the widgets go

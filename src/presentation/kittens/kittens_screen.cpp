@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/kittens/parts/kitten_list_model.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card_list_view.h"
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/kit_glyph.h"
@@ -14,28 +13,23 @@
 #include "repositories/litter_repository.h"
 
 #include <QEvent>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
 
 KittensScreen::KittensScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent), _context(context), _bar(new AppBar(context, this)), _content(new QStackedWidget(this)),
-      _progress(new BusyIndicator), _list(new CardListView), _empty(new EmptyState), _model(new KittenListModel(this))
+    : QWidget(parent), _context(context), _bar(new AppBar(context, this)), _content(new ListPageStates(this)),
+      _model(new KittenListModel(this))
 {
     _bar->setTitle(L::of(this).navKittens());
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
-    _list->setObjectName(u"kittensList"_qs);
-    _list->setModel(_model);
-    connect(_list, &CardListView::rowClicked, this, &KittensScreen::_open);
-    _empty->setGlyph(kKittenFaceGlyph);
-    _empty->setTitle(&L::kittensEmptyTitle);
-    _empty->setBody(&L::kittensEmptyBody);
-    _content->addWidget(waiting);
-    _content->addWidget(_list);
-    _content->addWidget(_empty);
+    CardListView* list = _content->listView();
+    list->setObjectName(u"kittensList"_qs);
+    list->setModel(_model);
+    connect(list, &CardListView::rowClicked, this, &KittensScreen::_open);
+    EmptyState* empty = _content->emptyState();
+    empty->setGlyph(kKittenFaceGlyph);
+    empty->setTitle(&L::kittensEmptyTitle);
+    empty->setBody(&L::kittensEmptyBody);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -61,19 +55,9 @@ KittensScreen::KittensScreen(AppContext& context, QWidget* parent)
 
 KittensScreen::~KittensScreen() = default;
 
-QWidget* KittensScreen::shownContent() const
-{
-    return _content->currentIndex() == 0 ? _progress : _content->currentWidget();
-}
-
 void KittensScreen::_showContent()
 {
-    if (!_model->isReady())
-        _content->setCurrentIndex(0);
-    else if (_model->rowCount() == 0)
-        _content->setCurrentWidget(_empty);
-    else
-        _content->setCurrentWidget(_list);
+    _content->showReady(_model->isReady());
 }
 
 void KittensScreen::_open(const QModelIndex& index)

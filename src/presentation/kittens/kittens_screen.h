@@ -1,15 +1,12 @@
 #pragma once
 
+#include "presentation/parts/list_page_states.h"
 #include "repositories/subscription.h"
 
 #include <QWidget>
 
 class AppBar;
-class BusyIndicator;
-class CardListView;
-class EmptyState;
 class KittenListModel;
-class QStackedWidget;
 struct AppContext;
 
 // The "/kittens" section: every kitten of the cattery across its litters. A row opens the
@@ -21,8 +18,8 @@ public:
     ~KittensScreen() override;
 
     KittenListModel* model() const { return _model; }
-    CardListView* listView() const { return _list; }
-    QWidget* shownContent() const;
+    CardListView* listView() const { return _content->listView(); }
+    QWidget* shownContent() const { return _content->shown(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -33,10 +30,7 @@ private:
 
     AppContext& _context;
     AppBar* _bar;
-    QStackedWidget* _content;
-    BusyIndicator* _progress;
-    CardListView* _list;
-    EmptyState* _empty;
+    ListPageStates* _content;
     KittenListModel* _model;
     Subscription _litters;
     Subscription _kittens;

@@ -6,7 +6,6 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/litters/parts/litter_list_model.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card_list_view.h"
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/extended_fab.h"
@@ -15,34 +14,27 @@
 #include "repositories/litter_repository.h"
 
 #include <QEvent>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
 
 LittersScreen::LittersScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent), _context(context), _bar(new AppBar(context, this)), _content(new QStackedWidget(this)),
-      _progress(new BusyIndicator), _list(new CardListView), _empty(new EmptyState), _add(nullptr),
-      _model(new LitterListModel(this))
+    : QWidget(parent), _context(context), _bar(new AppBar(context, this)), _content(new ListPageStates(this)),
+      _add(nullptr), _model(new LitterListModel(this))
 {
     _bar->setTitle(L::of(this).navLitters());
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
 
-    _list->setObjectName(u"littersList"_qs);
-    _list->setModel(_model);
-    _list->setBottomClearance(ExtendedFab::kFabClearance);
-    connect(_list, &CardListView::rowClicked, this, &LittersScreen::_open);
-    connect(_list, &CardListView::trailingClicked, this, &LittersScreen::_open);
+    CardListView* list = _content->listView();
+    list->setObjectName(u"littersList"_qs);
+    list->setModel(_model);
+    list->setBottomClearance(ExtendedFab::kFabClearance);
+    connect(list, &CardListView::rowClicked, this, &LittersScreen::_open);
+    connect(list, &CardListView::trailingClicked, this, &LittersScreen::_open);
 
-    _empty->setGlyph(u"grass"_qs);
-    _empty->setTitle(&L::littersEmptyTitle);
-    _empty->setBody(&L::littersEmptyBody);
-
-    _content->addWidget(waiting);
-    _content->addWidget(_list);
-    _content->addWidget(_empty);
+    EmptyState* empty = _content->emptyState();
+    empty->setGlyph(u"grass"_qs);
+    empty->setTitle(&L::littersEmptyTitle);
+    empty->setBody(&L::littersEmptyBody);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -50,12 +42,8 @@ LittersScreen::LittersScreen(AppContext& context, QWidget* parent)
     column->addWidget(_bar);
     column->addWidget(_content, 1);
 
-    _add = new ExtendedFab(u"add"_qs, &L::littersAddLitter, this);
+    _add = addRouteButton(_context, &L::littersAddLitter, u"/litters/new"_qs, this);
     _add->setObjectName(u"littersAddLitter"_qs);
-    connect(_add, &ExtendedFab::clicked, this, [this] {
-        if (_context.router)
-            _context.router->push(u"/litters/new"_qs);
-    });
 
     const AppDataScope& data = AppDataScope::of(_context);
     if (data.catRepository)
@@ -75,19 +63,9 @@ LittersScreen::LittersScreen(AppContext& context, QWidget* parent)
 
 LittersScreen::~LittersScreen() = default;
 
-QWidget* LittersScreen::shownContent() const
-{
-    return _content->currentIndex() == 0 ? _progress : _content->currentWidget();
-}
-
 void LittersScreen::_showContent()
 {
-    if (!_model->hasLitters())
-        _content->setCurrentIndex(0);
-    else if (_model->rowCount() == 0)
-        _content->setCurrentWidget(_empty);
-    else
-        _content->setCurrentWidget(_list);
+    _content->showReady(_model->hasLitters());
 }
 
 void LittersScreen::_open(const QModelIndex& index)

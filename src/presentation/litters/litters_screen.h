@@ -1,16 +1,13 @@
 #pragma once
 
+#include "presentation/parts/list_page_states.h"
 #include "repositories/subscription.h"
 
 #include <QWidget>
 
 class AppBar;
-class BusyIndicator;
-class CardListView;
-class EmptyState;
 class ExtendedFab;
 class LitterListModel;
-class QStackedWidget;
 struct AppContext;
 
 // The "/litters" section: every litter, newest kittening date first, each leading to its
@@ -22,11 +19,11 @@ public:
     ~LittersScreen() override;
 
     LitterListModel* model() const { return _model; }
-    CardListView* listView() const { return _list; }
-    EmptyState* emptyState() const { return _empty; }
+    CardListView* listView() const { return _content->listView(); }
+    EmptyState* emptyState() const { return _content->emptyState(); }
     ExtendedFab* addButton() const { return _add; }
     // What the list area shows: the progress indicator, the list or the placeholder.
-    QWidget* shownContent() const;
+    QWidget* shownContent() const { return _content->shown(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -37,10 +34,7 @@ private:
 
     AppContext& _context;
     AppBar* _bar;
-    QStackedWidget* _content;
-    BusyIndicator* _progress;
-    CardListView* _list;
-    EmptyState* _empty;
+    ListPageStates* _content;
     ExtendedFab* _add;
     LitterListModel* _model;
     Subscription _litters;

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "presentation/parts/list_page_states.h"
 #include "repositories/subscription.h"
 
 #include <QWidget>
 
 class AppBar;
-class BusyIndicator;
-class CardListView;
-class EmptyState;
 class PedigreeListModel;
 class QModelIndex;
-class QStackedWidget;
 struct AppContext;
 
 // The "/pedigree" section: every cat, to choose whose pedigree to see; a tap opens it.
@@ -21,10 +18,10 @@ public:
     ~PedigreeScreen() override;
 
     PedigreeListModel* model() const { return _model; }
-    CardListView* listView() const { return _list; }
-    EmptyState* emptyState() const { return _empty; }
+    CardListView* listView() const { return _content->listView(); }
+    EmptyState* emptyState() const { return _content->emptyState(); }
     // The progress indicator, the list or the empty state.
-    QWidget* shownContent() const;
+    QWidget* shownContent() const { return _content->shown(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -35,10 +32,7 @@ private:
 
     AppContext& _context;
     AppBar* _bar;
-    QStackedWidget* _content;
-    BusyIndicator* _progress;
-    CardListView* _list;
-    EmptyState* _empty;
+    ListPageStates* _content;
     PedigreeListModel* _model;
     Subscription _cats;  // last: dropped before the widgets go
 };

@@ -8,6 +8,7 @@
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/extended_fab.h"
+#include "presentation/parts/list_page_states.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/tasks/parts/task_calendar.h"
 #include "presentation/tasks/parts/task_list_model.h"
@@ -72,12 +73,8 @@ TasksScreen::TasksScreen(AppContext& context, QWidget* parent)
     column->addWidget(_bar);
     column->addWidget(_content, 1);
 
-    _add = new ExtendedFab(u"add"_qs, &L::tasksAddTask, this);
+    _add = addRouteButton(_context, &L::tasksAddTask, u"/tasks/new"_qs, this);
     _add->setObjectName(u"tasksAddTask"_qs);
-    connect(_add, &ExtendedFab::clicked, this, [this] {
-        if (_context.router)
-            _context.router->push(u"/tasks/new"_qs);
-    });
 
     _retranslate();
     _showContent();
