@@ -93,6 +93,7 @@ BreedingRecordFormScreen::BreedingRecordFormScreen(AppContext& context, std::opt
       _context(context),
       _editTitle(breedingRecordId.has_value()),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      _writes(context, this),
       _loading(breedingRecordId.has_value()),
       _matingDateTime(QDateTime::currentDateTime()),
       _bar(new AppBar(context, this)),
@@ -100,9 +101,6 @@ BreedingRecordFormScreen::BreedingRecordFormScreen(AppContext& context, std::opt
       _progress(new BusyIndicator),
       _loadFailed(new NoticeBox(NoticeBox::Tone::Error, &L::breedingLoadFailed))
 {
-    if (_context.router && !_context.router->stack().isEmpty())
-        _routeKey = _context.router->stack().last().key;
-
     if (_editTitle) {
         _deleteAction = _bar->addGlyphAction(u"delete_outline"_qs, &L::commonDelete);
         _deleteAction->setObjectName(u"breedingFormDelete"_qs);
@@ -268,7 +266,7 @@ QWidget* BreedingRecordFormScreen::_buildForm()
     _cancel->setObjectName(u"breedingFormCancel"_qs);
     _cancel->setProperty("kind", u"text"_qs);
     _cancel->setCursor(Qt::PointingHandCursor);
-    connect(_cancel, &QPushButton::clicked, this, &BreedingRecordFormScreen::_close);
+    connect(_cancel, &QPushButton::clicked, this, [this] { _writes.close(); });
     _saveButton = new QPushButton;
     _saveButton->setObjectName(u"breedingFormSaveButton"_qs);
     _saveButton->setCursor(Qt::PointingHandCursor);
@@ -395,7 +393,7 @@ void BreedingRecordFormScreen::createLitter()
 
 void BreedingRecordFormScreen::_save(AfterSave after)
 {
-    if (_writePending || _loading)
+    if (_writes.isPending() || _loading)
         return;
     const QDateTime now = QDateTime::currentDateTime();
     const std::optional<BreedingRecord> record = draft(now);
@@ -415,51 +413,36 @@ void BreedingRecordFormScreen::_save(AfterSave after)
     BreedingRecordRepository* records = AppDataScope::of(_context).breedingRecordRepository;
     if (!records)
         return;
-    _writePending = true;
+    _writes.setPending(true);
     records->upsert(*record)
         .then(this,
               [this, record = *record, after] {
                   _loaded = record;
-                  if (after == AfterSave::close && _isShown()) {
+                  if (after == AfterSave::close && _writes.isShown()) {
                       // The form is going; a click that arrives before it has gone stores nothing more.
-                      _close();
+                      _writes.close();
                       return;
                   }
-                  _writePending = false;
+                  _writes.setPending(false);
                   if (after == AfterSave::close)
                       return;
                   _showCreateLitter();
-                  if (_isShown())
+                  if (_writes.isShown())
                       _context.router->push(AppRoutes::litterNewFromBreeding(record.id));
               })
-        .onFailed(this, [this] {
-            _writePending = false;
-            SnackBar::showMessage(this, &L::breedingSaveFailed);
-        });
+        .onFailed(this, [this] { _writes.fail(&L::breedingSaveFailed); });
 }
 
 void BreedingRecordFormScreen::remove()
 {
-    if (!_loaded || _writePending || _loading)
+    if (!_loaded || _writes.isPending() || _loading)
         return;
     const QString id = _loaded->id;
     ConfirmDialog::askDelete(this, [this, id] {
         BreedingRecordRepository* records = AppDataScope::of(_context).breedingRecordRepository;
-        if (_writePending || !records)
+        if (_writes.isPending() || !records)
             return;
-        _writePending = true;
-        records->remove(id)
-            .then(this,
-                  [this] {
-                      if (_isShown())
-                          _close();
-                      else
-                          _writePending = false;
-                  })
-            .onFailed(this, [this] {
-                _writePending = false;
-                SnackBar::showMessage(this, &L::breedingDeleteFailed);
-            });
+        _writes.closeAfter(records->remove(id), &L::breedingDeleteFailed);
     });
 }
 
@@ -496,18 +479,6 @@ void BreedingRecordFormScreen::_showPregnancyFields()
 void BreedingRecordFormScreen::_showCreateLitter()
 {
     _createLitter->setVisible(_loaded.has_value() && _kitteningDate->date().has_value());
-}
-
-bool BreedingRecordFormScreen::_isShown() const
-{
-    const AppRouter* router = _context.router;
-    return router && !router->stack().isEmpty() && router->stack().last().key == _routeKey;
-}
-
-void BreedingRecordFormScreen::_close()
-{
-    if (_isShown())
-        _context.router->pop();
 }
 
 void BreedingRecordFormScreen::changeEvent(QEvent* event)

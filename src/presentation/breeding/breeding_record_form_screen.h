@@ -2,6 +2,7 @@
 
 #include "domain/models/breeding_record.h"
 #include "domain/validation/validate_breeding_record.h"
+#include "presentation/parts/form_writes.h"
 
 #include <QDateTime>
 #include <QList>
@@ -38,7 +39,7 @@ public:
     bool isLoading() const { return _loading; }
     const std::optional<BreedingRecord>& loadedRecord() const { return _loaded; }
     const QList<BreedingRecordValidationError>& errors() const { return _errors; }
-    bool isWritePending() const { return _writePending; }
+    bool isWritePending() const { return _writes.isPending(); }
     // The record the fields describe now; none without a sire or a dam.
     std::optional<BreedingRecord> draft(const QDateTime& now = QDateTime::currentDateTime()) const;
 
@@ -84,21 +85,18 @@ private:
     void _showPregnancyFields();
     void _showCreateLitter();
     void _refreshDateLimits();
-    bool _isShown() const;
-    void _close();
     void _retranslate();
 
     AppContext& _context;
     const bool _editTitle;
     const QString _newId;
-    quint64 _routeKey = 0;
+    FormWrites _writes;
     bool _loading;
     std::optional<BreedingRecord> _loaded;
     QDateTime _matingDateTime;  // keeps the time of day the form opened with until a day is picked
     QList<BreedingRecordValidationError> _errors;
     bool _liveBirthsUnreadable = false;
     bool _stillbirthsUnreadable = false;
-    bool _writePending = false;
 
     AppBar* _bar;
     QToolButton* _deleteAction = nullptr;

@@ -1,7 +1,6 @@
 #include "presentation/buyers/buyer_form_screen.h"
 
 #include "core/data/app_context.h"
-#include "core/routing/app_router.h"
 #include "core/settings/app_settings_controller.h"
 #include "core/settings/display_settings_change_event.h"
 #include "core/theme/apply_app_theme.h"
@@ -78,6 +77,7 @@ BuyerFormScreen::BuyerFormScreen(AppContext& context, std::optional<QString> buy
       _context(context),
       _routeId(std::move(buyerId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      _writes(context, this),
       _loading(_routeId.has_value()),
       _bar(new AppBar(context, this)),
       _pages(new QStackedWidget(this)),
@@ -95,9 +95,6 @@ BuyerFormScreen::BuyerFormScreen(AppContext& context, std::optional<QString> buy
       _noPayments(new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant)),
       _addPayment(new QPushButton)
 {
-    if (_context.router && !_context.router->stack().isEmpty())
-        _routeKey = _context.router->stack().last().key;
-
     if (_routeId) {
         _deleteAction = _bar->addGlyphAction(u"delete_outline"_qs, &L::buyerFormDelete);
         _deleteAction->setObjectName(u"buyerFormDelete"_qs);
@@ -116,7 +113,7 @@ BuyerFormScreen::BuyerFormScreen(AppContext& context, std::optional<QString> buy
     _address->setLabel(&L::buyerFormAddress);
     _notes->setLabel(&L::buyerFormNotes);
     _cancel->setProperty("kind", u"text"_qs);
-    connect(_cancel, &QPushButton::clicked, this, &BuyerFormScreen::_close);
+    connect(_cancel, &QPushButton::clicked, this, [this] { _writes.close(); });
     connect(_saveButton, &QPushButton::clicked, this, &BuyerFormScreen::save);
 
     auto* form = new QWidget;
@@ -287,7 +284,7 @@ QList<std::pair<QString, QString>> BuyerFormScreen::paymentTexts() const
 
 void BuyerFormScreen::save()
 {
-    if (_loading || _writePending)
+    if (_loading || _writes.isPending())
         return;
     const QString name = _name->text().trimmed();
     if (name.isEmpty()) {
@@ -306,44 +303,20 @@ void BuyerFormScreen::save()
                       .notes = emptyToNull(_notes->text()),
                       .createdAt = _loaded ? _loaded->createdAt : now,
                       .updatedAt = now};
-    _writePending = true;
-    buyers->upsert(buyer)
-        .then(this,
-              [this] {
-                  if (_isShown())
-                      _close();  // the form is going: later clicks store nothing more
-                  else
-                      _writePending = false;
-              })
-        .onFailed(this, [this] {
-            _writePending = false;
-            SnackBar::showMessage(this, &L::buyerWriteFailed);
-        });
+    _writes.closeAfter(buyers->upsert(buyer), &L::buyerWriteFailed);
 }
 
 void BuyerFormScreen::remove()
 {
-    if (!_loaded || _loading || _writePending)
+    if (!_loaded || _loading || _writes.isPending())
         return;
     const QString id = _loaded->id;
     ConfirmDialog::ask(this, &L::buyerFormDeleteConfirmTitle, &L::buyerFormDeleteConfirmBody, &L::buyerFormDelete, true,
                        [this, id](bool yes) {
                            BuyerRepository* buyers = AppDataScope::of(_context).buyerRepository;
-                           if (!yes || _writePending || !buyers)
+                           if (!yes || _writes.isPending() || !buyers)
                                return;
-                           _writePending = true;
-                           buyers->remove(id)
-                               .then(this,
-                                     [this] {
-                                         if (_isShown())
-                                             _close();
-                                         else
-                                             _writePending = false;
-                                     })
-                               .onFailed(this, [this] {
-                                   _writePending = false;
-                                   SnackBar::showMessage(this, &L::buyerWriteFailed);
-                               });
+                           _writes.closeAfter(buyers->remove(id), &L::buyerWriteFailed);
                        });
 }
 
@@ -359,18 +332,6 @@ void BuyerFormScreen::addPayment()
         // The new payment shows through the buyer's payment list.
         payments->upsert(payment).onFailed(this, [this] { SnackBar::showMessage(this, &L::buyerWriteFailed); });
     });
-}
-
-bool BuyerFormScreen::_isShown() const
-{
-    const AppRouter* router = _context.router;
-    return router && !router->stack().isEmpty() && router->stack().last().key == _routeKey;
-}
-
-void BuyerFormScreen::_close()
-{
-    if (_isShown())
-        _context.router->pop();
 }
 
 bool BuyerFormScreen::event(QEvent* event)

@@ -3,6 +3,7 @@
 #include "domain/models/buyer.h"
 #include "domain/models/kitten.h"
 #include "domain/models/payment.h"
+#include "presentation/parts/form_writes.h"
 #include "repositories/subscription.h"
 
 #include <QList>
@@ -33,7 +34,7 @@ public:
 
     bool isLoading() const { return _loading; }
     const std::optional<Buyer>& loadedBuyer() const { return _loaded; }
-    bool isWritePending() const { return _writePending; }
+    bool isWritePending() const { return _writes.isPending(); }
 
     void save();
     void remove();
@@ -63,16 +64,13 @@ private:
     void _showLoaded();
     void _showKittens();
     void _showPayments();
-    bool _isShown() const;
-    void _close();
     void _retranslate();
 
     AppContext& _context;
     const std::optional<QString> _routeId;
     const QString _newId;
-    quint64 _routeKey = 0;
+    FormWrites _writes;
     bool _loading;
-    bool _writePending = false;
     std::optional<Buyer> _loaded;
     QList<Kitten> _kittens;
     QList<Payment> _payments;

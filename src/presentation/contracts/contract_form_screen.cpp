@@ -4,7 +4,6 @@
 #include "core/data/app_context.h"
 #include "core/platform/pdf_share_service.h"
 #include "core/platform/print_service.h"
-#include "core/routing/app_router.h"
 #include "core/settings/app_settings_controller.h"
 #include "core/settings/cattery_profile_controller.h"
 #include "core/settings/display_settings_change_event.h"
@@ -83,6 +82,7 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
       _context(context),
       _routeId(std::move(contractId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      _writes(context, this),
       _loading(_routeId.has_value()),
       _dateTime(QDateTime::currentDateTime()),
       _bar(new AppBar(context, this)),
@@ -100,8 +100,6 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
       _saveButton(new QPushButton),
       _hint(nullptr)
 {
-    if (_context.router && !_context.router->stack().isEmpty())
-        _routeKey = _context.router->stack().last().key;
     if (_routeId) {
         _deleteAction = _bar->addGlyphAction(u"delete_outline"_qs, &L::commonDelete);
         connect(_deleteAction, &QToolButton::clicked, this, &ContractFormScreen::remove);
@@ -153,7 +151,7 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
     connect(_print, &QPushButton::clicked, this, &ContractFormScreen::print);
     connect(_share, &QPushButton::clicked, this, &ContractFormScreen::saveCopy);
     _cancel->setProperty("kind", u"text"_qs);
-    connect(_cancel, &QPushButton::clicked, this, &ContractFormScreen::_close);
+    connect(_cancel, &QPushButton::clicked, this, [this] { _writes.close(); });
     connect(_saveButton, &QPushButton::clicked, this, &ContractFormScreen::save);
 
     auto* form = new QWidget;
@@ -299,7 +297,7 @@ bool ContractFormScreen::_checkPrice()
 
 void ContractFormScreen::save()
 {
-    if (_loading || _writePending || !_checkPrice())
+    if (_loading || _writes.isPending() || !_checkPrice())
         return;
     ContractRepository* contracts = AppDataScope::of(_context).contractRepository;
     if (!contracts)
@@ -315,43 +313,19 @@ void ContractFormScreen::save()
                             .notes = emptyToNull(_notes->text()),
                             .createdAt = _loaded ? _loaded->createdAt : now,
                             .updatedAt = now};
-    _writePending = true;
-    contracts->upsert(contract)
-        .then(this,
-              [this] {
-                  if (_isShown())
-                      _close();
-                  else
-                      _writePending = false;
-              })
-        .onFailed(this, [this] {
-            _writePending = false;
-            SnackBar::showMessage(this, &L::contractWriteFailed);
-        });
+    _writes.closeAfter(contracts->upsert(contract), &L::contractWriteFailed);
 }
 
 void ContractFormScreen::remove()
 {
-    if (!_loaded || _loading || _writePending)
+    if (!_loaded || _loading || _writes.isPending())
         return;
     const QString id = _loaded->id;
     ConfirmDialog::askDelete(this, [this, id] {
         ContractRepository* contracts = AppDataScope::of(_context).contractRepository;
-        if (_writePending || !contracts)
+        if (_writes.isPending() || !contracts)
             return;
-        _writePending = true;
-        contracts->remove(id)
-            .then(this,
-                  [this] {
-                      if (_isShown())
-                          _close();
-                      else
-                          _writePending = false;
-                  })
-            .onFailed(this, [this] {
-                _writePending = false;
-                SnackBar::showMessage(this, &L::contractWriteFailed);
-            });
+        _writes.closeAfter(contracts->remove(id), &L::contractWriteFailed);
     });
 }
 
@@ -449,18 +423,6 @@ void ContractFormScreen::saveCopy()
                 return std::optional<QString>();
             });
     });
-}
-
-bool ContractFormScreen::_isShown() const
-{
-    const AppRouter* router = _context.router;
-    return router && !router->stack().isEmpty() && router->stack().last().key == _routeKey;
-}
-
-void ContractFormScreen::_close()
-{
-    if (_isShown())
-        _context.router->pop();
 }
 
 bool ContractFormScreen::event(QEvent* event)

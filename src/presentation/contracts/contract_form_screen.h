@@ -4,6 +4,7 @@
 #include "domain/models/contract.h"
 #include "domain/models/kitten.h"
 #include "presentation/contracts/parts/contract_pdf_fill.h"
+#include "presentation/parts/form_writes.h"
 #include "repositories/subscription.h"
 
 #include <QByteArray>
@@ -39,7 +40,7 @@ public:
     ~ContractFormScreen() override;
 
     bool isLoading() const { return _loading; }
-    bool isWritePending() const { return _writePending; }
+    bool isWritePending() const { return _writes.isPending(); }
     const std::optional<Contract>& loadedContract() const { return _loaded; }
 
     void save();
@@ -74,16 +75,13 @@ private:
     void _withPdf(std::function<void(const QByteArray&)> use);
     ContractType _currentType() const;
     QString _currency() const;
-    bool _isShown() const;
-    void _close();
     void _retranslate();
 
     AppContext& _context;
     const std::optional<QString> _routeId;
     const QString _newId;
-    quint64 _routeKey = 0;
+    FormWrites _writes;
     bool _loading;
-    bool _writePending = false;
     bool _pdfPending = false;
     std::optional<Contract> _loaded;
     QDateTime _dateTime;

@@ -1,29 +1,19 @@
 #include "presentation/genetics/genetic_test_form_screen.h"
 
 #include "core/data/app_context.h"
-#include "core/routing/app_router.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/genetics/parts/genetic_inheritance_pattern_label.h"
 #include "presentation/genetics/parts/genetic_result_status_label.h"
 #include "presentation/genetics/parts/genetic_test_validation_error_label.h"
 #include "presentation/health/parts/form_page.h"
-#include "presentation/health/parts/record_date_range.h"
-#include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
-#include "repositories/cat_repository.h"
 #include "repositories/genetic_test_repository.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QToolButton>
-#include <QUuid>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -51,14 +41,10 @@ QList<DropDownItem> enumItems(Label label)
 
 GeneticTestFormScreen::GeneticTestFormScreen(AppContext& context, QString catId,
                                              std::optional<QString> geneticTestId, QWidget* parent)
-    : QWidget(parent),
-      _context(context),
-      _catId(std::move(catId)),
-      _testId(std::move(geneticTestId)),
-      _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      _page(new FormPage(context, this))
+    : CatRecordForm(context, std::move(catId), std::move(geneticTestId), &L::geneticFormTitleNew,
+                    &L::geneticFormTitleEdit, parent)
 {
-    QVBoxLayout* column = _page->fields();
+    QVBoxLayout* column = page()->fields();
     _geneName = textField(&L::geneticFormGeneName, column);
     _trait = textField(&L::geneticFormDiseaseOrTrait, column);
     _mutation = textField(&L::geneticFormMutation, column);
@@ -88,67 +74,25 @@ GeneticTestFormScreen::GeneticTestFormScreen(AppContext& context, QString catId,
     _interpretation->setLabel(&L::geneticFormInterpretationNotes);
     column->addWidget(_interpretation);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    _cancelButton = new QPushButton;
-    _cancelButton->setProperty("kind", u"text"_qs);
-    _saveButton = new QPushButton;
-    buttons->addWidget(_cancelButton);
-    buttons->addWidget(_saveButton);
-    column->addLayout(buttons);
-    column->addStretch(1);
-    connect(_cancelButton, &QPushButton::clicked, this, &GeneticTestFormScreen::_leave);
-    connect(_saveButton, &QPushButton::clicked, this, &GeneticTestFormScreen::save);
-
-    if (_testId) {
-        _deleteAction = _page->addAction(u"delete"_qs, &L::commonDelete);
-        connect(_deleteAction, &QToolButton::clicked, this, &GeneticTestFormScreen::askDelete);
-    }
-    QToolButton* saveAction = _page->addAction(u"check"_qs, &L::commonSave);
-    connect(saveAction, &QToolButton::clicked, this, &GeneticTestFormScreen::save);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_page);
-    _page->setLoading(true);
-    _retranslate();
-    _load();
+    startLoading(_testDate);
 }
 
 GeneticTestFormScreen::~GeneticTestFormScreen() = default;
 
-void GeneticTestFormScreen::_load()
+bool GeneticTestFormScreen::hasRepository() const
 {
-    const AppDataScope& data = AppDataScope::of(_context);
-    if (!data.catRepository || !data.geneticTestRepository) {
-        _finishLoading();
-        return;
-    }
-    // A failed read opens the form as if nothing was found, so it never waits for ever.
-    data.catRepository->getById(_catId)
-        .then(this,
-              [this](const std::optional<Cat>& cat) {
-                  _dateOfBirth = cat ? cat->dateOfBirth : std::nullopt;
-                  if (!_testId) {
-                      _finishLoading();
-                      return;
-                  }
-                  _tests = AppDataScope::of(_context).geneticTestRepository->watchForCat(_catId).listen(
-                      this,
-                      [this](const QList<GeneticTest>& tests) {
-                          if (!_loading)
-                              return;  // the form loads once
-                          for (const GeneticTest& test : tests)
-                              if (test.id == *_testId)
-                                  _fill(test);
-                          _finishLoading();
-                      },
-                      [this](std::exception_ptr) {
-                          if (_loading)
-                              _finishLoading();
-                      });
-              })
-        .onFailed(this, [this] { _finishLoading(); });
+    return AppDataScope::of(_context).geneticTestRepository;
+}
+
+Subscription GeneticTestFormScreen::watchRecords()
+{
+    return loadFrom<GeneticTest>(AppDataScope::of(_context).geneticTestRepository->watchForCat(_catId),
+                                 [this](const GeneticTest& test) { _fill(test); });
+}
+
+QFuture<void> GeneticTestFormScreen::removeRecord(const QString& id)
+{
+    return AppDataScope::of(_context).geneticTestRepository->remove(id);
 }
 
 void GeneticTestFormScreen::_fill(const GeneticTest& test)
@@ -169,18 +113,9 @@ void GeneticTestFormScreen::_fill(const GeneticTest& test)
     _interpretation->setText(test.interpretationNotes.value_or(QString()));
 }
 
-void GeneticTestFormScreen::_finishLoading()
-{
-    _tests.cancel();
-    const RecordDateRange range = recordDateRange(_dateOfBirth);
-    _testDate->setRange(range.first, range.last);
-    _loading = false;
-    _page->setLoading(false);
-}
-
 void GeneticTestFormScreen::save()
 {
-    if (_loading || _saving)
+    if (isLoading() || isSaving())
         return;
     GeneticTestRepository* repository = AppDataScope::of(_context).geneticTestRepository;
     if (!repository)
@@ -220,32 +155,7 @@ void GeneticTestFormScreen::save()
         SnackBar::showMessage(this, &L::errorFixBeforeSaving);
         return;
     }
-    _saving = true;
-    repository->upsert(test)
-        .then(this, [this] { _leave(); })
-        .onFailed(this, [this] {
-            _saving = false;
-            SnackBar::showMessage(this, &L::healthFormWriteFailed);
-        });
-}
-
-void GeneticTestFormScreen::askDelete()
-{
-    if (_loading || _saving || !_loaded)
-        return;
-    const QString id = _loaded->id;
-    ConfirmDialog::askDelete(this, [this, id] {
-        GeneticTestRepository* repository = AppDataScope::of(_context).geneticTestRepository;
-        if (_saving || !repository)
-            return;
-        _saving = true;
-        repository->remove(id)
-            .then(this, [this] { _leave(); })
-            .onFailed(this, [this] {
-                _saving = false;
-                SnackBar::showMessage(this, &L::healthFormWriteFailed);
-            });
-    });
+    write(repository->upsert(test));
 }
 
 void GeneticTestFormScreen::_showErrors()
@@ -263,25 +173,4 @@ void GeneticTestFormScreen::_showErrors()
     show(_geneName, {E::missingGeneName});
     show(_trait, {E::missingDiseaseOrTraitName});
     show(_testDate, {E::futureTestDate, E::testDateBeforeSubjectBirth});
-}
-
-void GeneticTestFormScreen::_leave()
-{
-    if (_context.router)
-        _context.router->pop();
-}
-
-void GeneticTestFormScreen::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        _retranslate();
-}
-
-void GeneticTestFormScreen::_retranslate()
-{
-    const L& l10n = L::of(this);
-    _page->appBar()->setTitle(_testId ? l10n.geneticFormTitleEdit() : l10n.geneticFormTitleNew());
-    _cancelButton->setText(l10n.commonCancel());
-    _saveButton->setText(l10n.commonSave());
 }

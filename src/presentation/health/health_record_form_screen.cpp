@@ -1,31 +1,21 @@
 #include "presentation/health/health_record_form_screen.h"
 
 #include "core/data/app_context.h"
-#include "core/routing/app_router.h"
 #include "core/utils/parse_strict_number.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/health/parts/form_page.h"
 #include "presentation/health/parts/health_record_type_label.h"
 #include "presentation/health/parts/health_record_validation_error_label.h"
-#include "presentation/parts/number_text.h"
-#include "presentation/health/parts/record_date_range.h"
-#include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
+#include "presentation/parts/number_text.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
-#include "repositories/cat_repository.h"
 #include "repositories/health_record_repository.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
-#include <QUuid>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -40,21 +30,16 @@ TextField* textField(UiText label, QVBoxLayout* column)
     return field;
 }
 
-
 }  // namespace
 
 HealthRecordFormScreen::HealthRecordFormScreen(AppContext& context, QString catId, std::optional<QString> healthId,
                                                QWidget* parent)
-    : QWidget(parent),
-      _context(context),
-      _catId(std::move(catId)),
-      _healthId(std::move(healthId)),
-      _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+    : CatRecordForm(context, std::move(catId), std::move(healthId), &L::healthFormTitleNew, &L::healthFormTitleEdit,
+                    parent),
       _openedAt(QDateTime::currentDateTime()),
-      _date(_openedAt),
-      _page(new FormPage(context, this))
+      _date(_openedAt)
 {
-    QVBoxLayout* column = _page->fields();
+    QVBoxLayout* column = page()->fields();
     _type = new DropDown;
     _type->setLabel(&L::healthFormType);
     QList<DropDownItem> types;
@@ -88,67 +73,25 @@ HealthRecordFormScreen::HealthRecordFormScreen(AppContext& context, QString catI
     _notes->setLabel(&L::healthFormNotes);
     column->addWidget(_notes);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    _cancelButton = new QPushButton;
-    _cancelButton->setProperty("kind", u"text"_qs);
-    _saveButton = new QPushButton;
-    buttons->addWidget(_cancelButton);
-    buttons->addWidget(_saveButton);
-    column->addLayout(buttons);
-    column->addStretch(1);
-    connect(_cancelButton, &QPushButton::clicked, this, &HealthRecordFormScreen::_leave);
-    connect(_saveButton, &QPushButton::clicked, this, &HealthRecordFormScreen::save);
-
-    if (_healthId) {
-        _deleteAction = _page->addAction(u"delete"_qs, &L::commonDelete);
-        connect(_deleteAction, &QToolButton::clicked, this, &HealthRecordFormScreen::askDelete);
-    }
-    _saveAction = _page->addAction(u"check"_qs, &L::commonSave);
-    connect(_saveAction, &QToolButton::clicked, this, &HealthRecordFormScreen::save);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_page);
-    _page->setLoading(true);
-    _retranslate();
-    _load();
+    startLoading(_dateField);
 }
 
 HealthRecordFormScreen::~HealthRecordFormScreen() = default;
 
-void HealthRecordFormScreen::_load()
+bool HealthRecordFormScreen::hasRepository() const
 {
-    const AppDataScope& data = AppDataScope::of(_context);
-    if (!data.catRepository || !data.healthRecordRepository) {
-        _finishLoading();
-        return;
-    }
-    // A failed read opens the form as if nothing was found, so it never waits for ever.
-    data.catRepository->getById(_catId)
-        .then(this,
-              [this](const std::optional<Cat>& cat) {
-                  _dateOfBirth = cat ? cat->dateOfBirth : std::nullopt;
-                  if (!_healthId) {
-                      _finishLoading();
-                      return;
-                  }
-                  _records = AppDataScope::of(_context).healthRecordRepository->watchForCat(_catId).listen(
-                      this,
-                      [this](const QList<HealthRecord>& records) {
-                          if (!_loading)
-                              return;  // the form loads once
-                          for (const HealthRecord& record : records)
-                              if (record.id == *_healthId)
-                                  _fill(record);
-                          _finishLoading();
-                      },
-                      [this](std::exception_ptr) {
-                          if (_loading)
-                              _finishLoading();
-                      });
-              })
-        .onFailed(this, [this] { _finishLoading(); });
+    return AppDataScope::of(_context).healthRecordRepository;
+}
+
+Subscription HealthRecordFormScreen::watchRecords()
+{
+    return loadFrom<HealthRecord>(AppDataScope::of(_context).healthRecordRepository->watchForCat(_catId),
+                                  [this](const HealthRecord& record) { _fill(record); });
+}
+
+QFuture<void> HealthRecordFormScreen::removeRecord(const QString& id)
+{
+    return AppDataScope::of(_context).healthRecordRepository->remove(id);
 }
 
 void HealthRecordFormScreen::_fill(const HealthRecord& record)
@@ -168,18 +111,9 @@ void HealthRecordFormScreen::_fill(const HealthRecord& record)
     _notes->setText(record.notes.value_or(QString()));
 }
 
-void HealthRecordFormScreen::_finishLoading()
-{
-    _records.cancel();
-    const RecordDateRange range = recordDateRange(_dateOfBirth);
-    _dateField->setRange(range.first, range.last);
-    _loading = false;
-    _page->setLoading(false);
-}
-
 void HealthRecordFormScreen::save()
 {
-    if (_loading || _saving)
+    if (isLoading() || isSaving())
         return;
     HealthRecordRepository* repository = AppDataScope::of(_context).healthRecordRepository;
     if (!repository)
@@ -231,32 +165,7 @@ void HealthRecordFormScreen::save()
         return;
     }
 
-    _saving = true;
-    repository->upsert(record)
-        .then(this, [this] { _leave(); })
-        .onFailed(this, [this] {
-            _saving = false;
-            SnackBar::showMessage(this, &L::healthFormWriteFailed);
-        });
-}
-
-void HealthRecordFormScreen::askDelete()
-{
-    if (_loading || _saving || !_loaded)
-        return;
-    const QString id = _loaded->id;
-    ConfirmDialog::askDelete(this, [this, id] {
-        HealthRecordRepository* repository = AppDataScope::of(_context).healthRecordRepository;
-        if (_saving || !repository)
-            return;
-        _saving = true;
-        repository->remove(id)
-            .then(this, [this] { _leave(); })
-            .onFailed(this, [this] {
-                _saving = false;
-                SnackBar::showMessage(this, &L::healthFormWriteFailed);
-            });
-    });
+    write(repository->upsert(record));
 }
 
 void HealthRecordFormScreen::_showDateErrors()
@@ -271,23 +180,3 @@ void HealthRecordFormScreen::_showDateErrors()
     _dateField->clearError();
 }
 
-void HealthRecordFormScreen::_leave()
-{
-    if (_context.router)
-        _context.router->pop();
-}
-
-void HealthRecordFormScreen::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        _retranslate();
-}
-
-void HealthRecordFormScreen::_retranslate()
-{
-    const L& l10n = L::of(this);
-    _page->appBar()->setTitle(_healthId ? l10n.healthFormTitleEdit() : l10n.healthFormTitleNew());
-    _cancelButton->setText(l10n.commonCancel());
-    _saveButton->setText(l10n.commonSave());
-}

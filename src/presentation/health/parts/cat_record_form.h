@@ -1,0 +1,115 @@
+#pragma once
+
+#include "repositories/observable.h"
+#include "repositories/subscription.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class AppLocalizations;
+class DateField;
+class FormPage;
+class QPushButton;
+class QToolButton;
+struct AppContext;
+
+// What the forms of a cat's health records and genetic tests share: the form page with
+// Cancel and Save below the fields, and a delete action (when editing) and a save action
+// in its title bar; the load, first of the cat's date of birth, which bounds the form's
+// date field, then, when editing, of the record with the route's id among the cat's
+// records (one that is not found opens empty and is saved as new); and one write at a
+// time, after which the form leaves.
+class CatRecordForm : public QWidget {
+    Q_OBJECT
+public:
+    ~CatRecordForm() override;
+
+    bool isLoading() const { return _loading; }
+    bool isSaving() const { return _saving; }
+
+    FormPage* page() const { return _page; }
+    QToolButton* deleteAction() const { return _deleteAction; }
+    QToolButton* saveAction() const { return _saveAction; }
+    QPushButton* saveButton() const { return _saveButton; }
+    QPushButton* cancelButton() const { return _cancelButton; }
+
+    virtual void save() = 0;
+    void askDelete();
+
+protected:
+    using Title = QString (AppLocalizations::*)() const;
+    CatRecordForm(AppContext& context, QString catId, std::optional<QString> recordId, Title newTitle, Title editTitle,
+                  QWidget* parent);
+
+    // Called once the fields are in page()->fields(): adds the buttons and the actions
+    // and starts the load. The cat's date of birth bounds `dateField`.
+    void startLoading(DateField* dateField);
+    // Writes, then leaves; a failed write is told and the form stays for another try.
+    void write(QFuture<void> request);
+
+    // Whether the form's repository is there; without it the form neither loads nor writes.
+    virtual bool hasRepository() const = 0;
+    // Listens to the cat's records, through loadFrom().
+    virtual Subscription watchRecords() = 0;
+    virtual QFuture<void> removeRecord(const QString& id) = 0;
+
+    // The first answer of `records` gives `fill` the record with the route's id and ends
+    // the load; so does a failure, without a record.
+    template <class Record>
+    Subscription loadFrom(const Observable<QList<Record>>& records, std::function<void(const Record&)> fill);
+
+    void changeEvent(QEvent* event) override;
+
+    AppContext& _context;
+    const QString _catId;
+    const std::optional<QString> _recordId;
+    const QString _newId;  // chosen once, when the form opens
+    std::optional<QDateTime> _dateOfBirth;
+
+private:
+    void _load();
+    void _finishLoading();
+    void _leave();
+    void _retranslate();
+
+    const Title _newTitle;
+    const Title _editTitle;
+    bool _loading = true;
+    bool _saving = false;
+    std::optional<QString> _loadedId;
+
+    FormPage* _page;
+    DateField* _boundedDate = nullptr;
+    QToolButton* _deleteAction = nullptr;
+    QToolButton* _saveAction = nullptr;
+    QPushButton* _saveButton = nullptr;
+    QPushButton* _cancelButton = nullptr;
+    Subscription _records;
+};
+
+template <class Record>
+Subscription CatRecordForm::loadFrom(const Observable<QList<Record>>& records, std::function<void(const Record&)> fill)
+{
+    return records.listen(
+        this,
+        [this, fill](const QList<Record>& list) {
+            if (!_loading)
+                return;  // the form loads once
+            for (const Record& record : list) {
+                if (record.id == *_recordId) {
+                    _loadedId = record.id;
+                    fill(record);
+                }
+            }
+            _finishLoading();
+        },
+        [this](std::exception_ptr) {
+            if (_loading)
+                _finishLoading();
+        });
+}

@@ -1,0 +1,43 @@
+#include "presentation/parts/form_writes.h"
+
+#include "core/data/app_context.h"
+#include "core/routing/app_router.h"
+#include "presentation/parts/snack_bar.h"
+
+FormWrites::FormWrites(AppContext& context, QWidget* form) : _context(context), _form(form)
+{
+    if (_context.router && !_context.router->stack().isEmpty())
+        _routeKey = _context.router->stack().last().key;
+}
+
+bool FormWrites::isShown() const
+{
+    const AppRouter* router = _context.router;
+    return router && !router->stack().isEmpty() && router->stack().last().key == _routeKey;
+}
+
+void FormWrites::close()
+{
+    if (isShown())
+        _context.router->pop();
+}
+
+void FormWrites::fail(const UiText& message)
+{
+    _pending = false;
+    SnackBar::showMessage(_form, message);
+}
+
+void FormWrites::closeAfter(QFuture<void> write, const UiText& failure)
+{
+    _pending = true;
+    write
+        .then(_form,
+              [this] {
+                  if (isShown())
+                      close();
+                  else
+                      _pending = false;
+              })
+        .onFailed(_form, [this, failure] { fail(failure); });
+}
