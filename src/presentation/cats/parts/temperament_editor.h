@@ -1,18 +1,12 @@
 #pragma once
 
 #include "domain/models/temperament_profile.h"
-
-#include <QList>
-#include <QWidget>
-
-class KitLabel;
-class ReviewRow;
-class TextAreaField;
+#include "presentation/cats/parts/review_editor.h"
 
 // Edits a temperament profile: the disclaimer, one row per axis (rating and notes) and
 // the general notes. Every edit hands on a new profile through changed(); the form keeps
 // it and gives it back with setProfile().
-class TemperamentEditor : public QWidget {
+class TemperamentEditor : public ReviewEditor {
     Q_OBJECT
 public:
     explicit TemperamentEditor(const TemperamentProfile& profile = {}, QWidget* parent = nullptr);
@@ -21,17 +15,19 @@ public:
     void setProfile(const TemperamentProfile& profile);
     const TemperamentProfile& profile() const { return _profile; }
 
-    ReviewRow* row(TemperamentAxis axis) const { return _rows.at(enumIndex(axis)); }
-    TextAreaField* generalNotesField() const { return _notes; }
+    ReviewRow* row(TemperamentAxis axis) const { return rowAt(enumIndex(axis)); }
 
 signals:
     void changed(const TemperamentProfile& profile);
+
+protected:
+    void optionPicked(int row, const QString& optionId) override;
+    void notesSaved(int row, const std::optional<QString>& notes) override;
+    void generalNotesEdited(const std::optional<QString>& notes) override;
 
 private:
     void _showRows();
     void _hand(const TemperamentProfile& profile);
 
     TemperamentProfile _profile;
-    QList<ReviewRow*> _rows;
-    TextAreaField* _notes;
 };
