@@ -15,6 +15,7 @@
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
+#include "presentation/parts/enum_items.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/notice_box.h"
@@ -74,15 +75,6 @@ std::optional<QDate> dayOf(const std::optional<QDateTime>& dateTime)
     if (!dateTime)
         return std::nullopt;
     return dateTime->date();
-}
-
-template <DomainEnum T>
-QList<DropDownItem> enumItems(QString (*label)(const L&, T))
-{
-    QList<DropDownItem> items;
-    for (T member : enumMembers<T>())
-        items.append({enumName(member), [label, member](const L& l) { return label(l, member); }});
-    return items;
 }
 
 }  // namespace
@@ -195,7 +187,7 @@ QWidget* BreedingRecordFormScreen::_buildForm()
 
     _matingMethod = new DropDown;
     _matingMethod->setLabel(&L::breedingFormMatingMethod);
-    _matingMethod->setItems(enumItems<MatingMethod>(&matingMethodLabel));
+    _matingMethod->setItems(enumItems(&matingMethodLabel));
     _matingMethod->setValue(enumName(MatingMethod::natural));
     column->addWidget(_matingMethod);
 
@@ -217,7 +209,7 @@ QWidget* BreedingRecordFormScreen::_buildForm()
 
     _confirmationMethod = new DropDown;
     _confirmationMethod->setLabel(&L::breedingFormPregnancyConfirmationMethod);
-    _confirmationMethod->setItems(enumItems<PregnancyConfirmationMethod>(&pregnancyConfirmationMethodLabel));
+    _confirmationMethod->setItems(enumItems(&pregnancyConfirmationMethodLabel));
     _confirmationMethod->setValue(enumName(PregnancyConfirmationMethod::none));
     column->addWidget(_confirmationMethod);
 

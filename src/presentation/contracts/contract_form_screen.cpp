@@ -19,6 +19,7 @@
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
+#include "presentation/parts/enum_items.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/snack_bar.h"
@@ -108,10 +109,7 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
     connect(_saveAction, &QToolButton::clicked, this, &ContractFormScreen::save);
 
     _type->setLabel(&L::contractFormType);
-    QList<DropDownItem> types;
-    for (ContractType type : enumMembers<ContractType>())
-        types.append({enumName(type), [type](const L& l) { return contractTypeLabel(l, type); }});
-    _type->setItems(types);
+    _type->setItems(enumItems(&contractTypeLabel));
     _type->setValue(enumName(presetType.value_or(ContractType::saleAgreement)));
     connect(_type, &DropDown::picked, this, &ContractFormScreen::_showPrice);
 

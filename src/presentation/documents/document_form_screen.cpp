@@ -13,6 +13,7 @@
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
+#include "presentation/parts/enum_items.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/snack_bar.h"
@@ -69,10 +70,7 @@ DocumentFormScreen::DocumentFormScreen(AppContext& context, std::optional<QStrin
 
     _category->setObjectName(u"documentFormCategory"_qs);
     _category->setLabel(&L::documentFormCategory);
-    QList<DropDownItem> categories;
-    for (CatDocumentCategory category : enumMembers<CatDocumentCategory>())
-        categories.append({enumName(category), [category](const L& l) { return documentCategoryLabel(l, category); }});
-    _category->setItems(categories);
+    _category->setItems(enumItems(&documentCategoryLabel));
     _category->setValue(enumName(_categoryValue));
     connect(_category, &DropDown::picked, this, [this](const std::optional<QString>& id) {
         if (const auto category = id ? enumFromName<CatDocumentCategory>(*id) : std::nullopt)

@@ -9,6 +9,7 @@
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
+#include "presentation/parts/enum_items.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
@@ -28,15 +29,6 @@ TextField* textField(UiText label, QVBoxLayout* column)
     return field;
 }
 
-template <class E, class Label>
-QList<DropDownItem> enumItems(Label label)
-{
-    QList<DropDownItem> items;
-    for (const E member : enumMembers<E>())
-        items.append({enumName(member), [member, label](const L& l) { return label(l, member); }});
-    return items;
-}
-
 }  // namespace
 
 GeneticTestFormScreen::GeneticTestFormScreen(AppContext& context, QString catId,
@@ -51,7 +43,7 @@ GeneticTestFormScreen::GeneticTestFormScreen(AppContext& context, QString catId,
     _variant = textField(&L::geneticFormVariant, column);
     _pattern = new DropDown;
     _pattern->setLabel(&L::geneticFormInheritancePattern);
-    _pattern->setItems(enumItems<GeneticInheritancePattern>(&geneticInheritancePatternLabel));
+    _pattern->setItems(enumItems(&geneticInheritancePatternLabel));
     _pattern->setValue(enumName(GeneticInheritancePattern::unknownOrComplex));
     column->addWidget(_pattern);
     _chromosome = textField(&L::geneticFormChromosome, column);
@@ -63,7 +55,7 @@ GeneticTestFormScreen::GeneticTestFormScreen(AppContext& context, QString catId,
     column->addWidget(_testDate);
     _result = new DropDown;
     _result->setLabel(&L::geneticFormResult);
-    _result->setItems(enumItems<GeneticResultStatus>(&geneticResultStatusLabel));
+    _result->setItems(enumItems(&geneticResultStatusLabel));
     _result->setValue(enumName(GeneticResultStatus::notTested));
     column->addWidget(_result);
     _genotype = textField(&L::geneticFormGenotype, column);

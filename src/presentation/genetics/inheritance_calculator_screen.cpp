@@ -10,6 +10,7 @@
 #include "presentation/genetics/parts/probability_breakdown.h"
 #include "presentation/health/parts/form_page.h"
 #include "presentation/parts/drop_down.h"
+#include "presentation/parts/enum_items.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/notice_box.h"
 
@@ -20,15 +21,12 @@ using L = AppLocalizations;
 
 namespace {
 
-template <class E, class Label>
-DropDown* enumDropDown(const UiText& label, Label text, E value)
+template <DomainEnum E>
+DropDown* enumDropDown(const UiText& label, QString (*text)(const L&, E), E value)
 {
     auto* dropDown = new DropDown;
     dropDown->setLabel(label);
-    QList<DropDownItem> items;
-    for (const E member : enumMembers<E>())
-        items.append({enumName(member), [member, text](const L& l) { return text(l, member); }});
-    dropDown->setItems(items);
+    dropDown->setItems(enumItems(text));
     dropDown->setValue(enumName(value));
     return dropDown;
 }

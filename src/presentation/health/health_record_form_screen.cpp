@@ -9,6 +9,7 @@
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
+#include "presentation/parts/enum_items.h"
 #include "presentation/parts/number_text.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_area_field.h"
@@ -42,10 +43,7 @@ HealthRecordFormScreen::HealthRecordFormScreen(AppContext& context, QString catI
     QVBoxLayout* column = page()->fields();
     _type = new DropDown;
     _type->setLabel(&L::healthFormType);
-    QList<DropDownItem> types;
-    for (const HealthRecordType type : enumMembers<HealthRecordType>())
-        types.append({enumName(type), [type](const L& l) { return healthRecordTypeLabel(l, type); }});
-    _type->setItems(types);
+    _type->setItems(enumItems(&healthRecordTypeLabel));
     _type->setValue(enumName(HealthRecordType::veterinaryVisit));
     column->addWidget(_type);
 

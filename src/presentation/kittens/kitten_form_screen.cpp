@@ -13,6 +13,7 @@
 #include "presentation/kittens/parts/kitten_labels.h"
 #include "presentation/kittens/parts/kitten_weight_dialog.h"
 #include "presentation/litters/parts/form_frame.h"
+#include "presentation/parts/enum_items.h"
 #include "presentation/parts/number_text.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/drop_down.h"
@@ -109,10 +110,7 @@ KittenFormScreen::KittenFormScreen(AppContext& context, QString litterId, std::o
     _registration->setLabel(&L::kittenFormRegistrationNumber);
     name(_placement, "placement");
     _placement->setLabel(&L::kittenFormPlacementStatus);
-    QList<DropDownItem> statuses;
-    for (const KittenPlacementStatus status : enumMembers<KittenPlacementStatus>())
-        statuses.append({enumName(status), [status](const L& l) { return kittenPlacementStatusLabel(l, status); }});
-    _placement->setItems(statuses);
+    _placement->setItems(enumItems(&kittenPlacementStatusLabel));
     name(_placementHelp, "placementHelp");
     name(_buyer, "buyer");
     _buyer->setLabel(&L::kittenFormBuyer);

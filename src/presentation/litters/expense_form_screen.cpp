@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/litters/parts/expense_labels.h"
 #include "presentation/litters/parts/form_frame.h"
+#include "presentation/parts/enum_items.h"
 #include "presentation/parts/number_text.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/confirm_dialog.h"
@@ -45,10 +46,7 @@ ExpenseFormScreen::ExpenseFormScreen(AppContext& context, QString litterId, std:
 
     _category->setObjectName(u"expenseCategory"_qs);
     _category->setLabel(&L::expenseFormCategory);
-    QList<DropDownItem> categories;
-    for (const ExpenseCategory category : enumMembers<ExpenseCategory>())
-        categories.append({enumName(category), [category](const L& l) { return expenseCategoryLabel(l, category); }});
-    _category->setItems(categories);
+    _category->setItems(enumItems(&expenseCategoryLabel));
     _amount->setObjectName(u"expenseAmount"_qs);
     _amount->setLabel(&L::expenseFormAmount);
     _amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);

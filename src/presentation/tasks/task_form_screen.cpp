@@ -11,6 +11,7 @@
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
+#include "presentation/parts/enum_items.h"
 #include "presentation/parts/glyph_button.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/litter_picker.h"
@@ -76,12 +77,9 @@ TaskFormScreen::TaskFormScreen(AppContext& context, std::optional<QString> taskI
     _title->setObjectName(u"taskFormTitle"_qs);
     _title->setLabel(&L::taskFormTitleLabel);
 
-    QList<DropDownItem> categories;
-    for (TaskCategory category : enumMembers<TaskCategory>())
-        categories.append({enumName(category), [category](const L& l) { return taskCategoryLabel(l, category); }});
     _category->setObjectName(u"taskFormCategory"_qs);
     _category->setLabel(&L::taskFormCategory);
-    _category->setItems(categories);
+    _category->setItems(enumItems(&taskCategoryLabel));
     _category->setValue(enumName(TaskCategory::general));
     connect(_category, &DropDown::picked, this, [this](const std::optional<QString>& id) {
         // A pick of nothing keeps the category.

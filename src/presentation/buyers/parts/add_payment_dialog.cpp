@@ -6,6 +6,7 @@
 #include "presentation/buyers/parts/payment_category_label.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
+#include "presentation/parts/enum_items.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/text_field.h"
 
@@ -35,10 +36,7 @@ AddPaymentDialog::AddPaymentDialog(QString buyerId, QWidget* parent)
     _amount->setLabel(&L::paymentAmount);
     _amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     _category->setLabel(&L::paymentCategory);
-    QList<DropDownItem> items;
-    for (PaymentCategory category : enumMembers<PaymentCategory>())
-        items.append({enumName(category), [category](const L& l) { return paymentCategoryLabel(l, category); }});
-    _category->setItems(items);
+    _category->setItems(enumItems(&paymentCategoryLabel));
     _category->setValue(enumName(PaymentCategory::deposit));
     _dateField->setLabel(&L::paymentDate);
     _dateField->setClearable(false);
