@@ -19,35 +19,23 @@
 
 using L = AppLocalizations;
 
-namespace {
-
-TextField* textField(UiText label, QVBoxLayout* column)
-{
-    auto* field = new TextField;
-    field->setLabel(label);
-    column->addWidget(field);
-    return field;
-}
-
-}  // namespace
-
 GeneticTestFormScreen::GeneticTestFormScreen(AppContext& context, QString catId,
                                              std::optional<QString> geneticTestId, QWidget* parent)
     : CatRecordForm(context, std::move(catId), std::move(geneticTestId), &L::geneticFormTitleNew,
                     &L::geneticFormTitleEdit, parent)
 {
     QVBoxLayout* column = page()->fields();
-    _geneName = textField(&L::geneticFormGeneName, column);
-    _trait = textField(&L::geneticFormDiseaseOrTrait, column);
-    _mutation = textField(&L::geneticFormMutation, column);
-    _variant = textField(&L::geneticFormVariant, column);
+    _geneName = addTextField(&L::geneticFormGeneName);
+    _trait = addTextField(&L::geneticFormDiseaseOrTrait);
+    _mutation = addTextField(&L::geneticFormMutation);
+    _variant = addTextField(&L::geneticFormVariant);
     _pattern = new DropDown;
     _pattern->setLabel(&L::geneticFormInheritancePattern);
     _pattern->setItems(enumItems(&geneticInheritancePatternLabel));
     _pattern->setValue(enumName(GeneticInheritancePattern::unknownOrComplex));
     column->addWidget(_pattern);
-    _chromosome = textField(&L::geneticFormChromosome, column);
-    _laboratory = textField(&L::geneticFormLaboratory, column);
+    _chromosome = addTextField(&L::geneticFormChromosome);
+    _laboratory = addTextField(&L::geneticFormLaboratory);
     _testDate = new DateField;
     _testDate->setLabel(&L::geneticFormTestDate);
     _testDate->setPlaceholder(&L::commonSelectDate);
@@ -58,10 +46,10 @@ GeneticTestFormScreen::GeneticTestFormScreen(AppContext& context, QString catId,
     _result->setItems(enumItems(&geneticResultStatusLabel));
     _result->setValue(enumName(GeneticResultStatus::notTested));
     column->addWidget(_result);
-    _genotype = textField(&L::geneticFormGenotype, column);
+    _genotype = addTextField(&L::geneticFormGenotype);
     _genotype->setHelper(&L::geneticFormGenotypeHelper);
-    _certificate = textField(&L::geneticFormCertificateNumber, column);
-    _source = textField(&L::geneticFormSource, column);
+    _certificate = addTextField(&L::geneticFormCertificateNumber);
+    _source = addTextField(&L::geneticFormSource);
     _interpretation = new TextAreaField(3);
     _interpretation->setLabel(&L::geneticFormInterpretationNotes);
     column->addWidget(_interpretation);

@@ -21,18 +21,6 @@
 
 using L = AppLocalizations;
 
-namespace {
-
-TextField* textField(UiText label, QVBoxLayout* column)
-{
-    auto* field = new TextField;
-    field->setLabel(label);
-    column->addWidget(field);
-    return field;
-}
-
-}  // namespace
-
 HealthRecordFormScreen::HealthRecordFormScreen(AppContext& context, QString catId, std::optional<QString> healthId,
                                                QWidget* parent)
     : CatRecordForm(context, std::move(catId), std::move(healthId), &L::healthFormTitleNew, &L::healthFormTitleEdit,
@@ -57,15 +45,15 @@ HealthRecordFormScreen::HealthRecordFormScreen(AppContext& context, QString catI
     });
     column->addWidget(_dateField);
 
-    _veterinarian = textField(&L::healthFormVeterinarian, column);
-    _reason = textField(&L::healthFormReason, column);
-    _diagnosis = textField(&L::healthFormDiagnosis, column);
-    _treatment = textField(&L::healthFormTreatment, column);
-    _medication = textField(&L::healthFormMedication, column);
-    _dosage = textField(&L::healthFormDosage, column);
-    _duration = textField(&L::healthFormDurationDays, column);
+    _veterinarian = addTextField(&L::healthFormVeterinarian);
+    _reason = addTextField(&L::healthFormReason);
+    _diagnosis = addTextField(&L::healthFormDiagnosis);
+    _treatment = addTextField(&L::healthFormTreatment);
+    _medication = addTextField(&L::healthFormMedication);
+    _dosage = addTextField(&L::healthFormDosage);
+    _duration = addTextField(&L::healthFormDurationDays);
     _duration->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
-    _weight = textField(&L::healthFormWeightKg, column);
+    _weight = addTextField(&L::healthFormWeightKg);
     _weight->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     _notes = new TextAreaField(3);
     _notes->setLabel(&L::healthFormNotes);

@@ -9,6 +9,7 @@
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/snack_bar.h"
+#include "presentation/parts/text_field.h"
 #include "repositories/cat_repository.h"
 
 #include <QEvent>
@@ -34,6 +35,14 @@ CatRecordForm::CatRecordForm(AppContext& context, QString catId, std::optional<Q
 }
 
 CatRecordForm::~CatRecordForm() = default;
+
+TextField* CatRecordForm::addTextField(const UiText& label)
+{
+    auto* field = new TextField;
+    field->setLabel(label);
+    _page->fields()->addWidget(field);
+    return field;
+}
 
 void CatRecordForm::startLoading(DateField* dateField)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/parts/ui_text.h"
 #include "repositories/observable.h"
 #include "repositories/subscription.h"
 
@@ -16,6 +17,7 @@ class DateField;
 class FormPage;
 class QPushButton;
 class QToolButton;
+class TextField;
 struct AppContext;
 
 // What the forms of a cat's health records and genetic tests share: the form page with
@@ -46,6 +48,8 @@ protected:
     CatRecordForm(AppContext& context, QString catId, std::optional<QString> recordId, Title newTitle, Title editTitle,
                   QWidget* parent);
 
+    // A text field with that label, added below the fields so far.
+    TextField* addTextField(const UiText& label);
     // Called once the fields are in page()->fields(): adds the buttons and the actions
     // and starts the load. The cat's date of birth bounds `dateField`.
     void startLoading(DateField* dateField);
