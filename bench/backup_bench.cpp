@@ -15,6 +15,7 @@
 //   ...MinimalRecords  100,000 cats with only the fields a cat needs
 // Every Validate and Restore reports ms_per_MiB, its time per MiB of the file.
 
+#include "core/utils/pin_local_time_zone.h"
 #include "services/backup/backup_service.h"
 #include "services/backup/cattery_profile_access.h"
 #include "services/backup/record_lists.h"
@@ -483,6 +484,7 @@ BENCHMARK(DirectTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 
 int main(int argc, char** argv)
 {
+    pinLocalTimeZone();   // as the program does
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

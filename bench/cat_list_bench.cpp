@@ -7,6 +7,7 @@
 #include "core/routing/router_view.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/apply_app_theme.h"
+#include "core/utils/pin_local_time_zone.h"
 #include "l10n/app_localizations_en.h"
 #include "presentation/cats/cats_screen.h"
 #include "presentation/cats/parts/cat_list_model.h"
@@ -19,8 +20,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QFile>
 #include <QPromise>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -300,6 +303,52 @@ void BM_OpenCatsToFirstPaint_Sqlite(benchmark::State& state)
 }
 
 // Each step adds or deletes one character: "l", "lu", "lun", "luna", "lun", "lu", "l", "".
+// Resident memory of this process, from /proc.
+double residentMiB()
+{
+    QFile status(u"/proc/self/status"_qs);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
+
+// The list of 10,000 cats from a real file in the window: resident memory once it has
+// painted, and after leaving and opening it ten more times.
+void BM_ResidentWithListOpen_Sqlite(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    auto database = databaseWithManyCats(dir);
+    if (!database) {
+        state.SkipWithError("the cats were not written");
+        return;
+    }
+    SqlCatRepository cats(database);
+    Window window(&cats);
+    double first = 0;
+    double afterCycles = 0;
+    for (auto _ : state) {
+        if (window.openCats() < 0) {
+            state.SkipWithError("the list did not paint");
+            return;
+        }
+        first = residentMiB();
+        for (int cycle = 0; cycle < 10; ++cycle) {
+            window.leave();
+            if (window.openCats() < 0) {
+                state.SkipWithError("the list did not paint");
+                return;
+            }
+        }
+        afterCycles = residentMiB();
+        window.leave();
+    }
+    state.counters["rss_open_MiB"] = first;
+    state.counters["rss_after_10_MiB"] = afterCycles;
+}
+
 void BM_RefilterOneCharacter_Screen(benchmark::State& state)
 {
     MemoryCatRepository cats(manyCats());
@@ -354,12 +403,14 @@ void BM_DeliverList_Model(benchmark::State& state)
 BENCHMARK(BM_OpenCatsToFirstPaint_Memory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WatchAll_Sqlite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenCatsToFirstPaint_Sqlite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ResidentWithListOpen_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RefilterOneCharacter_Screen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(80);
 BENCHMARK(BM_RefilterOneCharacter_Model)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeliverList_Model)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    pinLocalTimeZone();   // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     registerAppFonts();

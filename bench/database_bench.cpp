@@ -2,8 +2,11 @@
 // temperament and welfare values) and 50,000 health records:
 //   - the 60,000 records written as one transaction job, and the sqlite3 shell inserting
 //     the same rows in one transaction;
-//   - the first result of CatRepository::watchAll and HealthRecordRepository::watchForCat;
+//   - the first result of CatRepository::watchAll and HealthRecordRepository::watchAll,
+//     each beside its floor: the sqlite3 shell running the same SELECT (the same ORDER BY)
+//     on the same file into /dev/null; and HealthRecordRepository::watchForCat;
 //   - one upsert from the user-interface thread to the worker and back.
+#include "core/utils/pin_local_time_zone.h"
 #include "services/database/open_app_database.h"
 #include "services/database/sql_cat_repository.h"
 #include "services/database/sql_health_record_repository.h"
@@ -145,10 +148,16 @@ QFuture<void> writeEverything(Store& store)
 }
 
 // The populated database the read benchmarks share.
-Store& populated()
+// The file of populated(), in a folder that lives as long as the process.
+QString populatedPath()
 {
     static QTemporaryDir dir;
-    static Store store(dir.filePath(QStringLiteral("read.sqlite")));
+    return dir.filePath(QStringLiteral("read.sqlite"));
+}
+
+Store& populated()
+{
+    static Store store(populatedPath());
     static const bool written = [] {
         waitFor(writeEverything(store));
         return true;
@@ -254,6 +263,56 @@ void BM_WatchAllCatsFirstResult(benchmark::State& state)
     }
 }
 
+// The sqlite3 shell running a statement without arguments on the file, output dropped.
+void shellSelect(benchmark::State& state, const QString& sql)
+{
+    Store& store = populated();
+    Q_UNUSED(store);
+    const QString path = populatedPath();
+    for (auto _ : state) {
+        QProcess shell;
+        shell.setStandardOutputFile(QStringLiteral("/dev/null"));
+        const auto start = std::chrono::steady_clock::now();
+        shell.start(QStringLiteral("sqlite3"), {path, sql});
+        shell.waitForFinished(-1);
+        state.SetIterationTime(secondsSince(start));
+        if (shell.exitCode() != 0)
+            state.SkipWithError("sqlite3 failed");
+    }
+}
+
+void BM_FloorSqliteShellSelectAllCats(benchmark::State& state)
+{
+    shellSelect(state, populated().cats.selectAllStatement().sql);
+}
+
+void BM_FloorSqliteShellSelectAllHealthRecords(benchmark::State& state)
+{
+    shellSelect(state, populated().healthRecords.selectAllStatement().sql);
+}
+
+void BM_WatchAllHealthRecordsFirstResult(benchmark::State& state)
+{
+    Store& store = populated();
+    for (auto _ : state) {
+        QObject context;
+        bool delivered = false;
+        qsizetype count = 0;
+        const auto start = std::chrono::steady_clock::now();
+        Subscription s = store.healthRecords.watchAll().listen(&context, [&](const QList<HealthRecord>& records) {
+            delivered = true;
+            count = records.size();
+        });
+        while (!delivered)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        state.SetIterationTime(secondsSince(start));
+        if (count != kCats * kRecordsPerCat)
+            state.SkipWithError("wrong number of health records");
+        s.cancel();
+        QCoreApplication::processEvents();
+    }
+}
+
 void BM_WatchForCatFirstResult(benchmark::State& state)
 {
     Store& store = populated();
@@ -296,12 +355,16 @@ void BM_UpsertRoundTrip(benchmark::State& state)
 
 BENCHMARK(BM_TransactionJob60000Records)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SqliteShell60000Records)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FloorSqliteShellSelectAllCats)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_WatchAllCatsFirstResult)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FloorSqliteShellSelectAllHealthRecords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WatchAllHealthRecordsFirstResult)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_WatchForCatFirstResult)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UpsertRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
+    pinLocalTimeZone();   // as the program does
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,7 @@
 // Time from process start to the first painted frame of the dashboard, with an empty
-// database and with 10,000 cats, against a minimal Qt Widgets window (the floor).
+// database and with 10,000 cats, and of a first run with a new home folder, against a
+// minimal Qt Widgets window (the floor, run first); each case reports to_floor, its mean
+// time over the floor's. KESTOVA_BENCH_PROGRAM names another build of the program to time.
 #include "kestova_start.h"
 #include "services/database/app_database.h"
 #include "services/database/sql_cat_repository.h"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -68,9 +71,21 @@ void prepareHome(const QString& home, int cats)
     }));
 }
 
-void runToFirstFrame(benchmark::State& state, const QString& program, const QStringList& args, const QString& home)
+double floorSeconds = 0;
+
+QString program()
 {
+    const QString other = qEnvironmentVariable("KESTOVA_BENCH_PROGRAM");
+    return other.isEmpty() ? QStringLiteral(KESTOVA_BINARY) : other;
+}
+
+// prepare, when given, runs untimed before each start and gives the home folder.
+void runToFirstFrame(benchmark::State& state, const QString& program, const QStringList& args,
+                     std::function<QString()> prepare, bool isFloor = false)
+{
+    double total = 0;
     for (auto _ : state) {
+        const QString home = prepare ? prepare() : QString();
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
@@ -85,13 +100,20 @@ void runToFirstFrame(benchmark::State& state, const QString& program, const QStr
             state.SkipWithError("the program did not reach its first frame");
             return;
         }
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        total += seconds;
+        state.SetIterationTime(seconds);
     }
+    const double mean = total / double(state.iterations());
+    if (isFloor)
+        floorSeconds = mean;
+    else if (floorSeconds > 0)
+        state.counters["to_floor"] = mean / floorSeconds;
 }
 
 void BM_FloorEmptyWindow(benchmark::State& state)
 {
-    runToFirstFrame(state, selfPath, {u"--floor"_qs}, {});
+    runToFirstFrame(state, selfPath, {u"--floor"_qs}, {}, true);
 }
 
 void BM_KestovaDashboardEmptyDatabase(benchmark::State& state)
@@ -99,7 +121,7 @@ void BM_KestovaDashboardEmptyDatabase(benchmark::State& state)
     static QTemporaryDir dir;
     static bool ready = (prepareHome(dir.path(), 0), true);
     (void)ready;
-    runToFirstFrame(state, QStringLiteral(KESTOVA_BINARY), {}, dir.path());
+    runToFirstFrame(state, program(), {}, [] { return dir.path(); });
 }
 
 void BM_KestovaDashboard10000Cats(benchmark::State& state)
@@ -107,14 +129,27 @@ void BM_KestovaDashboard10000Cats(benchmark::State& state)
     static QTemporaryDir dir;
     static bool ready = (prepareHome(dir.path(), 10000), true);
     (void)ready;
-    runToFirstFrame(state, QStringLiteral(KESTOVA_BINARY), {}, dir.path());
+    runToFirstFrame(state, program(), {}, [] { return dir.path(); });
+}
+
+// Each start with a home folder of its own that holds nothing yet.
+void BM_KestovaFirstRun(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    static int run = 0;
+    runToFirstFrame(state, program(), {}, [] {
+        const QString home = dir.filePath(QStringLiteral("home-%1").arg(++run));
+        QDir().mkpath(home);
+        return home;
+    });
 }
 
 }  // namespace
 
-BENCHMARK(BM_FloorEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_KestovaDashboardEmptyDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_KestovaDashboard10000Cats)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FloorEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_KestovaDashboardEmptyDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_KestovaDashboard10000Cats)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_KestovaFirstRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,7 @@
 
 #include "core/app/kestova_app.h"
 #include "core/parts/app_shell.h"
+#include "core/utils/pin_local_time_zone.h"
 #include "kestova_start.h"
 #include "presentation/route_pages.h"
 
@@ -56,6 +57,7 @@ private:
 
 int kestovaMain(int argc, char** argv, const KestovaHost& host)
 {
+    pinLocalTimeZone();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(u"Kestova"_qs);
     QCoreApplication::setApplicationName(u"Kestova"_qs);

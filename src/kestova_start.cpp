@@ -1,10 +1,15 @@
 #include "kestova_start.h"
 
 #include "core/settings/app_settings_controller.h"
+#include "core/settings/cattery_profile_backup_access.h"
 #include "core/settings/cattery_profile_controller.h"
 #include "core/settings/locale_controller.h"
 #include "core/settings/settings_preferences_store.h"
 #include "presentation/platform/qt_platform_services.h"
+#include "services/backup/backup_service.h"
+#include "services/backup/record_repositories.h"
+#include "services/backup/sql_record_batch_store.h"
+#include "services/cats/cat_deletion_service.h"
 #include "services/database/open_app_database.h"
 #include "services/database/seed_breeds_if_empty.h"
 #include "services/database/sql_breed_repository.h"
@@ -20,12 +25,18 @@
 #include "services/database/sql_litter_repository.h"
 #include "services/database/sql_payment_repository.h"
 #include "services/database/sql_task_repository.h"
+#include "services/photos/photo_storage_service.h"
 
 KestovaServices::KestovaServices() = default;
 
 KestovaServices::~KestovaServices()
 {
     platform.reset();
+    catDeletion.reset();
+    backup.reset();
+    profileAccess.reset();
+    photos.reset();
+    recordBatches.reset();
     // Repositories first; the database then runs what is queued and closes the file.
     documents.reset();
     contracts.reset();
@@ -49,9 +60,12 @@ AppContext KestovaServices::context() const
     c.data = {cats.get(), breeds.get(), healthRecords.get(), geneticTests.get(), breedingRecords.get(),
               litters.get(), kittens.get(), buyers.get(), payments.get(), expenses.get(), tasks.get(),
               contracts.get(), documents.get()};
+    c.services.catDeletion = catDeletion.get();
     c.locale = locale.get();
     c.settings = settings.get();
     c.catteryProfile = catteryProfile.get();
+    c.services.photos = photos.get();
+    c.services.backup = backup.get();
     if (platform)
         c.platform = platform->services();
     return c;
@@ -82,6 +96,17 @@ std::unique_ptr<KestovaServices> buildKestovaServices(const StartOptions& option
     s->tasks = std::make_unique<SqlTaskRepository>(s->database);
     s->contracts = std::make_unique<SqlContractRepository>(s->database);
     s->documents = std::make_unique<SqlDocumentRepository>(s->database);
+    s->recordBatches = std::make_unique<SqlRecordBatchStore>(s->database);
+    s->photos = options.photosDirectory ? std::make_unique<PhotoStorageService>(*s->cats, *options.photosDirectory)
+                                        : std::make_unique<PhotoStorageService>(*s->cats);
+    s->profileAccess = std::make_unique<CatteryProfileBackupAccess>(*s->catteryProfile);
+    s->backup = std::make_unique<BackupService>(
+        RecordRepositories{*s->cats, *s->healthRecords, *s->geneticTests, *s->breedingRecords, *s->litters,
+                           *s->kittens, *s->buyers, *s->payments, *s->expenses, *s->tasks, *s->contracts,
+                           *s->documents},
+        *s->profileAccess, *s->recordBatches, *s->photos);
+    s->catDeletion = std::make_unique<CatDeletionService>(*s->cats, *s->healthRecords, *s->geneticTests,
+                                                          *s->breedingRecords, *s->litters, *s->recordBatches);
     s->platform = std::make_unique<QtPlatformServices>();
     return s;
 }

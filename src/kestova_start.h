@@ -9,6 +9,11 @@
 #include <optional>
 
 class AppDatabase;
+class BackupService;
+class CatDeletionService;
+class CatteryProfileBackupAccess;
+class PhotoStorageService;
+class SqlRecordBatchStore;
 class PreferencesStore;
 struct QtPlatformServices;
 class SqlBreedRepository;
@@ -29,6 +34,7 @@ class SqlTaskRepository;
 struct StartOptions {
     std::optional<QString> databaseFile;
     std::optional<QString> preferencesFile;
+    std::optional<QString> photosDirectory = {};  // "photos" in the application support folder by default
 };
 
 // Everything the start builds, in start order; it lives until the program ends.
@@ -51,6 +57,11 @@ struct KestovaServices {
     std::unique_ptr<SqlTaskRepository> tasks;
     std::unique_ptr<SqlContractRepository> contracts;
     std::unique_ptr<SqlDocumentRepository> documents;
+    std::unique_ptr<SqlRecordBatchStore> recordBatches;
+    std::unique_ptr<PhotoStorageService> photos;
+    std::unique_ptr<CatteryProfileBackupAccess> profileAccess;
+    std::unique_ptr<BackupService> backup;
+    std::unique_ptr<CatDeletionService> catDeletion;
     std::unique_ptr<QtPlatformServices> platform;
 
     KestovaServices();

@@ -102,6 +102,7 @@ public:
     virtual QString errorMissingIdentifier() const = 0;
     virtual QString errorInvalidBirthWeight() const = 0;
     virtual QString errorNegativeAmount() const = 0;
+    virtual QString errorNumberUnreadable() const = 0;
     virtual QString errorMissingTaskTitle() const = 0;
     virtual QString errorMissingDocumentTitle() const = 0;
     virtual QString routeNotFoundTitle() const = 0;
@@ -173,6 +174,8 @@ public:
     virtual QString dataBackupCreatedBody(int count, const QString& path) const = 0;
     virtual QString dataExportSuccessTitle() const = 0;
     virtual QString dataOperationCancelled() const = 0;
+    virtual QString dataBackupSaveFailed() const = 0;
+    virtual QString dataBackupTooLarge() const = 0;
     virtual QString dataRestorePreviewTitle() const = 0;
     virtual QString dataRestorePreviewDate() const = 0;
     virtual QString dataRestorePreviewAppVersion() const = 0;
@@ -282,6 +285,10 @@ public:
     virtual QString contractFormSignatureHint() const = 0;
     virtual QString contractFormPrintPdf() const = 0;
     virtual QString contractFormSharePdf() const = 0;
+    virtual QString contractFormPriceAmbiguous() const = 0;
+    virtual QString contractFormPriceUnreadable() const = 0;
+    virtual QString contractWriteFailed() const = 0;
+    virtual QString contractPdfFailed() const = 0;
     virtual QString contractTypeKittenReservation() const = 0;
     virtual QString contractTypeKittenPurchaseInFull() const = 0;
     virtual QString contractTypeSaleAgreement() const = 0;
@@ -405,6 +412,9 @@ public:
     virtual QString catFormMarkings() const = 0;
     virtual QString catFormBodyConditionScore() const = 0;
     virtual QString catFormBcsHelper() const = 0;
+    virtual QString catFormHeight() const = 0;
+    virtual QString catFormNumberUnreadable() const = 0;
+    virtual QString catFormWholeNumberRequired() const = 0;
     virtual QString catFormBloodType() const = 0;
     virtual QString catFormBloodTypeHelper() const = 0;
     virtual QString catFormSire() const = 0;
@@ -417,8 +427,11 @@ public:
     virtual QString catFormChangePhoto() const = 0;
     virtual QString catFormRemovePhoto() const = 0;
     virtual QString catFormAdditionalPhotosTitle() const = 0;
+    virtual QString catFormPhotoUnreadable() const = 0;
     virtual QString catFormAddWeightEntry() const = 0;
+    virtual QString catFormEditWeightEntry() const = 0;
     virtual QString catFormNoWeightEntries() const = 0;
+    virtual QString catFormSaveFailed() const = 0;
     virtual QString weightHistoryDate() const = 0;
     virtual QString weightHistoryNotes() const = 0;
     virtual QString catProfileTabOverview() const = 0;
@@ -437,6 +450,7 @@ public:
     virtual QString catDeleteBlockedTitle() const = 0;
     virtual QString catDeleteBlockedBody() const = 0;
     virtual QString catDeleteBlockedClose() const = 0;
+    virtual QString catDeleteFailed() const = 0;
 
     // Health and documents
     virtual QString healthEmptyTitle() const = 0;
@@ -455,6 +469,9 @@ public:
     virtual QString healthFormDurationDays() const = 0;
     virtual QString healthFormWeightKg() const = 0;
     virtual QString healthFormNotes() const = 0;
+    virtual QString healthFormDurationUnreadable() const = 0;
+    virtual QString healthFormWeightUnreadable() const = 0;
+    virtual QString healthFormWriteFailed() const = 0;
     virtual QString healthTypeVeterinaryVisit() const = 0;
     virtual QString healthTypeVaccination() const = 0;
     virtual QString healthTypeDeworming() const = 0;
@@ -485,6 +502,8 @@ public:
     virtual QString documentFormFileReference() const = 0;
     virtual QString documentFormFileReferenceHelper() const = 0;
     virtual QString documentFormNotes() const = 0;
+    virtual QString documentFormLoadFailed() const = 0;
+    virtual QString documentFormWriteFailed() const = 0;
     virtual QString documentCategoryRegistration() const = 0;
     virtual QString documentCategoryHealth() const = 0;
     virtual QString documentCategoryPedigree() const = 0;
@@ -545,6 +564,7 @@ public:
     virtual QString compatibilityGeneticRiskLabel() const = 0;
     virtual QString compatibilityNoSharedGeneticTests() const = 0;
     virtual QString compatibilityExportPdf() const = 0;
+    virtual QString compatibilityExportFailed() const = 0;
     virtual QString compatibilityGeneratedOn(const QString& date) const = 0;
     virtual QString breedTestsEntryTitle() const = 0;
     virtual QString breedTestsEntryBody() const = 0;
@@ -566,6 +586,7 @@ public:
     virtual QString pedigreeCoiDisclaimer() const = 0;
     virtual QString pedigreeDuplicateAncestor() const = 0;
     virtual QString pedigreeNodeUnknown() const = 0;
+    virtual QString pedigreeLoadFailed() const = 0;
     virtual QString bloodTypeUnknown() const = 0;
     virtual QString bloodTypeA() const = 0;
     virtual QString bloodTypeB() const = 0;
@@ -629,6 +650,7 @@ public:
     virtual QString littersAddLitter() const = 0;
     virtual QString littersEmptyTitle() const = 0;
     virtual QString littersEmptyBody() const = 0;
+    virtual QString litterNotFound() const = 0;
     virtual QString litterKittenCount(int count) const = 0;
     virtual QString litterFormTitleNew() const = 0;
     virtual QString litterFormTitleEdit() const = 0;
@@ -690,6 +712,7 @@ public:
     virtual QString buyerFormDelete() const = 0;
     virtual QString buyerFormDeleteConfirmTitle() const = 0;
     virtual QString buyerFormDeleteConfirmBody() const = 0;
+    virtual QString buyerWriteFailed() const = 0;
     virtual QString buyerLinkedKittens() const = 0;
     virtual QString buyerNoLinkedKittens() const = 0;
     virtual QString paymentsTitle() const = 0;

@@ -225,6 +225,7 @@ QString AppLocalizationsDe::errorInvalidBirthWeight() const
 }
 
 QString AppLocalizationsDe::errorNegativeAmount() const { return u"Der Betrag darf nicht negativ sein."_s; }
+QString AppLocalizationsDe::errorNumberUnreadable() const { return u"Bitte eine Zahl mit Punkt als Dezimaltrennzeichen eingeben, etwa 12.5."_s; }
 
 QString AppLocalizationsDe::errorMissingTaskTitle() const { return u"Ein Titel ist erforderlich."_s; }
 
@@ -388,7 +389,7 @@ QString AppLocalizationsDe::dataCreateBackup() const { return u"Sicherung erstel
 
 QString AppLocalizationsDe::dataCreateBackupBody() const
 {
-    return u"Speichern Sie eine vollständige Kopie Ihrer Katzen, Datensätze und Einstellungen in einer Datei Ihrer Wahl."_s;
+    return u"Speichern Sie Ihre Datensätze und Ihr Cattery-Profil in einer Datei Ihrer Wahl. Fotos sind nicht enthalten: Die Datei hält nur fest, wo jedes Foto gespeichert war."_s;
 }
 
 QString AppLocalizationsDe::dataRestoreBackup() const { return u"Sicherung wiederherstellen"_s; }
@@ -422,6 +423,16 @@ QString AppLocalizationsDe::dataExportSuccessTitle() const { return u"Daten expo
 QString AppLocalizationsDe::dataOperationCancelled() const
 {
     return u"Abgebrochen — es wurden keine Änderungen vorgenommen."_s;
+}
+
+QString AppLocalizationsDe::dataBackupSaveFailed() const
+{
+    return u"Die Sicherung konnte nicht gespeichert werden. Eine vorhandene Datei mit diesem Namen blieb unverändert."_s;
+}
+
+QString AppLocalizationsDe::dataBackupTooLarge() const
+{
+    return u"Die Sicherung wäre größer als 256 MiB und damit zu groß für eine Wiederherstellung. Es wurde nichts gespeichert."_s;
 }
 
 QString AppLocalizationsDe::dataRestorePreviewTitle() const { return u"Diese Sicherung wiederherstellen?"_s; }
@@ -465,7 +476,7 @@ QString AppLocalizationsDe::dataDeleteAllConfirmTitle() const { return u"Alle Da
 
 QString AppLocalizationsDe::dataDeleteAllConfirmBody() const
 {
-    return u"Dadurch werden alle auf diesem Gerät gespeicherten Katzen-, Gesundheits-, Genetik-, Abstammungs-, Verpaarungs-, Wurf-, Kitten-, Aufgaben-, Ausgaben- und Referenzdatensätze dauerhaft entfernt; dies kann nicht rückgängig gemacht werden. Erstellen Sie am besten zuvor eine Sicherung."_s;
+    return u"Dadurch werden alle auf diesem Computer gespeicherten Katzen, Gesundheitseinträge, Gentests, Verpaarungen, Würfe, Kitten, Käufer, Zahlungen, Ausgaben, Aufgaben, Verträge und Dokumente sowie die Kopien der Fotos Ihrer Katzen dauerhaft entfernt. Die mitgelieferten Rassen, Ihre Einstellungen und Ihr Cattery-Profil bleiben erhalten. Dies kann nicht rückgängig gemacht werden. Erstellen Sie am besten zuvor eine Sicherung."_s;
 }
 
 QString AppLocalizationsDe::dataDeleteAllConfirmButton() const { return u"Alles löschen"_s; }
@@ -739,6 +750,26 @@ QString AppLocalizationsDe::contractFormSignatureHint() const
 QString AppLocalizationsDe::contractFormPrintPdf() const { return u"Drucken"_s; }
 
 QString AppLocalizationsDe::contractFormSharePdf() const { return u"Teilen / per E-Mail senden"_s; }
+
+QString AppLocalizationsDe::contractFormPriceAmbiguous() const
+{
+    return u"Ist das ein Dezimalkomma oder ein Tausendertrennzeichen? Geben Sie den Preis ohne es ein, z. B. 1500 oder 1.5."_s;
+}
+
+QString AppLocalizationsDe::contractFormPriceUnreadable() const
+{
+    return u"Geben Sie den Preis als Zahl ein, z. B. 1500 oder 1499.50."_s;
+}
+
+QString AppLocalizationsDe::contractWriteFailed() const
+{
+    return u"Der Vertrag konnte nicht gespeichert werden. Bitte versuchen Sie es erneut."_s;
+}
+
+QString AppLocalizationsDe::contractPdfFailed() const
+{
+    return u"Das Vertragsdokument konnte nicht erstellt oder gespeichert werden."_s;
+}
 
 QString AppLocalizationsDe::contractTypeKittenReservation() const
 {
@@ -1085,6 +1116,12 @@ QString AppLocalizationsDe::catFormBcsHelper() const
     return u"1 = stark untergewichtig, 9 = stark übergewichtig; 4–5 ist in der Regel ideal."_s;
 }
 
+QString AppLocalizationsDe::catFormHeight() const { return u"Größe (cm)"_s; }
+
+QString AppLocalizationsDe::catFormNumberUnreadable() const { return u"Geben Sie eine Zahl mit Punkt als Dezimaltrennzeichen ein, zum Beispiel 4.2."_s; }
+
+QString AppLocalizationsDe::catFormWholeNumberRequired() const { return u"Geben Sie eine ganze Zahl ein, zum Beispiel 5."_s; }
+
 QString AppLocalizationsDe::catFormBloodType() const { return u"Blutgruppe"_s; }
 
 QString AppLocalizationsDe::catFormBloodTypeHelper() const
@@ -1112,9 +1149,15 @@ QString AppLocalizationsDe::catFormRemovePhoto() const { return u"Foto entfernen
 
 QString AppLocalizationsDe::catFormAdditionalPhotosTitle() const { return u"Weitere Fotos"_s; }
 
+QString AppLocalizationsDe::catFormPhotoUnreadable() const { return u"Dieses Bild konnte nicht gelesen oder kopiert werden. Die Fotos bleiben unverändert."_s; }
+
 QString AppLocalizationsDe::catFormAddWeightEntry() const { return u"Gewichtseintrag hinzufügen"_s; }
 
+QString AppLocalizationsDe::catFormEditWeightEntry() const { return u"Gewichtseintrag bearbeiten"_s; }
+
 QString AppLocalizationsDe::catFormNoWeightEntries() const { return u"Noch keine Gewichtseinträge."_s; }
+
+QString AppLocalizationsDe::catFormSaveFailed() const { return u"Die Katze konnte nicht gespeichert werden. Ihre Eingaben sind noch da."_s; }
 
 QString AppLocalizationsDe::weightHistoryDate() const { return u"Datum"_s; }
 
@@ -1167,6 +1210,8 @@ QString AppLocalizationsDe::catDeleteBlockedBody() const
 
 QString AppLocalizationsDe::catDeleteBlockedClose() const { return u"Schließen"_s; }
 
+QString AppLocalizationsDe::catDeleteFailed() const { return u"Die Katze konnte nicht gelöscht werden. Es wurde nichts geändert."_s; }
+
 // Health and documents
 
 QString AppLocalizationsDe::healthEmptyTitle() const { return u"Noch keine Gesundheitseinträge"_s; }
@@ -1203,6 +1248,12 @@ QString AppLocalizationsDe::healthFormDurationDays() const { return u"Dauer (Tag
 QString AppLocalizationsDe::healthFormWeightKg() const { return u"Gewicht (kg)"_s; }
 
 QString AppLocalizationsDe::healthFormNotes() const { return u"Notizen"_s; }
+
+QString AppLocalizationsDe::healthFormDurationUnreadable() const { return u"Geben Sie ganze Tage ein, zum Beispiel 7."_s; }
+
+QString AppLocalizationsDe::healthFormWeightUnreadable() const { return u"Geben Sie das Gewicht in Kilogramm mit Punkt ein, zum Beispiel 4.2."_s; }
+
+QString AppLocalizationsDe::healthFormWriteFailed() const { return u"Die Änderung konnte nicht gespeichert werden. Es wurde nichts geändert."_s; }
 
 QString AppLocalizationsDe::healthTypeVeterinaryVisit() const { return u"Tierarztbesuch"_s; }
 
@@ -1275,6 +1326,10 @@ QString AppLocalizationsDe::documentFormFileReferenceHelper() const
 }
 
 QString AppLocalizationsDe::documentFormNotes() const { return u"Notizen"_s; }
+
+QString AppLocalizationsDe::documentFormLoadFailed() const { return u"Das Dokument konnte nicht gelesen werden. Gehen Sie zurück und öffnen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::documentFormWriteFailed() const { return u"Die Änderung konnte nicht gespeichert werden. Es ging nichts verloren; bitte versuchen Sie es erneut."_s; }
 
 QString AppLocalizationsDe::documentCategoryRegistration() const { return u"Registrierung"_s; }
 
@@ -1446,6 +1501,8 @@ QString AppLocalizationsDe::compatibilityNoSharedGeneticTests() const
 
 QString AppLocalizationsDe::compatibilityExportPdf() const { return u"PDF-Bericht exportieren"_s; }
 
+QString AppLocalizationsDe::compatibilityExportFailed() const { return u"Der Bericht konnte nicht erstellt werden."_s; }
+
 QString AppLocalizationsDe::compatibilityGeneratedOn(const QString& date) const
 {
     return u"Erstellt am "_s + date;
@@ -1524,6 +1581,8 @@ QString AppLocalizationsDe::pedigreeCoiDisclaimer() const
 QString AppLocalizationsDe::pedigreeDuplicateAncestor() const { return u"Mehrfach vorkommender Vorfahre"_s; }
 
 QString AppLocalizationsDe::pedigreeNodeUnknown() const { return u"Unbekannt"_s; }
+
+QString AppLocalizationsDe::pedigreeLoadFailed() const { return u"Die Ahnentafel konnte nicht gelesen werden. Gehen Sie zurück und öffnen Sie sie erneut."_s; }
 
 QString AppLocalizationsDe::bloodTypeUnknown() const { return u"Nicht getestet / unbekannt"_s; }
 
@@ -1686,6 +1745,7 @@ QString AppLocalizationsDe::littersEmptyBody() const
 {
     return u"Hier erscheinen die Würfe, die Sie erfassen, jeweils verknüpft mit der Verpaarung, aus der sie stammen."_s;
 }
+QString AppLocalizationsDe::litterNotFound() const { return u"Dieser Wurf existiert nicht mehr."_s; }
 
 QString AppLocalizationsDe::litterKittenCount(int count) const
 {
@@ -1845,6 +1905,11 @@ QString AppLocalizationsDe::buyerFormDeleteConfirmTitle() const { return u"Diese
 QString AppLocalizationsDe::buyerFormDeleteConfirmBody() const
 {
     return u"Dadurch werden die Kontaktdaten des Käufers entfernt. Mit ihm verknüpfte Kitten behalten ihren eigenen Eintrag, nur ohne verknüpften Käufer."_s;
+}
+
+QString AppLocalizationsDe::buyerWriteFailed() const
+{
+    return u"Der Käufer konnte nicht gespeichert werden. Bitte versuchen Sie es erneut."_s;
 }
 
 QString AppLocalizationsDe::buyerLinkedKittens() const { return u"Verknüpfte Kitten"_s; }

@@ -195,6 +195,7 @@ QString AppLocalizationsEn::errorInvalidBirthWeight() const
 }
 
 QString AppLocalizationsEn::errorNegativeAmount() const { return u"Amount cannot be negative."_s; }
+QString AppLocalizationsEn::errorNumberUnreadable() const { return u"Enter a number with a point as the decimal separator, such as 12.5."_s; }
 
 QString AppLocalizationsEn::errorMissingTaskTitle() const { return u"A title is required."_s; }
 
@@ -355,7 +356,7 @@ QString AppLocalizationsEn::dataCreateBackup() const { return u"Create backup"_s
 
 QString AppLocalizationsEn::dataCreateBackupBody() const
 {
-    return u"Save a complete copy of your cats, records and settings to a file you choose."_s;
+    return u"Save your records and your cattery profile to a file you choose. Photos are not included: the file keeps only where each photo was stored."_s;
 }
 
 QString AppLocalizationsEn::dataRestoreBackup() const { return u"Restore backup"_s; }
@@ -387,6 +388,16 @@ QString AppLocalizationsEn::dataBackupCreatedBody(int count, const QString& path
 QString AppLocalizationsEn::dataExportSuccessTitle() const { return u"Data exported"_s; }
 
 QString AppLocalizationsEn::dataOperationCancelled() const { return u"Cancelled — no changes were made."_s; }
+
+QString AppLocalizationsEn::dataBackupSaveFailed() const
+{
+    return u"The backup could not be saved. An existing file of that name was left as it was."_s;
+}
+
+QString AppLocalizationsEn::dataBackupTooLarge() const
+{
+    return u"The backup would be larger than 256 MiB, more than a restore can read. Nothing was saved."_s;
+}
 
 QString AppLocalizationsEn::dataRestorePreviewTitle() const { return u"Restore this backup?"_s; }
 
@@ -426,7 +437,7 @@ QString AppLocalizationsEn::dataDeleteAllConfirmTitle() const { return u"Delete 
 
 QString AppLocalizationsEn::dataDeleteAllConfirmBody() const
 {
-    return u"This permanently removes every cat, health, genetic, pedigree, breeding, litter, kitten, task, expense and reference record stored on this device, and cannot be undone. Consider creating a backup first."_s;
+    return u"This permanently removes every cat, health record, genetic test, breeding record, litter, kitten, buyer, payment, expense, task, contract and document stored on this computer, and the copies of your cats' photos. The built-in breeds, your settings and your cattery profile stay. This cannot be undone. Consider creating a backup first."_s;
 }
 
 QString AppLocalizationsEn::dataDeleteAllConfirmButton() const { return u"Delete everything"_s; }
@@ -691,6 +702,26 @@ QString AppLocalizationsEn::contractFormSignatureHint() const
 QString AppLocalizationsEn::contractFormPrintPdf() const { return u"Print"_s; }
 
 QString AppLocalizationsEn::contractFormSharePdf() const { return u"Share / email"_s; }
+
+QString AppLocalizationsEn::contractFormPriceAmbiguous() const
+{
+    return u"Is this a decimal comma or a thousands separator? Write the price without it, such as 1500 or 1.5."_s;
+}
+
+QString AppLocalizationsEn::contractFormPriceUnreadable() const
+{
+    return u"Enter the price as a number, such as 1500 or 1499.50."_s;
+}
+
+QString AppLocalizationsEn::contractWriteFailed() const
+{
+    return u"The contract could not be saved. Please try again."_s;
+}
+
+QString AppLocalizationsEn::contractPdfFailed() const
+{
+    return u"The contract document could not be made or saved."_s;
+}
 
 QString AppLocalizationsEn::contractTypeKittenReservation() const
 {
@@ -1016,6 +1047,12 @@ QString AppLocalizationsEn::catFormBcsHelper() const
     return u"1 = severely underweight, 9 = severely obese; 4–5 is generally ideal."_s;
 }
 
+QString AppLocalizationsEn::catFormHeight() const { return u"Height (cm)"_s; }
+
+QString AppLocalizationsEn::catFormNumberUnreadable() const { return u"Enter a number with a point for decimals, such as 4.2."_s; }
+
+QString AppLocalizationsEn::catFormWholeNumberRequired() const { return u"Enter a whole number, such as 5."_s; }
+
 QString AppLocalizationsEn::catFormBloodType() const { return u"Blood type"_s; }
 
 QString AppLocalizationsEn::catFormBloodTypeHelper() const
@@ -1043,9 +1080,15 @@ QString AppLocalizationsEn::catFormRemovePhoto() const { return u"Remove photo"_
 
 QString AppLocalizationsEn::catFormAdditionalPhotosTitle() const { return u"Additional photos"_s; }
 
+QString AppLocalizationsEn::catFormPhotoUnreadable() const { return u"This picture could not be read or copied. The photos are unchanged."_s; }
+
 QString AppLocalizationsEn::catFormAddWeightEntry() const { return u"Add weight entry"_s; }
 
+QString AppLocalizationsEn::catFormEditWeightEntry() const { return u"Edit weight entry"_s; }
+
 QString AppLocalizationsEn::catFormNoWeightEntries() const { return u"No weight entries yet."_s; }
+
+QString AppLocalizationsEn::catFormSaveFailed() const { return u"The cat could not be saved. Your entries are still here."_s; }
 
 QString AppLocalizationsEn::weightHistoryDate() const { return u"Date"_s; }
 
@@ -1095,6 +1138,8 @@ QString AppLocalizationsEn::catDeleteBlockedBody() const
 
 QString AppLocalizationsEn::catDeleteBlockedClose() const { return u"Close"_s; }
 
+QString AppLocalizationsEn::catDeleteFailed() const { return u"The cat could not be deleted. Nothing was changed."_s; }
+
 // Health and documents
 
 QString AppLocalizationsEn::healthEmptyTitle() const { return u"No health records yet"_s; }
@@ -1131,6 +1176,12 @@ QString AppLocalizationsEn::healthFormDurationDays() const { return u"Duration (
 QString AppLocalizationsEn::healthFormWeightKg() const { return u"Weight (kg)"_s; }
 
 QString AppLocalizationsEn::healthFormNotes() const { return u"Notes"_s; }
+
+QString AppLocalizationsEn::healthFormDurationUnreadable() const { return u"Enter whole days, such as 7."_s; }
+
+QString AppLocalizationsEn::healthFormWeightUnreadable() const { return u"Enter the weight in kilograms with a point, such as 4.2."_s; }
+
+QString AppLocalizationsEn::healthFormWriteFailed() const { return u"The change could not be stored. Nothing was changed."_s; }
 
 QString AppLocalizationsEn::healthTypeVeterinaryVisit() const { return u"Veterinary visit"_s; }
 
@@ -1200,6 +1251,10 @@ QString AppLocalizationsEn::documentFormFileReferenceHelper() const
 }
 
 QString AppLocalizationsEn::documentFormNotes() const { return u"Notes"_s; }
+
+QString AppLocalizationsEn::documentFormLoadFailed() const { return u"The document could not be read. Go back and open it again."_s; }
+
+QString AppLocalizationsEn::documentFormWriteFailed() const { return u"The change could not be stored. Nothing was lost; please try again."_s; }
 
 QString AppLocalizationsEn::documentCategoryRegistration() const { return u"Registration"_s; }
 
@@ -1368,6 +1423,8 @@ QString AppLocalizationsEn::compatibilityNoSharedGeneticTests() const
 
 QString AppLocalizationsEn::compatibilityExportPdf() const { return u"Export PDF report"_s; }
 
+QString AppLocalizationsEn::compatibilityExportFailed() const { return u"The report could not be created."_s; }
+
 QString AppLocalizationsEn::compatibilityGeneratedOn(const QString& date) const
 {
     return u"Generated on "_s + date;
@@ -1443,6 +1500,8 @@ QString AppLocalizationsEn::pedigreeCoiDisclaimer() const
 QString AppLocalizationsEn::pedigreeDuplicateAncestor() const { return u"Duplicate ancestor"_s; }
 
 QString AppLocalizationsEn::pedigreeNodeUnknown() const { return u"Unknown"_s; }
+
+QString AppLocalizationsEn::pedigreeLoadFailed() const { return u"The pedigree could not be read. Go back and open it again."_s; }
 
 QString AppLocalizationsEn::bloodTypeUnknown() const { return u"Not tested / unknown"_s; }
 
@@ -1605,6 +1664,7 @@ QString AppLocalizationsEn::littersEmptyBody() const
 {
     return u"Litters you record will appear here, linked back to the breeding that produced them."_s;
 }
+QString AppLocalizationsEn::litterNotFound() const { return u"This litter no longer exists."_s; }
 
 QString AppLocalizationsEn::litterKittenCount(int count) const
 {
@@ -1761,6 +1821,11 @@ QString AppLocalizationsEn::buyerFormDeleteConfirmTitle() const { return u"Delet
 QString AppLocalizationsEn::buyerFormDeleteConfirmBody() const
 {
     return u"This removes the buyer's contact details. Any kitten linked to them keeps its own record, just without a linked buyer."_s;
+}
+
+QString AppLocalizationsEn::buyerWriteFailed() const
+{
+    return u"The buyer could not be saved. Please try again."_s;
 }
 
 QString AppLocalizationsEn::buyerLinkedKittens() const { return u"Linked kittens"_s; }

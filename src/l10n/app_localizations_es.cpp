@@ -216,6 +216,7 @@ QString AppLocalizationsEs::errorInvalidBirthWeight() const
 }
 
 QString AppLocalizationsEs::errorNegativeAmount() const { return u"El importe no puede ser negativo."_s; }
+QString AppLocalizationsEs::errorNumberUnreadable() const { return u"Introduce un número con punto como separador decimal, por ejemplo 12.5."_s; }
 
 QString AppLocalizationsEs::errorMissingTaskTitle() const { return u"Se requiere un título."_s; }
 
@@ -379,7 +380,7 @@ QString AppLocalizationsEs::dataCreateBackup() const { return u"Crear copia de s
 
 QString AppLocalizationsEs::dataCreateBackupBody() const
 {
-    return u"Guarda una copia completa de tus gatos, registros y configuración en un archivo que elijas."_s;
+    return u"Guarda tus registros y el perfil de tu criadero en un archivo que elijas. Las fotos no se incluyen: el archivo solo conserva dónde estaba guardada cada foto."_s;
 }
 
 QString AppLocalizationsEs::dataRestoreBackup() const { return u"Restaurar copia de seguridad"_s; }
@@ -413,6 +414,16 @@ QString AppLocalizationsEs::dataExportSuccessTitle() const { return u"Datos expo
 QString AppLocalizationsEs::dataOperationCancelled() const
 {
     return u"Cancelado — no se ha hecho ningún cambio."_s;
+}
+
+QString AppLocalizationsEs::dataBackupSaveFailed() const
+{
+    return u"No se ha podido guardar la copia de seguridad. Un archivo existente con ese nombre se ha quedado como estaba."_s;
+}
+
+QString AppLocalizationsEs::dataBackupTooLarge() const
+{
+    return u"La copia de seguridad superaría los 256 MiB, más de lo que una restauración puede leer. No se ha guardado nada."_s;
 }
 
 QString AppLocalizationsEs::dataRestorePreviewTitle() const
@@ -456,7 +467,7 @@ QString AppLocalizationsEs::dataDeleteAllConfirmTitle() const { return u"¿Elimi
 
 QString AppLocalizationsEs::dataDeleteAllConfirmBody() const
 {
-    return u"Esto elimina de forma permanente todos los registros de gatos, salud, genética, pedigrí, cruces, camadas, gatitos, tareas, gastos y datos de referencia guardados en este dispositivo, y no se puede deshacer. Te recomendamos crear antes una copia de seguridad."_s;
+    return u"Esto elimina de forma permanente todos los gatos, registros de salud, pruebas genéticas, cruces, camadas, gatitos, compradores, pagos, gastos, tareas, contratos y documentos guardados en este ordenador, así como las copias de las fotos de tus gatos. Las razas incluidas, tus ajustes y el perfil de tu criadero se conservan. No se puede deshacer. Te recomendamos crear antes una copia de seguridad."_s;
 }
 
 QString AppLocalizationsEs::dataDeleteAllConfirmButton() const { return u"Eliminar todo"_s; }
@@ -728,6 +739,26 @@ QString AppLocalizationsEs::contractFormSignatureHint() const
 QString AppLocalizationsEs::contractFormPrintPdf() const { return u"Imprimir"_s; }
 
 QString AppLocalizationsEs::contractFormSharePdf() const { return u"Compartir / enviar por correo"_s; }
+
+QString AppLocalizationsEs::contractFormPriceAmbiguous() const
+{
+    return u"¿Es una coma decimal o un separador de miles? Escribe el precio sin ella, por ejemplo 1500 o 1.5."_s;
+}
+
+QString AppLocalizationsEs::contractFormPriceUnreadable() const
+{
+    return u"Introduce el precio como número, por ejemplo 1500 o 1499.50."_s;
+}
+
+QString AppLocalizationsEs::contractWriteFailed() const
+{
+    return u"No se pudo guardar el contrato. Inténtalo de nuevo."_s;
+}
+
+QString AppLocalizationsEs::contractPdfFailed() const
+{
+    return u"No se pudo crear ni guardar el documento del contrato."_s;
+}
 
 QString AppLocalizationsEs::contractTypeKittenReservation() const
 {
@@ -1074,6 +1105,12 @@ QString AppLocalizationsEs::catFormBcsHelper() const
     return u"1 = delgadez extrema, 9 = obesidad grave; 4–5 suele ser lo ideal."_s;
 }
 
+QString AppLocalizationsEs::catFormHeight() const { return u"Altura (cm)"_s; }
+
+QString AppLocalizationsEs::catFormNumberUnreadable() const { return u"Introduce un número con punto como separador decimal, por ejemplo 4.2."_s; }
+
+QString AppLocalizationsEs::catFormWholeNumberRequired() const { return u"Introduce un número entero, por ejemplo 5."_s; }
+
 QString AppLocalizationsEs::catFormBloodType() const { return u"Grupo sanguíneo"_s; }
 
 QString AppLocalizationsEs::catFormBloodTypeHelper() const
@@ -1101,9 +1138,15 @@ QString AppLocalizationsEs::catFormRemovePhoto() const { return u"Quitar foto"_s
 
 QString AppLocalizationsEs::catFormAdditionalPhotosTitle() const { return u"Fotos adicionales"_s; }
 
+QString AppLocalizationsEs::catFormPhotoUnreadable() const { return u"No se pudo leer ni copiar esta imagen. Las fotos no han cambiado."_s; }
+
 QString AppLocalizationsEs::catFormAddWeightEntry() const { return u"Añadir registro de peso"_s; }
 
+QString AppLocalizationsEs::catFormEditWeightEntry() const { return u"Editar registro de peso"_s; }
+
 QString AppLocalizationsEs::catFormNoWeightEntries() const { return u"Aún no hay registros de peso."_s; }
+
+QString AppLocalizationsEs::catFormSaveFailed() const { return u"No se pudo guardar el gato. Tus datos siguen aquí."_s; }
 
 QString AppLocalizationsEs::weightHistoryDate() const { return u"Fecha"_s; }
 
@@ -1153,6 +1196,8 @@ QString AppLocalizationsEs::catDeleteBlockedBody() const
 
 QString AppLocalizationsEs::catDeleteBlockedClose() const { return u"Cerrar"_s; }
 
+QString AppLocalizationsEs::catDeleteFailed() const { return u"No se pudo eliminar el gato. No se ha cambiado nada."_s; }
+
 // Health and documents
 
 QString AppLocalizationsEs::healthEmptyTitle() const { return u"Aún no hay registros de salud"_s; }
@@ -1189,6 +1234,12 @@ QString AppLocalizationsEs::healthFormDurationDays() const { return u"Duración 
 QString AppLocalizationsEs::healthFormWeightKg() const { return u"Peso (kg)"_s; }
 
 QString AppLocalizationsEs::healthFormNotes() const { return u"Notas"_s; }
+
+QString AppLocalizationsEs::healthFormDurationUnreadable() const { return u"Introduce días enteros, por ejemplo 7."_s; }
+
+QString AppLocalizationsEs::healthFormWeightUnreadable() const { return u"Introduce el peso en kilogramos con punto decimal, por ejemplo 4.2."_s; }
+
+QString AppLocalizationsEs::healthFormWriteFailed() const { return u"No se pudo guardar el cambio. No se ha modificado nada."_s; }
 
 QString AppLocalizationsEs::healthTypeVeterinaryVisit() const { return u"Visita veterinaria"_s; }
 
@@ -1261,6 +1312,10 @@ QString AppLocalizationsEs::documentFormFileReferenceHelper() const
 }
 
 QString AppLocalizationsEs::documentFormNotes() const { return u"Notas"_s; }
+
+QString AppLocalizationsEs::documentFormLoadFailed() const { return u"No se pudo leer el documento. Vuelve atrás y ábrelo de nuevo."_s; }
+
+QString AppLocalizationsEs::documentFormWriteFailed() const { return u"No se pudo guardar el cambio. No se ha perdido nada; inténtalo de nuevo."_s; }
 
 QString AppLocalizationsEs::documentCategoryRegistration() const { return u"Registro"_s; }
 
@@ -1432,6 +1487,8 @@ QString AppLocalizationsEs::compatibilityNoSharedGeneticTests() const
 
 QString AppLocalizationsEs::compatibilityExportPdf() const { return u"Exportar informe en PDF"_s; }
 
+QString AppLocalizationsEs::compatibilityExportFailed() const { return u"No se pudo crear el informe."_s; }
+
 QString AppLocalizationsEs::compatibilityGeneratedOn(const QString& date) const
 {
     return u"Generado el "_s + date;
@@ -1513,6 +1570,8 @@ QString AppLocalizationsEs::pedigreeCoiDisclaimer() const
 QString AppLocalizationsEs::pedigreeDuplicateAncestor() const { return u"Ancestro repetido"_s; }
 
 QString AppLocalizationsEs::pedigreeNodeUnknown() const { return u"Desconocido"_s; }
+
+QString AppLocalizationsEs::pedigreeLoadFailed() const { return u"No se pudo leer el pedigrí. Vuelve atrás y ábrelo de nuevo."_s; }
 
 QString AppLocalizationsEs::bloodTypeUnknown() const { return u"No analizado / desconocido"_s; }
 
@@ -1678,6 +1737,7 @@ QString AppLocalizationsEs::littersEmptyBody() const
 {
     return u"Las camadas que registres aparecerán aquí, vinculadas al cruce del que proceden."_s;
 }
+QString AppLocalizationsEs::litterNotFound() const { return u"Esta camada ya no existe."_s; }
 
 QString AppLocalizationsEs::litterKittenCount(int count) const
 {
@@ -1843,6 +1903,11 @@ QString AppLocalizationsEs::buyerFormDeleteConfirmTitle() const { return u"¿Eli
 QString AppLocalizationsEs::buyerFormDeleteConfirmBody() const
 {
     return u"Esto elimina los datos de contacto del comprador. Los gatitos vinculados a este comprador conservan su propia ficha, solo que sin comprador vinculado."_s;
+}
+
+QString AppLocalizationsEs::buyerWriteFailed() const
+{
+    return u"No se pudo guardar el comprador. Inténtalo de nuevo."_s;
 }
 
 QString AppLocalizationsEs::buyerLinkedKittens() const { return u"Gatitos vinculados"_s; }

@@ -219,6 +219,7 @@ QString AppLocalizationsFr::errorInvalidBirthWeight() const
 }
 
 QString AppLocalizationsFr::errorNegativeAmount() const { return u"Le montant ne peut pas être négatif."_s; }
+QString AppLocalizationsFr::errorNumberUnreadable() const { return u"Saisissez un nombre avec un point comme séparateur décimal, par exemple 12.5."_s; }
 
 QString AppLocalizationsFr::errorMissingTaskTitle() const { return u"Un titre est obligatoire."_s; }
 
@@ -379,7 +380,7 @@ QString AppLocalizationsFr::dataCreateBackup() const { return u"Créer une sauve
 
 QString AppLocalizationsFr::dataCreateBackupBody() const
 {
-    return u"Enregistrez une copie complète de vos chats, de vos fiches et de vos paramètres dans le fichier de votre choix."_s;
+    return u"Enregistrez vos fiches et le profil de votre chatterie dans le fichier de votre choix. Les photos n'y figurent pas : le fichier garde seulement l'emplacement de chaque photo."_s;
 }
 
 QString AppLocalizationsFr::dataRestoreBackup() const { return u"Restaurer une sauvegarde"_s; }
@@ -413,6 +414,16 @@ QString AppLocalizationsFr::dataExportSuccessTitle() const { return u"Données e
 QString AppLocalizationsFr::dataOperationCancelled() const
 {
     return u"Annulé — aucune modification n'a été effectuée."_s;
+}
+
+QString AppLocalizationsFr::dataBackupSaveFailed() const
+{
+    return u"La sauvegarde n'a pas pu être enregistrée. Un fichier existant portant ce nom est resté tel quel."_s;
+}
+
+QString AppLocalizationsFr::dataBackupTooLarge() const
+{
+    return u"La sauvegarde dépasserait 256 Mio, plus qu'une restauration ne peut lire. Rien n'a été enregistré."_s;
 }
 
 QString AppLocalizationsFr::dataRestorePreviewTitle() const { return u"Restaurer cette sauvegarde ?"_s; }
@@ -453,7 +464,7 @@ QString AppLocalizationsFr::dataDeleteAllConfirmTitle() const { return u"Supprim
 
 QString AppLocalizationsFr::dataDeleteAllConfirmBody() const
 {
-    return u"Cette action supprime définitivement toutes les fiches de chat, de santé, de génétique, de pedigree, d'accouplement, de portée, de chaton, de tâche, de dépense et de référence enregistrées sur cet appareil, et elle est irréversible. Pensez à créer d'abord une sauvegarde."_s;
+    return u"Cette action supprime définitivement tous les chats, fiches de santé, tests génétiques, accouplements, portées, chatons, acheteurs, paiements, dépenses, tâches, contrats et documents enregistrés sur cet ordinateur, ainsi que les copies des photos de vos chats. Les races intégrées, vos paramètres et le profil de votre chatterie sont conservés. Cette action est irréversible. Pensez à créer d'abord une sauvegarde."_s;
 }
 
 QString AppLocalizationsFr::dataDeleteAllConfirmButton() const { return u"Tout supprimer"_s; }
@@ -727,6 +738,26 @@ QString AppLocalizationsFr::contractFormSignatureHint() const
 QString AppLocalizationsFr::contractFormPrintPdf() const { return u"Imprimer"_s; }
 
 QString AppLocalizationsFr::contractFormSharePdf() const { return u"Partager / envoyer par e-mail"_s; }
+
+QString AppLocalizationsFr::contractFormPriceAmbiguous() const
+{
+    return u"Est-ce une virgule décimale ou un séparateur de milliers ? Saisissez le prix sans elle, par exemple 1500 ou 1.5."_s;
+}
+
+QString AppLocalizationsFr::contractFormPriceUnreadable() const
+{
+    return u"Saisissez le prix sous forme de nombre, par exemple 1500 ou 1499.50."_s;
+}
+
+QString AppLocalizationsFr::contractWriteFailed() const
+{
+    return u"Impossible d'enregistrer le contrat. Veuillez réessayer."_s;
+}
+
+QString AppLocalizationsFr::contractPdfFailed() const
+{
+    return u"Impossible de créer ou d'enregistrer le document du contrat."_s;
+}
 
 QString AppLocalizationsFr::contractTypeKittenReservation() const
 {
@@ -1073,6 +1104,12 @@ QString AppLocalizationsFr::catFormBcsHelper() const
     return u"1 = maigreur sévère, 9 = obésité sévère ; 4–5 est généralement idéal."_s;
 }
 
+QString AppLocalizationsFr::catFormHeight() const { return u"Taille (cm)"_s; }
+
+QString AppLocalizationsFr::catFormNumberUnreadable() const { return u"Saisissez un nombre avec un point comme séparateur décimal, par exemple 4.2."_s; }
+
+QString AppLocalizationsFr::catFormWholeNumberRequired() const { return u"Saisissez un nombre entier, par exemple 5."_s; }
+
 QString AppLocalizationsFr::catFormBloodType() const { return u"Groupe sanguin"_s; }
 
 QString AppLocalizationsFr::catFormBloodTypeHelper() const
@@ -1100,9 +1137,15 @@ QString AppLocalizationsFr::catFormRemovePhoto() const { return u"Supprimer la p
 
 QString AppLocalizationsFr::catFormAdditionalPhotosTitle() const { return u"Photos supplémentaires"_s; }
 
+QString AppLocalizationsFr::catFormPhotoUnreadable() const { return u"Cette image n'a pas pu être lue ou copiée. Les photos n'ont pas changé."_s; }
+
 QString AppLocalizationsFr::catFormAddWeightEntry() const { return u"Ajouter une pesée"_s; }
 
+QString AppLocalizationsFr::catFormEditWeightEntry() const { return u"Modifier la pesée"_s; }
+
 QString AppLocalizationsFr::catFormNoWeightEntries() const { return u"Aucune pesée pour le moment."_s; }
+
+QString AppLocalizationsFr::catFormSaveFailed() const { return u"Le chat n'a pas pu être enregistré. Vos saisies sont conservées."_s; }
 
 QString AppLocalizationsFr::weightHistoryDate() const { return u"Date"_s; }
 
@@ -1158,6 +1201,8 @@ QString AppLocalizationsFr::catDeleteBlockedBody() const
 
 QString AppLocalizationsFr::catDeleteBlockedClose() const { return u"Fermer"_s; }
 
+QString AppLocalizationsFr::catDeleteFailed() const { return u"Le chat n'a pas pu être supprimé. Rien n'a été modifié."_s; }
+
 // Health and documents
 
 QString AppLocalizationsFr::healthEmptyTitle() const { return u"Aucun événement de santé pour le moment"_s; }
@@ -1194,6 +1239,12 @@ QString AppLocalizationsFr::healthFormDurationDays() const { return u"Durée (jo
 QString AppLocalizationsFr::healthFormWeightKg() const { return u"Poids (kg)"_s; }
 
 QString AppLocalizationsFr::healthFormNotes() const { return u"Notes"_s; }
+
+QString AppLocalizationsFr::healthFormDurationUnreadable() const { return u"Saisissez un nombre entier de jours, par exemple 7."_s; }
+
+QString AppLocalizationsFr::healthFormWeightUnreadable() const { return u"Saisissez le poids en kilogrammes avec un point, par exemple 4.2."_s; }
+
+QString AppLocalizationsFr::healthFormWriteFailed() const { return u"La modification n'a pas pu être enregistrée. Rien n’a été changé."_s; }
 
 QString AppLocalizationsFr::healthTypeVeterinaryVisit() const { return u"Visite vétérinaire"_s; }
 
@@ -1266,6 +1317,10 @@ QString AppLocalizationsFr::documentFormFileReferenceHelper() const
 }
 
 QString AppLocalizationsFr::documentFormNotes() const { return u"Notes"_s; }
+
+QString AppLocalizationsFr::documentFormLoadFailed() const { return u"Impossible de lire le document. Revenez en arrière et rouvrez-le."_s; }
+
+QString AppLocalizationsFr::documentFormWriteFailed() const { return u"La modification n'a pas pu être enregistrée. Rien n'a été perdu ; veuillez réessayer."_s; }
 
 QString AppLocalizationsFr::documentCategoryRegistration() const { return u"Inscription"_s; }
 
@@ -1437,6 +1492,8 @@ QString AppLocalizationsFr::compatibilityNoSharedGeneticTests() const
 
 QString AppLocalizationsFr::compatibilityExportPdf() const { return u"Exporter le rapport PDF"_s; }
 
+QString AppLocalizationsFr::compatibilityExportFailed() const { return u"Le rapport n'a pas pu être créé."_s; }
+
 QString AppLocalizationsFr::compatibilityGeneratedOn(const QString& date) const
 {
     return u"Généré le "_s + date;
@@ -1515,6 +1572,8 @@ QString AppLocalizationsFr::pedigreeCoiDisclaimer() const
 QString AppLocalizationsFr::pedigreeDuplicateAncestor() const { return u"Ancêtre répété"_s; }
 
 QString AppLocalizationsFr::pedigreeNodeUnknown() const { return u"Inconnu"_s; }
+
+QString AppLocalizationsFr::pedigreeLoadFailed() const { return u"Impossible de lire le pedigree. Revenez en arrière et rouvrez-le."_s; }
 
 QString AppLocalizationsFr::bloodTypeUnknown() const { return u"Non testé / inconnu"_s; }
 
@@ -1683,6 +1742,7 @@ QString AppLocalizationsFr::littersEmptyBody() const
 {
     return u"Les portées que vous enregistrez apparaîtront ici, reliées à l'accouplement dont elles sont issues."_s;
 }
+QString AppLocalizationsFr::litterNotFound() const { return u"Cette portée n’existe plus."_s; }
 
 QString AppLocalizationsFr::litterKittenCount(int count) const
 {
@@ -1845,6 +1905,11 @@ QString AppLocalizationsFr::buyerFormDeleteConfirmTitle() const { return u"Suppr
 QString AppLocalizationsFr::buyerFormDeleteConfirmBody() const
 {
     return u"Cette action supprime les coordonnées de l'acheteur. Tout chaton qui lui est associé conserve sa propre fiche, simplement sans acheteur associé."_s;
+}
+
+QString AppLocalizationsFr::buyerWriteFailed() const
+{
+    return u"Impossible d'enregistrer l'acheteur. Veuillez réessayer."_s;
 }
 
 QString AppLocalizationsFr::buyerLinkedKittens() const { return u"Chatons associés"_s; }

@@ -225,6 +225,7 @@ QString AppLocalizationsIt::errorInvalidBirthWeight() const
 }
 
 QString AppLocalizationsIt::errorNegativeAmount() const { return u"L'importo non può essere negativo."_s; }
+QString AppLocalizationsIt::errorNumberUnreadable() const { return u"Inserisci un numero con il punto come separatore decimale, ad esempio 12.5."_s; }
 
 QString AppLocalizationsIt::errorMissingTaskTitle() const { return u"È necessario un titolo."_s; }
 
@@ -391,7 +392,7 @@ QString AppLocalizationsIt::dataCreateBackup() const { return u"Crea backup"_s; 
 
 QString AppLocalizationsIt::dataCreateBackupBody() const
 {
-    return u"Salva una copia completa dei tuoi gatti, record e impostazioni in un file a tua scelta."_s;
+    return u"Salva i tuoi record e il profilo del tuo allevamento in un file a tua scelta. Le foto non sono incluse: il file conserva solo il percorso in cui era salvata ogni foto."_s;
 }
 
 QString AppLocalizationsIt::dataRestoreBackup() const { return u"Ripristina backup"_s; }
@@ -425,6 +426,16 @@ QString AppLocalizationsIt::dataExportSuccessTitle() const { return u"Dati espor
 QString AppLocalizationsIt::dataOperationCancelled() const
 {
     return u"Annullato — non è stata apportata alcuna modifica."_s;
+}
+
+QString AppLocalizationsIt::dataBackupSaveFailed() const
+{
+    return u"Non è stato possibile salvare il backup. Un file esistente con quel nome è rimasto com'era."_s;
+}
+
+QString AppLocalizationsIt::dataBackupTooLarge() const
+{
+    return u"Il backup supererebbe i 256 MiB, più di quanto un ripristino possa leggere. Non è stato salvato nulla."_s;
 }
 
 QString AppLocalizationsIt::dataRestorePreviewTitle() const { return u"Ripristinare questo backup?"_s; }
@@ -465,7 +476,7 @@ QString AppLocalizationsIt::dataDeleteAllConfirmTitle() const { return u"Elimina
 
 QString AppLocalizationsIt::dataDeleteAllConfirmBody() const
 {
-    return u"Questa operazione rimuove definitivamente tutti i record di gatti, salute, genetica, pedigree, accoppiamenti, cucciolate, gattini, attività, spese e dati di riferimento salvati su questo dispositivo e non può essere annullata. Valuta di creare prima un backup."_s;
+    return u"Questa operazione rimuove definitivamente tutti i gatti, i record sanitari, i test genetici, gli accoppiamenti, le cucciolate, i gattini, gli acquirenti, i pagamenti, le spese, le attività, i contratti e i documenti salvati su questo computer, insieme alle copie delle foto dei tuoi gatti. Le razze incluse, le tue impostazioni e il profilo del tuo allevamento restano. Non può essere annullata. Valuta di creare prima un backup."_s;
 }
 
 QString AppLocalizationsIt::dataDeleteAllConfirmButton() const { return u"Elimina tutto"_s; }
@@ -740,6 +751,26 @@ QString AppLocalizationsIt::contractFormSignatureHint() const
 QString AppLocalizationsIt::contractFormPrintPdf() const { return u"Stampa"_s; }
 
 QString AppLocalizationsIt::contractFormSharePdf() const { return u"Condividi / invia per e-mail"_s; }
+
+QString AppLocalizationsIt::contractFormPriceAmbiguous() const
+{
+    return u"È una virgola decimale o un separatore delle migliaia? Scrivi il prezzo senza, ad esempio 1500 o 1.5."_s;
+}
+
+QString AppLocalizationsIt::contractFormPriceUnreadable() const
+{
+    return u"Inserisci il prezzo come numero, ad esempio 1500 o 1499.50."_s;
+}
+
+QString AppLocalizationsIt::contractWriteFailed() const
+{
+    return u"Impossibile salvare il contratto. Riprova."_s;
+}
+
+QString AppLocalizationsIt::contractPdfFailed() const
+{
+    return u"Impossibile creare o salvare il documento del contratto."_s;
+}
 
 QString AppLocalizationsIt::contractTypeKittenReservation() const
 {
@@ -1089,6 +1120,12 @@ QString AppLocalizationsIt::catFormBcsHelper() const
     return u"1 = gravemente sottopeso, 9 = gravemente obeso; 4–5 è in genere l'ideale."_s;
 }
 
+QString AppLocalizationsIt::catFormHeight() const { return u"Altezza (cm)"_s; }
+
+QString AppLocalizationsIt::catFormNumberUnreadable() const { return u"Inserisci un numero con il punto come separatore decimale, per esempio 4.2."_s; }
+
+QString AppLocalizationsIt::catFormWholeNumberRequired() const { return u"Inserisci un numero intero, per esempio 5."_s; }
+
 QString AppLocalizationsIt::catFormBloodType() const { return u"Gruppo sanguigno"_s; }
 
 QString AppLocalizationsIt::catFormBloodTypeHelper() const
@@ -1116,9 +1153,15 @@ QString AppLocalizationsIt::catFormRemovePhoto() const { return u"Rimuovi foto"_
 
 QString AppLocalizationsIt::catFormAdditionalPhotosTitle() const { return u"Altre foto"_s; }
 
+QString AppLocalizationsIt::catFormPhotoUnreadable() const { return u"Impossibile leggere o copiare questa immagine. Le foto non sono cambiate."_s; }
+
 QString AppLocalizationsIt::catFormAddWeightEntry() const { return u"Aggiungi pesata"_s; }
 
+QString AppLocalizationsIt::catFormEditWeightEntry() const { return u"Modifica pesata"_s; }
+
 QString AppLocalizationsIt::catFormNoWeightEntries() const { return u"Ancora nessuna pesata."_s; }
+
+QString AppLocalizationsIt::catFormSaveFailed() const { return u"Impossibile salvare il gatto. I dati inseriti sono ancora qui."_s; }
 
 QString AppLocalizationsIt::weightHistoryDate() const { return u"Data"_s; }
 
@@ -1168,6 +1211,8 @@ QString AppLocalizationsIt::catDeleteBlockedBody() const
 
 QString AppLocalizationsIt::catDeleteBlockedClose() const { return u"Chiudi"_s; }
 
+QString AppLocalizationsIt::catDeleteFailed() const { return u"Impossibile eliminare il gatto. Non è stato modificato nulla."_s; }
+
 // Health and documents
 
 QString AppLocalizationsIt::healthEmptyTitle() const { return u"Ancora nessun evento sanitario"_s; }
@@ -1204,6 +1249,12 @@ QString AppLocalizationsIt::healthFormDurationDays() const { return u"Durata (gi
 QString AppLocalizationsIt::healthFormWeightKg() const { return u"Peso (kg)"_s; }
 
 QString AppLocalizationsIt::healthFormNotes() const { return u"Note"_s; }
+
+QString AppLocalizationsIt::healthFormDurationUnreadable() const { return u"Inserisci giorni interi, ad esempio 7."_s; }
+
+QString AppLocalizationsIt::healthFormWeightUnreadable() const { return u"Inserisci il peso in chilogrammi con il punto, ad esempio 4.2."_s; }
+
+QString AppLocalizationsIt::healthFormWriteFailed() const { return u"Non è stato possibile salvare la modifica. Non è cambiato nulla."_s; }
 
 QString AppLocalizationsIt::healthTypeVeterinaryVisit() const { return u"Visita veterinaria"_s; }
 
@@ -1276,6 +1327,10 @@ QString AppLocalizationsIt::documentFormFileReferenceHelper() const
 }
 
 QString AppLocalizationsIt::documentFormNotes() const { return u"Note"_s; }
+
+QString AppLocalizationsIt::documentFormLoadFailed() const { return u"Impossibile leggere il documento. Torna indietro e riaprilo."_s; }
+
+QString AppLocalizationsIt::documentFormWriteFailed() const { return u"Non è stato possibile salvare la modifica. Non è andato perso nulla; riprova."_s; }
 
 QString AppLocalizationsIt::documentCategoryRegistration() const { return u"Registrazione"_s; }
 
@@ -1450,6 +1505,8 @@ QString AppLocalizationsIt::compatibilityNoSharedGeneticTests() const
 
 QString AppLocalizationsIt::compatibilityExportPdf() const { return u"Esporta rapporto PDF"_s; }
 
+QString AppLocalizationsIt::compatibilityExportFailed() const { return u"Non è stato possibile creare il rapporto."_s; }
+
 QString AppLocalizationsIt::compatibilityGeneratedOn(const QString& date) const
 {
     return u"Generato il "_s + date;
@@ -1528,6 +1585,8 @@ QString AppLocalizationsIt::pedigreeCoiDisclaimer() const
 QString AppLocalizationsIt::pedigreeDuplicateAncestor() const { return u"Antenato ripetuto"_s; }
 
 QString AppLocalizationsIt::pedigreeNodeUnknown() const { return u"Sconosciuto"_s; }
+
+QString AppLocalizationsIt::pedigreeLoadFailed() const { return u"Impossibile leggere il pedigree. Torna indietro e riaprilo."_s; }
 
 QString AppLocalizationsIt::bloodTypeUnknown() const { return u"Non testato / sconosciuto"_s; }
 
@@ -1693,6 +1752,7 @@ QString AppLocalizationsIt::littersEmptyBody() const
 {
     return u"Le cucciolate che registri compariranno qui, collegate all'accoppiamento da cui sono nate."_s;
 }
+QString AppLocalizationsIt::litterNotFound() const { return u"Questa cucciolata non esiste più."_s; }
 
 QString AppLocalizationsIt::litterKittenCount(int count) const
 {
@@ -1855,6 +1915,11 @@ QString AppLocalizationsIt::buyerFormDeleteConfirmTitle() const { return u"Elimi
 QString AppLocalizationsIt::buyerFormDeleteConfirmBody() const
 {
     return u"Questa operazione rimuove i recapiti dell'acquirente. I gattini collegati mantengono la propria scheda, solo senza un acquirente collegato."_s;
+}
+
+QString AppLocalizationsIt::buyerWriteFailed() const
+{
+    return u"Impossibile salvare l'acquirente. Riprova."_s;
 }
 
 QString AppLocalizationsIt::buyerLinkedKittens() const { return u"Gattini collegati"_s; }

@@ -109,13 +109,21 @@ std::pair<std::optional<QString>, std::optional<QString>> outcome(ServiceOverFak
     return {refusal(BackupService::validate(bytes)), refusal(fakes.service.restore(bytes))};
 }
 
+// The time of one run of work: the best of five rounds, each repeating it for at least
+// 20 ms so that short runs are not lost in the clock's and the scheduler's noise.
 double secondsFor(const std::function<void()>& work)
 {
     double best = 1e9;
-    for (int run = 0; run < 5; ++run) {
+    for (int round = 0; round < 5; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        int runs = 0;
+        double elapsed = 0;
+        do {
+            work();
+            ++runs;
+            elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } while (elapsed < 0.02);
+        best = std::min(best, elapsed / runs);
     }
     return best;
 }

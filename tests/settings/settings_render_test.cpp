@@ -1,8 +1,12 @@
 #include "settings_test_support.h"
 
+#include "presentation/parts/confirm_dialog.h"
 #include "presentation/settings/cattery_profile_screen.h"
+#include "presentation/settings/data_screen.h"
+#include "services/backup/backup_preview.h"
 
 #include <QDir>
+#include <QAbstractButton>
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,6 +78,63 @@ TEST_F(SettingsRender, SetupSettingsProfileAboutAndLicences)
                 save(*app, u"about"_qs);
                 app->router().push(u"/about/licenses"_qs);
                 save(*app, u"licences"_qs);
+            }
+        }
+    }
+}
+
+// Data management, the legal list, a legal document and the guides (one topic open).
+TEST_F(SettingsRender, DataLegalAndGuides)
+{
+    for (const QString& language : {u"en"_qs, u"de"_qs}) {
+        for (const bool dark : {false, true}) {
+            for (const int width : {1280, 400}) {
+                const QString suffix = u"%1_%2_%3"_qs.arg(language, dark ? u"dark"_qs : u"light"_qs,
+                                                           width > 600 ? u"desktop"_qs : u"phone"_qs);
+                FakeAppContext fakes({{u"app_locale_code"_qs, language},
+                                      {u"app_theme_mode"_qs, dark ? u"dark"_qs : u"light"_qs},
+                                      {u"cattery_setup_prompted"_qs, true}});
+                auto app = openApp(fakes, width);
+                auto save = [&](const QString& name) {
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    QCoreApplication::processEvents();
+                    QTest::qWait(10);
+                    const QImage picture = app->grab().toImage();
+                    EXPECT_TRUE(picture.save(screensDir() + u"/"_qs + name + u"_"_qs + suffix + u".png"_qs));
+                    const QColor side = picture.pixelColor(picture.width() - 3, picture.height() / 2);
+                    EXPECT_EQ(side.lightness() < 128, dark) << name.toStdString() << " " << suffix.toStdString();
+                };
+                app->router().go(u"/settings"_qs);
+                app->router().push(u"/settings/data"_qs);
+                save(u"data"_qs);
+                if (width > 600) {
+                    // The delete question and the restore preview, as their dialogs show them.
+                    ConfirmDialog remove(&AppLocalizations::dataDeleteAllConfirmTitle,
+                                         &AppLocalizations::dataDeleteAllConfirmBody,
+                                         &AppLocalizations::dataDeleteAllConfirmButton);
+                    remove.setDestructive(true);
+                    remove.show();
+                    QCoreApplication::processEvents();
+                    remove.grab().save(screensDir() + u"/data_delete_question_"_qs + suffix + u".png"_qs);
+                    const BackupPreview preview{QDateTime(QDate(2025, 3, 7), QTime(14, 5)), u"1.0.0"_qs, 42, 1536};
+                    ConfirmDialog restore(&AppLocalizations::dataRestorePreviewTitle,
+                                          UiText::plain(DataScreen::previewText(preview)),
+                                          &AppLocalizations::dataRestoreConfirm);
+                    restore.setDestructive(true);
+                    restore.show();
+                    QCoreApplication::processEvents();
+                    restore.grab().save(screensDir() + u"/data_restore_preview_"_qs + suffix + u".png"_qs);
+                }
+                app->router().go(u"/legal-documents"_qs);
+                save(u"legal_list"_qs);
+                app->router().push(u"/legal/privacyPolicy"_qs);
+                save(u"legal_privacy"_qs);
+                app->router().go(u"/settings"_qs);
+                app->router().push(u"/education"_qs);
+                QCoreApplication::processEvents();
+                if (auto* guides = app->findChild<QAbstractButton*>(u"educationTopic0"_qs))
+                    guides->click();
+                save(u"education"_qs);
             }
         }
     }

@@ -14,12 +14,12 @@ namespace {
 
 // Those of the sex (all without one), by registered name as UTF-16 code units: no locale
 // collation, so upper case sorts before lower case.
-QList<Cat> offeredCats(const QList<Cat>& cats, std::optional<Sex> sex)
+QList<Cat> offeredCats(const QList<Cat>& cats, std::optional<Sex> sex, const std::optional<QString>& excluded)
 {
     QList<Cat> offered;
     offered.reserve(cats.size());
     for (const Cat& cat : cats)
-        if (!sex || cat.sex == *sex)
+        if ((!sex || cat.sex == *sex) && (!excluded || cat.id != *excluded))
             offered.append(cat);
     std::stable_sort(offered.begin(), offered.end(), [](const Cat& a, const Cat& b) {
         const QStringView x = a.registeredName;
@@ -59,10 +59,17 @@ std::optional<QString> CatPicker::selectedCatId() const
     return _dropDown->value();
 }
 
+void CatPicker::setExcludedCatId(const std::optional<QString>& catId)
+{
+    _excluded = catId;
+    _showCats(_lastCats);
+}
+
 void CatPicker::_showCats(const QList<Cat>& cats)
 {
+    _lastCats = cats;
     QList<DropDownItem> items{{std::nullopt, &AppLocalizations::catFormSelectCat}};
-    for (const Cat& cat : offeredCats(cats, _sex))
+    for (const Cat& cat : offeredCats(cats, _sex, _excluded))
         items.append({cat.id, UiText::plain(catDisplayName(cat))});
     // The drop-down keeps its value whatever the entries.
     _dropDown->setItems(items);

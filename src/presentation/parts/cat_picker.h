@@ -28,6 +28,8 @@ public:
 
     void setSelectedCatId(const std::optional<QString>& catId);
     std::optional<QString> selectedCatId() const;
+    // A cat left out of the list (the cat a form edits, which cannot be its own parent).
+    void setExcludedCatId(const std::optional<QString>& catId);
 
     DropDown* dropDown() const { return _dropDown; }
 
@@ -40,6 +42,8 @@ private:
     void _showCats(const QList<Cat>& cats);
 
     std::optional<Sex> _sex;
+    std::optional<QString> _excluded;
+    QList<Cat> _lastCats;
     DropDown* _dropDown;
     Subscription _cats;  // last: dropped before the drop-down goes
 };

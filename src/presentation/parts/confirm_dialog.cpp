@@ -55,6 +55,15 @@ ConfirmDialog::ConfirmDialog(const UiText& title, const UiText& body, const UiTe
     _cancel->setFocus();
 }
 
+void ConfirmDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A window does not grow by itself for text that wraps: make room for the body.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
+}
+
 ConfirmDialog::~ConfirmDialog()
 {
     // A dialog destroyed with its page gives no answer.

@@ -2,9 +2,9 @@
 
 #include "l10n/app_localizations.h"
 
-QString temperamentAxisLabel(const AppLocalizations& l, TemperamentAxis value)
+QString temperamentAxisLabel(const AppLocalizations& l, TemperamentAxis axis)
 {
-    switch (value) {
+    switch (axis) {
     case TemperamentAxis::people: return l.temperamentPeople();
     case TemperamentAxis::children: return l.temperamentChildren();
     case TemperamentAxis::cats: return l.temperamentCats();
@@ -22,12 +22,12 @@ QString temperamentAxisLabel(const AppLocalizations& l, TemperamentAxis value)
     case TemperamentAxis::playfulness: return l.temperamentPlayfulness();
     case TemperamentAxis::environmentalStability: return l.temperamentEnvironmentalStability();
     }
-    return l.temperamentPeople();
+    return {};
 }
 
-QString temperamentRatingLabel(const AppLocalizations& l, TemperamentRating value)
+QString temperamentRatingLabel(const AppLocalizations& l, TemperamentRating rating)
 {
-    switch (value) {
+    switch (rating) {
     case TemperamentRating::notObserved: return l.temperamentRatingNotObserved();
     case TemperamentRating::needsWork: return l.temperamentRatingNeedsWork();
     case TemperamentRating::developing: return l.temperamentRatingDeveloping();

@@ -8,7 +8,6 @@
 class AppLocalizations;
 
 // The localized name of a temperament axis.
-QString temperamentAxisLabel(const AppLocalizations& l, TemperamentAxis value);
-
+QString temperamentAxisLabel(const AppLocalizations& l, TemperamentAxis axis);
 // The localized name of a temperament rating.
-QString temperamentRatingLabel(const AppLocalizations& l, TemperamentRating value);
+QString temperamentRatingLabel(const AppLocalizations& l, TemperamentRating rating);

@@ -2,9 +2,9 @@
 
 #include "l10n/app_localizations.h"
 
-QString welfareConcernLabel(const AppLocalizations& l, WelfareConcern value)
+QString welfareConcernLabel(const AppLocalizations& l, WelfareConcern concern)
 {
-    switch (value) {
+    switch (concern) {
     case WelfareConcern::severeBrachycephaly: return l.welfareSevereBrachycephaly();
     case WelfareConcern::respiratoryCompromise: return l.welfareRespiratoryCompromise();
     case WelfareConcern::narrowNostrils: return l.welfareNarrowNostrils();
@@ -21,12 +21,12 @@ QString welfareConcernLabel(const AppLocalizations& l, WelfareConcern value)
     case WelfareConcern::seriousChronicDisease: return l.welfareSeriousChronicDisease();
     case WelfareConcern::severeDentalJawAbnormalities: return l.welfareSevereDentalJawAbnormalities();
     }
-    return l.welfareSevereBrachycephaly();
+    return {};
 }
 
-QString welfareFlagStatusLabel(const AppLocalizations& l, WelfareFlagStatus value)
+QString welfareFlagStatusLabel(const AppLocalizations& l, WelfareFlagStatus status)
 {
-    switch (value) {
+    switch (status) {
     case WelfareFlagStatus::notAssessed: return l.welfareStatusNotAssessed();
     case WelfareFlagStatus::noConcernObserved: return l.welfareStatusNoConcernObserved();
     case WelfareFlagStatus::possibleConcern: return l.welfareStatusPossibleConcern();

@@ -8,7 +8,6 @@
 class AppLocalizations;
 
 // The localized name of a welfare concern.
-QString welfareConcernLabel(const AppLocalizations& l, WelfareConcern value);
-
+QString welfareConcernLabel(const AppLocalizations& l, WelfareConcern concern);
 // The localized name of a welfare flag status.
-QString welfareFlagStatusLabel(const AppLocalizations& l, WelfareFlagStatus value);
+QString welfareFlagStatusLabel(const AppLocalizations& l, WelfareFlagStatus status);

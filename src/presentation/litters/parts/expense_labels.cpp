@@ -2,9 +2,9 @@
 
 #include "l10n/app_localizations.h"
 
-QString expenseCategoryLabel(const AppLocalizations& l, ExpenseCategory value)
+QString expenseCategoryLabel(const AppLocalizations& l, ExpenseCategory category)
 {
-    switch (value) {
+    switch (category) {
     case ExpenseCategory::veterinary: return l.expenseCategoryVeterinary();
     case ExpenseCategory::dna: return l.expenseCategoryDna();
     case ExpenseCategory::healthTesting: return l.expenseCategoryHealthTesting();
@@ -20,5 +20,14 @@ QString expenseCategoryLabel(const AppLocalizations& l, ExpenseCategory value)
     case ExpenseCategory::emergencyCare: return l.expenseCategoryEmergencyCare();
     case ExpenseCategory::other: return l.expenseCategoryOther();
     }
-    return l.expenseCategoryVeterinary();
+    return l.expenseCategoryOther();
+}
+
+QString expenseValidationErrorLabel(const AppLocalizations& l, ExpenseValidationError error)
+{
+    switch (error) {
+    case ExpenseValidationError::negativeAmount: return l.errorNegativeAmount();
+    case ExpenseValidationError::futureDate: return l.errorFutureDate();
+    }
+    return l.errorFixBeforeSaving();
 }

@@ -1,4 +1,4 @@
-#include "genetics_test_support.h"
+#include "health_test_support.h"
 
 #include "presentation/genetics/parts/pairing_safety_notices.h"
 #include "presentation/genetics/parts/safety_box.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-class PairingNotices : public GeneticsTest {
+class PairingNotices : public HealthTest {
 protected:
     // A panel over the fake cat repository, counting its lookups.
     std::unique_ptr<PairingSafetyNotices> panelOverRepository()

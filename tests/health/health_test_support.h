@@ -11,6 +11,8 @@
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTest>
 #include <QEvent>
 #include <QFuture>
 #include <QPromise>
@@ -21,7 +23,7 @@
 #include <optional>
 
 // Fake repositories, a router, English texts and the light theme.
-class GeneticsTest : public ::testing::Test {
+class HealthTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -77,6 +79,29 @@ public:
         calls[call].promise->finish();
     }
 };
+
+// Renders the page at desktop and phone width in both themes into test-output/screens,
+// as <name>_<desktop|phone>_<light|dark>.png; `ready` says when the page has its data.
+template <class Make, class Ready>
+void renderScreens(const QString& name, Make make, Ready ready)
+{
+    QDir().mkpath(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens"));
+    for (const bool dark : {false, true}) {
+        applyAppTheme(dark ? AppTheme::dark() : AppTheme::light());
+        for (const QSize size : {QSize(1280, 800), QSize(400, 800)}) {
+            std::unique_ptr<QWidget> page = make();
+            page->resize(size);
+            page->show();
+            ASSERT_TRUE(waitUntil([&] { return ready(page.get()); })) << name.toStdString();
+            QTest::qWait(30);
+            const QString file = QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens/%1_%2_%3.png")
+                                     .arg(name, size.width() > 600 ? u"desktop"_qs : u"phone"_qs,
+                                          dark ? u"dark"_qs : u"light"_qs);
+            EXPECT_TRUE(page->grab().save(file));
+        }
+    }
+    applyAppTheme(AppTheme::light());
+}
 
 inline Cat pairingCat(const QString& id, Sex sex, BloodType bloodType, std::optional<QString> breedId = std::nullopt)
 {

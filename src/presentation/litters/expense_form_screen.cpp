@@ -1,0 +1,202 @@
+#include "presentation/litters/expense_form_screen.h"
+
+#include "core/data/app_context.h"
+#include "core/routing/app_router.h"
+#include "core/utils/parse_strict_number.h"
+#include "l10n/app_localizations.h"
+#include "presentation/litters/parts/expense_labels.h"
+#include "presentation/litters/parts/form_frame.h"
+#include "presentation/parts/number_text.h"
+#include "presentation/parts/cat_picker.h"
+#include "presentation/parts/confirm_dialog.h"
+#include "presentation/parts/date_field.h"
+#include "presentation/parts/drop_down.h"
+#include "presentation/parts/snack_bar.h"
+#include "presentation/parts/text_area_field.h"
+#include "presentation/parts/text_field.h"
+#include "repositories/expense_repository.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QUuid>
+#include <QVBoxLayout>
+
+using L = AppLocalizations;
+
+ExpenseFormScreen::ExpenseFormScreen(AppContext& context, QString litterId, std::optional<QString> expenseId,
+                                     QWidget* parent)
+    : QWidget(parent),
+      _context(context),
+      _litterId(std::move(litterId)),
+      _expenseId(std::move(expenseId)),
+      _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      _dateValue(QDateTime::currentDateTime()),
+      _frame(new FormFrame(context, _expenseId ? UiText(&L::expenseFormTitleEdit) : UiText(&L::expenseFormTitleNew),
+                           _expenseId.has_value(), this)),
+      _category(new DropDown),
+      _amount(new TextField),
+      _date(new DateField),
+      _cat(new CatPicker(context, &L::expenseFormCat)),
+      _notes(new TextAreaField(3))
+{
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(_frame);
+
+    _category->setObjectName(u"expenseCategory"_qs);
+    _category->setLabel(&L::expenseFormCategory);
+    QList<DropDownItem> categories;
+    for (const ExpenseCategory category : enumMembers<ExpenseCategory>())
+        categories.append({enumName(category), [category](const L& l) { return expenseCategoryLabel(l, category); }});
+    _category->setItems(categories);
+    _amount->setObjectName(u"expenseAmount"_qs);
+    _amount->setLabel(&L::expenseFormAmount);
+    _amount->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    _date->setObjectName(u"expenseDate"_qs);
+    _date->setLabel(&L::expenseFormDate);
+    _date->setRange(QDate(1990, 1, 1), QDate::currentDate());
+    _cat->setObjectName(u"expenseCat"_qs);
+    _notes->setObjectName(u"expenseNotes"_qs);
+    _notes->setLabel(&L::expenseFormNotes);
+
+    QVBoxLayout* fields = _frame->fields();
+    fields->addWidget(_category);
+    fields->addWidget(_amount);
+    fields->addWidget(_date);
+    fields->addWidget(_cat);
+    fields->addWidget(_notes);
+
+    connect(_category, &DropDown::picked, this, [this](const std::optional<QString>& name) {
+        if (name)
+            _categoryValue = enumFromName<ExpenseCategory>(*name).value_or(_categoryValue);
+    });
+    connect(_date, &DateField::dateChanged, this, [this](const std::optional<QDate>& day) {
+        if (day)
+            _dateValue = QDateTime(*day, QTime(0, 0));
+    });
+    connect(_cat, &CatPicker::changed, this, [this](const std::optional<QString>& id) { _catId = id; });
+    connect(_frame, &FormFrame::saveRequested, this, &ExpenseFormScreen::_save);
+    connect(_frame, &FormFrame::cancelRequested, this, &ExpenseFormScreen::_close);
+    connect(_frame, &FormFrame::deleteRequested, this, &ExpenseFormScreen::_delete);
+
+    ExpenseRepository* expenses = AppDataScope::of(_context).expenseRepository;
+    if (_expenseId && expenses) {
+        // The first list of the litter's expenses: an expense of another litter is not found.
+        _load = expenses->watchForLitter(_litterId).listen(this, [this](const QList<Expense>& list) {
+            if (!isLoading())
+                return;
+            for (const Expense& expense : list) {
+                if (expense.id == *_expenseId) {
+                    _existing = expense;
+                    _categoryValue = expense.category;
+                    _dateValue = expense.date;
+                    _catId = expense.catId;
+                    _amount->setText(decimalText(expense.amount));
+                    _notes->setText(expense.notes.value_or(QString()));
+                    break;
+                }
+            }
+            _loaded();
+        });
+    } else {
+        _loaded();
+    }
+}
+
+ExpenseFormScreen::~ExpenseFormScreen() = default;
+
+bool ExpenseFormScreen::isLoading() const
+{
+    return _frame->isLoading();
+}
+
+void ExpenseFormScreen::_loaded()
+{
+    _category->setValue(enumName(_categoryValue));
+    _date->setDate(_dateValue.date());
+    _cat->setSelectedCatId(_catId);
+    _frame->showFields();
+}
+
+std::optional<Expense> ExpenseFormScreen::draft() const
+{
+    const QString amountText = _amount->text().trimmed();
+    double amount = 0.0;
+    if (!amountText.isEmpty()) {
+        const std::optional<double> read = parseStrictNumber(amountText);
+        if (!read)
+            return std::nullopt;
+        amount = *read;
+    }
+    const QString notes = _notes->text().trimmed();
+    const QDateTime now = QDateTime::currentDateTime();
+    return Expense{.id = _existing ? _existing->id : _newId,
+                   .category = _categoryValue,
+                   .amount = amount,
+                   .date = _date->date() && *_date->date() != _dateValue.date() ? QDateTime(*_date->date(), QTime(0, 0))
+                                                                                : _dateValue,
+                   .litterId = _litterId,
+                   .catId = _catId,
+                   .notes = notes.isEmpty() ? std::nullopt : std::optional<QString>(notes),
+                   .createdAt = _existing ? _existing->createdAt : now,
+                   .updatedAt = now};
+}
+
+void ExpenseFormScreen::_save()
+{
+    if (_saving || isLoading())
+        return;
+    const std::optional<Expense> expense = draft();
+    QList<ExpenseValidationError> errors;
+    if (expense)
+        errors = validateExpense(*expense);
+    if (!expense)
+        _amount->setError(&L::errorNumberUnreadable);
+    else if (errors.contains(ExpenseValidationError::negativeAmount))
+        _amount->setError(&L::errorNegativeAmount);
+    else
+        _amount->clearError();
+    if (errors.contains(ExpenseValidationError::futureDate))
+        _date->setError(&L::errorFutureDate);
+    else
+        _date->clearError();
+    ExpenseRepository* expenses = AppDataScope::of(_context).expenseRepository;
+    if (!expense || !errors.isEmpty() || !expenses) {
+        SnackBar::showMessage(window(), &L::errorFixBeforeSaving);
+        return;
+    }
+    _saving = true;
+    expenses->upsert(*expense)
+        .then(this, [this] {
+            // Closing: a further click stores nothing more.
+            _close();
+        })
+        .onFailed(this, [this] { _saving = false; });
+}
+
+void ExpenseFormScreen::_delete()
+{
+    if (!_existing || _deleting)
+        return;
+    QPointer<ExpenseFormScreen> self = this;
+    ConfirmDialog::askDelete(this, [self] {
+        if (!self || !self->_existing || self->_deleting)
+            return;
+        ExpenseRepository* expenses = AppDataScope::of(self->_context).expenseRepository;
+        if (!expenses)
+            return;
+        self->_deleting = true;
+        expenses->remove(self->_existing->id)
+            .then(self.data(), [self] {
+                self->_deleting = false;
+                self->_close();
+            })
+            .onFailed(self.data(), [self] { self->_deleting = false; });
+    });
+}
+
+void ExpenseFormScreen::_close()
+{
+    if (_context.router && isVisible())
+        _context.router->pop();
+}

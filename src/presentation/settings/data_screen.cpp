@@ -1,0 +1,289 @@
+#include "presentation/settings/data_screen.h"
+
+#include "core/data/app_context.h"
+#include "core/platform/file_dialog_service.h"
+#include "core/platform/package_info_service.h"
+#include "core/platform/platform_service_error.h"
+#include "l10n/app_localizations.h"
+#include "presentation/common/app_bar.h"
+#include "presentation/parts/confirm_dialog.h"
+#include "presentation/parts/snack_bar.h"
+#include "presentation/platform/qt_file_dialog_service.h"
+#include "presentation/settings/parts/data_action_row.h"
+#include "presentation/settings/parts/format_file_size.h"
+#include "services/backup/backup_service.h"
+#include "services/backup/cattery_profile_not_restored_error.h"
+#include "services/backup/invalid_backup_file_exception.h"
+
+#include <QDate>
+#include <QEvent>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+using L = AppLocalizations;
+
+namespace {
+
+// "kestova-backup-2025-03-07.json"
+QString proposedFileName(bool isBackup)
+{
+    const QDate today = QDate::currentDate();
+    return (isBackup ? u"kestova-backup-"_qs : u"kestova-export-"_qs) + QString::number(today.year()) + u'-' +
+           QStringLiteral("%1").arg(today.month(), 2, 10, QChar(u'0')) + u'-' +
+           QStringLiteral("%1").arg(today.day(), 2, 10, QChar(u'0')) + u".json"_qs;
+}
+
+int recordCountOf(const QByteArray& json)
+{
+    try {
+        const auto document = nlohmann::json::parse(json.constBegin(), json.constEnd());
+        return document.at("recordCount").get<int>();
+    } catch (const nlohmann::json::exception&) {
+        return 0;
+    }
+}
+
+QWidget* divider()
+{
+    auto* line = new QFrame;
+    line->setProperty("role", u"divider"_qs);
+    return line;
+}
+
+}  // namespace
+
+const qint64 DataScreen::kMaxBackupBytes = QtFileDialogService::kMaxOpenBytes;
+
+DataScreen::DataScreen(AppContext& context, QWidget* parent, qint64 maxBackupBytes)
+    : QWidget(parent), _context(context), _maxBackupBytes(maxBackupBytes)
+{
+    auto* bar = new AppBar(context, this);
+    bar->setObjectName(u"dataAppBar"_qs);
+
+    _rows = {
+        new DataActionRow(u"backup"_qs, &L::dataCreateBackup, &L::dataCreateBackupBody, false),
+        new DataActionRow(u"restore_page"_qs, &L::dataRestoreBackup, &L::dataRestoreBackupBody, false),
+        new DataActionRow(u"upload"_qs, &L::dataExportData, &L::dataExportDataBody, false),
+        new DataActionRow(u"delete_forever"_qs, &L::dataDeleteAllData, &L::dataDeleteAllDataBody, true),
+    };
+    const char* names[] = {"dataBackupRow", "dataRestoreRow", "dataExportRow", "dataDeleteRow"};
+    for (int i = 0; i < 4; ++i)
+        _rows[i]->setObjectName(QString::fromLatin1(names[i]));
+    connect(_rows[0], &QAbstractButton::clicked, this, [this] { _createBackupOrExport(true); });
+    connect(_rows[1], &QAbstractButton::clicked, this, &DataScreen::_restore);
+    connect(_rows[2], &QAbstractButton::clicked, this, [this] { _createBackupOrExport(false); });
+    connect(_rows[3], &QAbstractButton::clicked, this, &DataScreen::_deleteAll);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 8, 0, 8);
+    column->setSpacing(0);
+    column->addWidget(_rows[0]);
+    column->addWidget(_rows[1]);
+    column->addWidget(_rows[2]);
+    column->addWidget(divider());
+    column->addWidget(_rows[3]);
+    column->addStretch(1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(bar);
+    page->addWidget(scroll, 1);
+
+    _retranslate();
+}
+
+void DataScreen::_setBusy(bool busy)
+{
+    _busy = busy;
+    for (DataActionRow* row : std::as_const(_rows))
+        row->setEnabled(!busy);
+}
+
+void DataScreen::_say(const QString& text)
+{
+    SnackBar::showMessage(this, UiText::plain(text));
+}
+
+void DataScreen::_createBackupOrExport(bool isBackup)
+{
+    BackupService* backup = _context.services.backup;
+    if (_busy || !backup)
+        return;
+    _setBusy(true);
+    // The version recorded in the file: the part before the "+"; none known, empty.
+    QFuture<QString> version = _context.platform.packageInfo
+                                   ? _context.platform.packageInfo->packageInfo().then(
+                                         [](const PackageInfo& info) { return info.version; })
+                                   : QtFuture::makeReadyFuture(QString());
+    version
+        .then(this,
+              [this, backup](const QString& appVersion) {
+                  return backup->buildBackupJsonString(appVersion);
+              })
+        .unwrap()
+        .then(this, [this, isBackup](const QByteArray& bytes) { _saveBackup(isBackup, bytes); })
+        .onFailed(this, [this] {
+            // No version or no document: the action ends before any dialog.
+            _setBusy(false);
+        });
+}
+
+void DataScreen::_saveBackup(bool isBackup, const QByteArray& bytes)
+{
+    // A document no restore would read is not written at all.
+    if (bytes.size() > _maxBackupBytes) {
+        _setBusy(false);
+        _say(L::of(this).dataBackupTooLarge());
+        return;
+    }
+    FileDialogService* dialogs = _context.platform.fileDialogs;
+    if (!dialogs) {
+        _setBusy(false);
+        return;
+    }
+    const int count = recordCountOf(bytes);
+    dialogs->saveJsonFile(window(), bytes, proposedFileName(isBackup))
+        .then(this,
+              [this, isBackup, count](const std::optional<QString>& path) {
+                  _setBusy(false);
+                  const L& l10n = L::of(this);
+                  if (!path)
+                      _say(l10n.dataOperationCancelled());
+                  else if (isBackup)
+                      _say(l10n.dataBackupCreatedBody(count, QFileInfo(*path).fileName()));
+                  else
+                      _say(l10n.dataExportSuccessTitle());
+              })
+        .onFailed(this, [this] {
+            // The save service wrote nothing over the old file.
+            _setBusy(false);
+            _say(L::of(this).dataBackupSaveFailed());
+        });
+}
+
+void DataScreen::_restore()
+{
+    FileDialogService* dialogs = _context.platform.fileDialogs;
+    if (_busy || !dialogs || !_context.services.backup)
+        return;
+    _setBusy(true);
+    dialogs->openJsonFile(window())
+        .then(this,
+              [this](const std::optional<OpenedFile>& file) {
+                  if (!file) {
+                      _setBusy(false);  // cancelled: nothing to say
+                      return;
+                  }
+                  const QByteArray bytes = file->bytes;
+                  BackupService::validate(bytes)
+                      .then(this, [this, bytes](const BackupPreview& preview) { _confirmRestore(bytes, preview); })
+                      .onFailed(this, [this] {
+                          _setBusy(false);
+                          _say(L::of(this).dataRestoreInvalidFile());
+                      });
+              })
+        .onFailed(this,
+                  [this](const PlatformServiceError& error) {
+                      // A file that is not a regular file under the size cap, or unreadable.
+                      _setBusy(false);
+                      _say(error.message());
+                  })
+        .onFailed(this, [this] { _setBusy(false); });
+}
+
+QString DataScreen::previewText(const BackupPreview& preview)
+{
+    const L& l10n = *L::current();
+    const QStringList lines{
+        l10n.dataRestorePreviewDate() + u": "_qs + preview.createdAt.toString(u"yyyy-MM-dd HH:mm"_qs),
+        l10n.dataRestorePreviewAppVersion() + u": "_qs + preview.appVersion,
+        l10n.dataRestorePreviewRecordCount() + u": "_qs + QString::number(preview.recordCount),
+        l10n.dataRestorePreviewFileSize() + u": "_qs + formatFileSize(preview.sizeBytes),
+    };
+    return lines.join(u'\n') + u"\n\n"_qs + l10n.dataRestorePreviewWarning();
+}
+
+void DataScreen::_confirmRestore(const QByteArray& bytes, const BackupPreview& preview)
+{
+    const QString body = previewText(preview);
+    QPointer<DataScreen> self = this;
+    auto* dialog = ConfirmDialog::ask(
+        this, &L::dataRestorePreviewTitle, UiText::plain(body), &L::dataRestoreConfirm, true, [self, bytes](bool yes) {
+            if (!self)
+                return;
+            if (!yes) {
+                self->_setBusy(false);
+                self->_say(L::of(self).dataOperationCancelled());
+                return;
+            }
+            BackupService* backup = self->_context.services.backup;
+            backup->restore(bytes)
+                .then(self.data(),
+                      [self] {
+                          self->_setBusy(false);
+                          self->_say(L::of(self).dataRestoreSuccessTitle());
+                      })
+                .onFailed(self.data(),
+                          [self](const CatteryProfileNotRestoredError&) {
+                              // The records are back; only the profile kept its old values.
+                              self->_setBusy(false);
+                              self->_say(L::of(self).dataRestoreProfileNotSaved());
+                          })
+                .onFailed(self.data(), [self] {
+                    self->_setBusy(false);
+                    self->_say(L::of(self).dataRestoreFailed());
+                });
+        });
+    dialog->setObjectName(u"dataRestorePreview"_qs);
+}
+
+void DataScreen::_deleteAll()
+{
+    if (_busy || !_context.services.backup)
+        return;
+    _setBusy(true);
+    QPointer<DataScreen> self = this;
+    auto* dialog = ConfirmDialog::ask(this, &L::dataDeleteAllConfirmTitle, &L::dataDeleteAllConfirmBody,
+                                      &L::dataDeleteAllConfirmButton, true, [self](bool yes) {
+                                          if (!self)
+                                              return;
+                                          if (!yes) {
+                                              self->_setBusy(false);
+                                              self->_say(L::of(self).dataOperationCancelled());
+                                              return;
+                                          }
+                                          self->_context.services.backup->deleteAllData()
+                                              .then(self.data(),
+                                                    [self] {
+                                                        self->_setBusy(false);
+                                                        self->_say(L::of(self).dataDeleteAllSuccessTitle());
+                                                    })
+                                              .onFailed(self.data(), [self] { self->_setBusy(false); });
+                                      });
+    dialog->setObjectName(u"dataDeleteAllConfirm"_qs);
+}
+
+void DataScreen::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        _retranslate();
+}
+
+void DataScreen::_retranslate()
+{
+    if (auto* bar = findChild<AppBar*>(u"dataAppBar"_qs))
+        bar->setTitle(L::of(this).settingsDataSectionTitle());
+}

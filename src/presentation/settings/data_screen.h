@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QWidget>
+
+class DataActionRow;
+class QDialog;
+struct AppContext;
+struct BackupPreview;
+
+// The "/settings/data" page: create a backup, restore one, export the data, delete all
+// records. The file dialogs and the messages are the page's; the backup service does the
+// JSON work. One action runs at a time: the rows are disabled until it ends.
+class DataScreen : public QWidget {
+    Q_OBJECT
+public:
+    // A backup larger than maxBackupBytes (what a restore reads) is refused before the
+    // save dialog opens.
+    explicit DataScreen(AppContext& context, QWidget* parent = nullptr, qint64 maxBackupBytes = kMaxBackupBytes);
+    static const qint64 kMaxBackupBytes;
+
+    DataActionRow* backupRow() const { return _rows.at(0); }
+    DataActionRow* restoreRow() const { return _rows.at(1); }
+    DataActionRow* exportRow() const { return _rows.at(2); }
+    DataActionRow* deleteRow() const { return _rows.at(3); }
+    bool isBusy() const { return _busy; }
+
+    // The restore question's text for a preview ("Created: …" lines and the warning).
+    static QString previewText(const BackupPreview& preview);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void _createBackupOrExport(bool isBackup);
+    void _saveBackup(bool isBackup, const QByteArray& bytes);
+    void _restore();
+    void _confirmRestore(const QByteArray& bytes, const BackupPreview& preview);
+    void _deleteAll();
+    void _setBusy(bool busy);
+    void _say(const QString& text);
+    void _retranslate();
+
+    AppContext& _context;
+    QList<DataActionRow*> _rows;
+    const qint64 _maxBackupBytes;
+    bool _busy = false;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/routing/app_router.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/apply_app_theme.h"
+#include "l10n/app_localizations_en.h"
+#include "l10n/app_localizations_fr.h"
+
+#include "support/fake_app_context.h"
+#include "support/wait_until.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline const QDateTime kFiled(QDate(2023, 5, 4), QTime(10, 15));
+
+inline CatDocument document(const char* id, const char* title, CatDocumentCategory category, QDate date,
+                            std::optional<QString> catId = std::nullopt, std::optional<QString> fileReference = std::nullopt)
+{
+    return CatDocument{.id = QString::fromLatin1(id), .title = QString::fromUtf8(title), .category = category,
+                       .catId = std::move(catId), .date = QDateTime(date, QTime(9, 0)),
+                       .fileReference = std::move(fileReference), .notes = u"In the blue binder"_qs,
+                       .createdAt = kFiled, .updatedAt = kFiled};
+}
+
+inline Cat documentCat(const char* id, const char* registeredName, std::optional<QString> callName = std::nullopt)
+{
+    return Cat{.id = QString::fromLatin1(id), .registeredName = QString::fromUtf8(registeredName),
+               .callName = std::move(callName), .createdAt = kFiled, .updatedAt = kFiled};
+}
+
+// Fake repositories, a router standing at "/documents", English texts and the light theme.
+class DocumentsScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerAppFonts();
+        applyAppTheme(AppTheme::light());
+        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
+        context.router = &router;
+        router.go(u"/documents"_qs);
+    }
+    void TearDown() override
+    {
+        applyAppTheme(AppTheme::light());
+        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
+    }
+
+    FakeAppContext fake;
+    FakeCatRepository& cats = fake.repositories.cats;
+    FakeDocumentRepository& documents = fake.repositories.documents;
+    AppRouter router{[] { return false; }};
+    AppContext context = fake.context();
+};
