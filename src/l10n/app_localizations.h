@@ -255,7 +255,6 @@ public:
     virtual QString reportsAllCats() const = 0;
     virtual QString reportsSelectLitter() const = 0;
     virtual QString reportsNoDataToExport() const = 0;
-    virtual QString reportsExportFailed() const = 0;
     virtual QString reportSectionPedigreeSummary() const = 0;
     virtual QString reportPedigreeNoAncestors() const = 0;
     virtual QString reportSectionLitterOverview() const = 0;

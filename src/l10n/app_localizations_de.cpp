@@ -672,8 +672,6 @@ QString AppLocalizationsDe::reportsNoDataToExport() const
     return u"Noch keine Einträge für diesen Bericht vorhanden."_s;
 }
 
-QString AppLocalizationsDe::reportsExportFailed() const { return u"Der Bericht konnte nicht erstellt werden."_s; }
-
 QString AppLocalizationsDe::reportSectionPedigreeSummary() const
 {
     return u"Abstammung (erfasste Vorfahren)"_s;

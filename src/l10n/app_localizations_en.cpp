@@ -627,8 +627,6 @@ QString AppLocalizationsEn::reportsNoDataToExport() const
     return u"No records to include in this report yet."_s;
 }
 
-QString AppLocalizationsEn::reportsExportFailed() const { return u"The report could not be created."_s; }
-
 QString AppLocalizationsEn::reportSectionPedigreeSummary() const
 {
     return u"Pedigree (recorded ancestors)"_s;

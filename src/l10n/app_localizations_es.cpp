@@ -661,8 +661,6 @@ QString AppLocalizationsEs::reportsNoDataToExport() const
     return u"Todavía no hay registros para incluir en este informe."_s;
 }
 
-QString AppLocalizationsEs::reportsExportFailed() const { return u"No se pudo crear el informe."_s; }
-
 QString AppLocalizationsEs::reportSectionPedigreeSummary() const
 {
     return u"Pedigrí (ancestros registrados)"_s;

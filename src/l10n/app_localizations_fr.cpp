@@ -663,8 +663,6 @@ QString AppLocalizationsFr::reportsNoDataToExport() const
     return u"Aucune fiche à inclure dans ce rapport pour le moment."_s;
 }
 
-QString AppLocalizationsFr::reportsExportFailed() const { return u"Impossible de créer le rapport."_s; }
-
 QString AppLocalizationsFr::reportSectionPedigreeSummary() const
 {
     return u"Pedigree (ascendants enregistrés)"_s;

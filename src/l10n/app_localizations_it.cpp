@@ -673,8 +673,6 @@ QString AppLocalizationsIt::reportsNoDataToExport() const
     return u"Non ci sono ancora record da includere in questo rapporto."_s;
 }
 
-QString AppLocalizationsIt::reportsExportFailed() const { return u"Impossibile creare il report."_s; }
-
 QString AppLocalizationsIt::reportSectionPedigreeSummary() const
 {
     return u"Pedigree (antenati registrati)"_s;

@@ -46,6 +46,7 @@
 #include "presentation/tasks/task_form_screen.h"
 #include "presentation/tasks/tasks_screen.h"
 #include "presentation/reports/cat_report_screen.h"
+#include "presentation/reports/expense_report_screen.h"
 #include "presentation/reports/financial_report_screen.h"
 #include "presentation/reports/health_report_screen.h"
 #include "presentation/reports/litter_report_screen.h"
@@ -188,8 +189,8 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::reports: return new ReportsScreen(context);
     case RouteId::reportCat: return new CatReportScreen(context);
     case RouteId::reportHealth: return new HealthReportScreen(context);
-    case RouteId::reportLitter: return new LitterReportScreen(context, LitterReportScreen::Kind::litter);
-    case RouteId::reportExpense: return new LitterReportScreen(context, LitterReportScreen::Kind::expenses);
+    case RouteId::reportLitter: return new LitterReportScreen(context);
+    case RouteId::reportExpense: return new ExpenseReportScreen(context);
     case RouteId::reportFinancial: return new FinancialReportScreen(context);
     default:
         return new TitleOnlyPage(context, titleOf(match.id));

@@ -202,7 +202,6 @@ inline constexpr CatalogTextKey catalogTextKeys[] = {
     {"reportsAllCats", &AppLocalizations::reportsAllCats},
     {"reportsSelectLitter", &AppLocalizations::reportsSelectLitter},
     {"reportsNoDataToExport", &AppLocalizations::reportsNoDataToExport},
-    {"reportsExportFailed", &AppLocalizations::reportsExportFailed},
     {"reportSectionPedigreeSummary", &AppLocalizations::reportSectionPedigreeSummary},
     {"reportPedigreeNoAncestors", &AppLocalizations::reportPedigreeNoAncestors},
     {"reportSectionLitterOverview", &AppLocalizations::reportSectionLitterOverview},

@@ -4,16 +4,14 @@
 #include "domain/genetics/build_pedigree_tree.h"
 #include "l10n/app_localizations.h"
 #include "presentation/parts/cat_picker.h"
-#include "presentation/reports/parts/first_result.h"
 #include "presentation/reports/parts/report_content.h"
 #include "repositories/cat_repository.h"
 #include "repositories/health_record_repository.h"
-
-#include <QPromise>
-
-#include <memory>
+#include "services/backup/first_emission.h"
+#include "services/backup/when_finished.h"
 
 using L = AppLocalizations;
+using Report = std::optional<SimpleReportData>;
 
 CatReportScreen::CatReportScreen(AppContext& context, QWidget* parent)
     : ReportExportPage(context, &L::reportsCatReportTitle, parent), _picker(new CatPicker(context, &L::catFormSelectCat))
@@ -31,43 +29,28 @@ void CatReportScreen::select(const std::optional<QString>& catId)
     setExportVisible(catId.has_value());
 }
 
-QFuture<std::optional<SimpleReportData>> CatReportScreen::gather()
+QFuture<Report> CatReportScreen::gather(std::shared_ptr<const L> l)
 {
-    auto promise = std::make_shared<QPromise<std::optional<SimpleReportData>>>();
-    promise->start();
+    auto operation = AsyncOperation<Report>::start();
     const AppDataScope& data = AppDataScope::of(_context);
-    const auto fail = [promise](std::exception_ptr error) {
-        promise->setException(error);
-        promise->finish();
-    };
-    if (!_catId || !data.catRepository || !data.healthRecordRepository) {
-        promise->addResult(std::nullopt);
-        promise->finish();
-        return promise->future();
+    CatRepository* cats = data.catRepository;
+    HealthRecordRepository* health = data.healthRecordRepository;
+    if (!_catId || !cats || !health) {
+        operation->succeed(Report());
+        return operation->future();
     }
     const QString id = *_catId;
-    data.catRepository->getById(id)
-        .then(this,
-              [this, promise, fail, id, data](const std::optional<Cat>& cat) {
-                  if (!cat) {
-                      promise->addResult(std::nullopt);
-                      promise->finish();
-                      return;
-                  }
-                  firstResult(data.healthRecordRepository->watchForCat(id), this)
-                      .then(this,
-                            [this, promise, fail, cat, data](const QList<HealthRecord>& records) {
-                                buildPedigreeTree(*data.catRepository, *cat, 3)
-                                    .then(this,
-                                          [promise, cat, records](const PedigreeTree& tree) {
-                                              promise->addResult(
-                                                  ReportContent::catReport(*L::current(), *cat, records, tree));
-                                              promise->finish();
-                                          })
-                                    .onFailed(this, [fail] { fail(std::current_exception()); });
-                            })
-                      .onFailed(this, [fail] { fail(std::current_exception()); });
-              })
-        .onFailed(this, [fail] { fail(std::current_exception()); });
-    return promise->future();
+    whenFinished(cats->getById(id), operation, [=](const std::optional<Cat>& cat) {
+        if (!cat) {
+            operation->succeed(Report());
+            return;
+        }
+        whenFinished(firstEmission(health->watchForCat(id)), operation, [=](const QList<HealthRecord>& records) {
+            // Three generations asked for; the report names two.
+            whenFinished(buildPedigreeTree(*cats, *cat, 3), operation, [=](const PedigreeTree& tree) {
+                operation->succeed(Report(ReportContent::catReport(*l, *cat, records, tree)));
+            });
+        });
+    });
+    return operation->future();
 }

@@ -17,7 +17,7 @@ public:
     void select(const std::optional<QString>& catId);
 
 protected:
-    QFuture<std::optional<SimpleReportData>> gather() override;
+    QFuture<std::optional<SimpleReportData>> gather(std::shared_ptr<const AppLocalizations> l) override;
 
 private:
     CatPicker* _picker;

@@ -7,6 +7,7 @@
 #include "core/utils/format_currency.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
+#include "presentation/financials/parts/ledger.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card.h"
 #include "presentation/parts/kit_label.h"
@@ -15,6 +16,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -22,26 +24,44 @@ using L = AppLocalizations;
 
 namespace {
 
-const QColor kGreen = QColor::fromRgba(0xFF4CAF50);
-const QColor kRed = QColor::fromRgba(0xFFFF5252);
-
-// A figure: its label in a medium muted type, its value below in a large bold type.
-Card* statCard(const UiText& label, KitLabel** value)
+ThemeColor money(QRgb rgb)
 {
-    auto* card = new Card(nullptr, 16);
-    auto* caption = new KitLabel(themeTextFont(&TextTheme::titleSmall), &AppTheme::onSurfaceVariant);
-    caption->setText(label);
-    caption->setWordWrap(true);
-    *value = new KitLabel(
-        [](const AppTheme& t) {
-            QFont f = t.textTheme().headlineSmall.font;
-            f.setWeight(QFont::Bold);
-            return f;
-        },
-        [](const AppTheme&) { return kGreen; });
-    card->addWidget(caption);
-    card->addWidget(*value);
-    return card;
+    return [rgb](const AppTheme&) { return QColor::fromRgba(rgb); };
+}
+
+// A figure: its label in a medium muted type, its value below in a large bold type in the
+// card's colour.
+class StatCard : public Card {
+public:
+    StatCard(const UiText& label, QRgb color)
+        : Card(nullptr, 16),
+          _value(new KitLabel(
+              [](const AppTheme& t) {
+                  QFont font = t.textTheme().headlineSmall.font;
+                  font.setBold(true);
+                  return font;
+              },
+              money(color)))
+    {
+        auto* caption = new KitLabel(themeTextFont(&TextTheme::titleMedium), &AppTheme::onSurfaceVariant);
+        caption->setText(label);
+        caption->setWordWrap(true);
+        contentLayout()->setSpacing(8);
+        addWidget(caption);
+        addWidget(_value);
+    }
+    KitLabel* value() const { return _value; }
+
+private:
+    KitLabel* _value;
+};
+
+double sum(const auto& records)
+{
+    double total = 0;
+    for (const auto& record : records)
+        total += record.amount;
+    return total;
 }
 
 }  // namespace
@@ -60,17 +80,26 @@ FinancialReportScreen::FinancialReportScreen(AppContext& context, QWidget* paren
     intro->setText(&L::reportsFinancialReportBody);
     intro->setWordWrap(true);
     column->addWidget(intro);
+    auto* income = new StatCard(&L::financialTotalIncome, kMoneyPositive);
+    auto* expenses = new StatCard(&L::financialTotalExpenses, kMoneyNegative);
+    auto* net = new StatCard(&L::financialNet, kMoneyPositive);
+    _incomeValue = income->value();
+    _expensesValue = expenses->value();
+    _netValue = net->value();
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    row->addWidget(statCard(&L::financialTotalIncome, &_incomeValue), 1);
-    row->addWidget(statCard(&L::financialTotalExpenses, &_expensesValue), 1);
+    row->addWidget(income, 1);
+    row->addWidget(expenses, 1);
     column->addLayout(row);
-    column->addWidget(statCard(&L::financialNet, &_netValue));
+    column->addWidget(net);
     column->addStretch(1);
-    _expensesValue->setColorRole([](const AppTheme&) { return kRed; });
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
 
     _content->addWidget(waiting);
-    _content->addWidget(body);
+    _content->addWidget(scroll);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -79,23 +108,18 @@ FinancialReportScreen::FinancialReportScreen(AppContext& context, QWidget* paren
     _bar->setTitle(L::of(this).reportsFinancialReportTitle());
 
     const AppDataScope& data = AppDataScope::of(context);
-    // Sums start at 0 and add in list order.
+    // The sums start at 0 and add in list order. A failed read leaves what was shown.
     if (data.paymentRepository)
         _payments = data.paymentRepository->watchAll().listen(this, [this](const QList<Payment>& payments) {
-            double sum = 0;
-            for (const Payment& payment : payments)
-                sum += payment.amount;
-            _income = sum;
+            _income = sum(payments);
             _draw();
         });
     if (data.expenseRepository)
-        _expenseList = data.expenseRepository->watchAll().listen(this, [this](const QList<Expense>& expenses) {
-            double sum = 0;
-            for (const Expense& expense : expenses)
-                sum += expense.amount;
-            _expenses = sum;
+        _expenseList = data.expenseRepository->watchAll().listen(this, [this](const QList<Expense>& list) {
+            _expenses = sum(list);
             _draw();
         });
+    _draw();
 }
 
 FinancialReportScreen::~FinancialReportScreen() = default;
@@ -105,9 +129,12 @@ QStringList FinancialReportScreen::figures() const
     return {_incomeValue->text(), _expensesValue->text(), _netValue->text()};
 }
 
-QColor FinancialReportScreen::netColor() const
+QList<QColor> FinancialReportScreen::figureColors() const
 {
-    return _netValue->palette().color(QPalette::WindowText);
+    QList<QColor> colors;
+    for (const KitLabel* label : {_incomeValue, _expensesValue, _netValue})
+        colors.append(label->palette().color(QPalette::WindowText));
+    return colors;
 }
 
 void FinancialReportScreen::_draw()
@@ -121,17 +148,14 @@ void FinancialReportScreen::_draw()
     _incomeValue->setText(UiText::plain(formatCurrency(currency, *_income)));
     _expensesValue->setText(UiText::plain(formatCurrency(currency, *_expenses)));
     _netValue->setText(UiText::plain(formatCurrency(currency, net)));
-    const QColor netColor = net >= 0 ? kGreen : kRed;
-    _netValue->setColorRole([netColor](const AppTheme&) { return netColor; });
+    _netValue->setColorRole(money(net >= 0 ? kMoneyPositive : kMoneyNegative));
     _content->setCurrentIndex(1);
 }
 
 bool FinancialReportScreen::event(QEvent* event)
 {
-    if (event->type() == DisplaySettingsChangeEvent::eventType()) {
+    if (event->type() == DisplaySettingsChangeEvent::eventType())
         _draw();
-        return true;
-    }
     return QWidget::event(event);
 }
 

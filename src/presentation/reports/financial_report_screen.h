@@ -2,6 +2,7 @@
 
 #include "repositories/subscription.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <optional>
@@ -20,9 +21,9 @@ public:
     ~FinancialReportScreen() override;
 
     bool isLoaded() const { return _income && _expenses; }
-    // The three figures as shown: income, expenses, net.
+    // The three figures as shown: income, expenses, net; and the colour of each.
     QStringList figures() const;
-    QColor netColor() const;
+    QList<QColor> figureColors() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -39,6 +40,7 @@ private:
     KitLabel* _netValue;
     std::optional<double> _income;
     std::optional<double> _expenses;
+    // Last: dropped before the widgets go.
     Subscription _payments;
     Subscription _expenseList;
 };

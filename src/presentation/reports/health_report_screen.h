@@ -14,16 +14,17 @@ public:
     ~HealthReportScreen() override;
 
     DropDown* chooser() const { return _chooser; }
+    // A cat id or ReportContent::kAllCats.
     QString selection() const { return _selection; }
     void select(const QString& selection);
 
 protected:
-    QFuture<std::optional<SimpleReportData>> gather() override;
+    QFuture<std::optional<SimpleReportData>> gather(std::shared_ptr<const AppLocalizations> l) override;
 
 private:
     void _showCats(const QList<Cat>& cats);
 
     DropDown* _chooser;
     QString _selection;
-    Subscription _cats;
+    Subscription _cats;  // last: dropped before the drop-down goes
 };

@@ -1,28 +1,12 @@
 #pragma once
 
-#include "presentation/reports/parts/report_export_page.h"
+#include "presentation/reports/parts/litter_report_page.h"
 
-#include <optional>
-
-class LitterPicker;
-
-// "/reports/litter" and "/reports/expense": one chosen litter as a PDF, either the whole
-// litter (parents, kittens, expenses) or its expenses with their notes.
-class LitterReportScreen : public ReportExportPage {
-    Q_OBJECT
+// "/reports/litter": dam, sire, kittening details, every kitten and the litter's expenses as a PDF.
+class LitterReportScreen : public LitterReportPage {
 public:
-    enum class Kind { litter, expenses };
-
-    LitterReportScreen(AppContext& context, Kind kind, QWidget* parent = nullptr);
-
-    LitterPicker* picker() const { return _picker; }
-    void select(const std::optional<QString>& litterId);
-
-protected:
-    QFuture<std::optional<SimpleReportData>> gather() override;
-
-private:
-    Kind _kind;
-    LitterPicker* _picker;
-    std::optional<QString> _litterId;
+    explicit LitterReportScreen(AppContext& context, QWidget* parent = nullptr)
+        : LitterReportPage(context, Kind::litter, parent)
+    {
+    }
 };

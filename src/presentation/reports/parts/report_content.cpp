@@ -10,11 +10,12 @@
 #include "presentation/litters/parts/expense_labels.h"
 #include "presentation/parts/cat_display_name.h"
 #include "presentation/parts/format_date.h"
+#include "presentation/parts/number_text.h"
+#include "services/app_author.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <charconv>
 
 namespace ReportContent {
 
@@ -35,7 +36,7 @@ SimpleReportData common(const AppLocalizations& l, QString title, QDate today)
     SimpleReportData data;
     data.title = std::move(title);
     data.generatedOn = l.compatibilityGeneratedOn(formatDate(today));
-    data.footer = l.copyrightLine(QStringLiteral(KESTOVA_AUTHOR_NAME), AppInfo::currentYear());
+    data.footer = l.copyrightLine(appAuthorName(), AppInfo::currentYear());
     return data;
 }
 
@@ -68,16 +69,6 @@ QString money(double amount)
     return text;
 }
 
-QString weight(double kilograms)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, kilograms);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (!text.contains(u'.') && !text.contains(u'e') && !text.contains(u'n') && !text.contains(u'i'))
-        text += u".0"_qs;
-    return text;
-}
-
 SimpleReportData catReport(const AppLocalizations& l, const Cat& cat, const QList<HealthRecord>& records,
                            const PedigreeTree& tree, QDate today)
 {
@@ -101,7 +92,7 @@ SimpleReportData catReport(const AppLocalizations& l, const Cat& cat, const QLis
     if (cat.bodyConditionScore)
         physical.rows.append({l.catFormBodyConditionScore(), QString::number(*cat.bodyConditionScore)});
     if (const auto kg = cat.currentWeightKg())
-        physical.rows.append({l.catFormWeightKg(), weight(*kg)});
+        physical.rows.append({l.catFormWeightKg(), decimalText(*kg)});
 
     ReportSection temperament{.title = l.catFormSectionTemperament(), .note = l.temperamentDisclaimer()};
     for (const auto& [axis, observation] : cat.temperament.axes())
@@ -200,7 +191,7 @@ SimpleReportData litterReport(const AppLocalizations& l, const Litter& litter, c
             line += u", "_qs + *kitten.color;
         line += u" - "_qs + kittenPlacementStatusLabel(l, kitten.placementStatus);
         if (!kitten.weightHistory.isEmpty())
-            line += u" ("_qs + weight(kitten.weightHistory.constLast().weightKg) + u" kg)"_qs;
+            line += u" ("_qs + decimalText(kitten.weightHistory.constLast().weightKg) + u" kg)"_qs;
         litterKittens.bullets.append(line);
     }
     if (kittens.isEmpty())

@@ -17,7 +17,8 @@
 class AppLocalizations;
 
 // The contents of the four simple reports, worded in the given catalog. Dates are
-// year-month-day, money a plain number with two decimals, weights kilograms.
+// year-month-day, money a plain number with two decimals, weights kilograms as
+// decimalText gives them (4 -> "4.0"), whatever unit the settings choose.
 namespace ReportContent {
 
 // The selection of the health report that stands for every cat.
@@ -25,8 +26,6 @@ inline const QString kAllCats = QStringLiteral("__all__");
 
 // 12.5 -> "12.50", -3 -> "-3.00": no currency, no grouping, a point.
 QString money(double amount);
-// The shortest text that reads back as the same number, ".0" for whole numbers: 4 -> "4.0".
-QString weight(double kilograms);
 
 SimpleReportData catReport(const AppLocalizations& l, const Cat& cat, const QList<HealthRecord>& records,
                            const PedigreeTree& tree, QDate today = QDate::currentDate());

@@ -19,7 +19,8 @@ ReportExportPage::ReportExportPage(AppContext& context, const UiText& title, QWi
       _title(title),
       _bar(new AppBar(context, this)),
       _column(new QVBoxLayout),
-      _export(new GlyphButton(GlyphButton::Kind::filled, u"picture_as_pdf"_qs, &L::compatibilityExportPdf))
+      _export(new GlyphButton(GlyphButton::Kind::filled, u"picture_as_pdf"_qs, &L::compatibilityExportPdf)),
+      _buildPdf(&buildSimpleReportPdf)
 {
     _export->setObjectName(u"reportExport"_qs);
     connect(_export, &QPushButton::clicked, this, &ReportExportPage::startExport);
@@ -44,37 +45,46 @@ void ReportExportPage::setChooser(QWidget* chooser)
 
 void ReportExportPage::setExportVisible(bool visible)
 {
+    _exportVisible = visible;
     _export->setVisible(visible);
 }
 
 void ReportExportPage::startExport()
 {
-    if (_exporting || _export->isHidden())
+    if (_exporting || !_exportVisible)
         return;
     _exporting = true;
     _export->setEnabled(false);
-    gather()
+    QFuture<std::optional<SimpleReportData>> report;
+    try {
+        report = gather(L::current());
+    } catch (...) {
+        _fail();
+        return;
+    }
+    report
         .then(this,
               [this](const std::optional<SimpleReportData>& data) {
-                  if (!data) {
-                      // The subject is gone: nothing to report, no message.
-                      _finish();
+                  if (data)
+                      _print(*data);
+                  else
+                      _finish();  // the subject is gone: nothing to report, no message
+              })
+        .onFailed(this, [this] { _fail(); });
+}
+
+void ReportExportPage::_print(const SimpleReportData& report)
+{
+    _buildPdf(report)
+        .then(this,
+              [this](const QByteArray& pdf) {
+                  PrintService* print = _context.platform.print;
+                  if (!print) {
+                      _fail();
                       return;
                   }
-                  buildSimpleReportPdf(*data)
-                      .then(this,
-                            [this](const QByteArray& pdf) {
-                                PrintService* print = _context.platform.print;
-                                if (!print) {
-                                    _finish();
-                                    return;
-                                }
-                                // The preview tells of its own failures.
-                                print->printPdf(this, pdf)
-                                    .then(this, [this] { _finish(); })
-                                    .onFailed(this, [this] { _finish(); });
-                            })
-                      .onFailed(this, [this] { _fail(); });
+                  // The preview tells of its own failures; no document name, so its default applies.
+                  print->printPdf(this, pdf).then(this, [this] { _finish(); }).onFailed(this, [this] { _finish(); });
               })
         .onFailed(this, [this] { _fail(); });
 }
@@ -88,7 +98,7 @@ void ReportExportPage::_finish()
 
 void ReportExportPage::_fail()
 {
-    SnackBar::showMessage(this, &L::reportsExportFailed);
+    SnackBar::showMessage(this, &L::compatibilityExportFailed);
     _finish();
 }
 
