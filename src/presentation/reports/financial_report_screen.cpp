@@ -34,7 +34,7 @@ ThemeColor money(QRgb rgb)
 class StatCard : public Card {
 public:
     StatCard(const UiText& label, QRgb color)
-        : Card(nullptr, 16),
+        : Card(nullptr, 12),
           _value(new KitLabel(
               [](const AppTheme& t) {
                   QFont font = t.textTheme().headlineSmall.font;
@@ -46,7 +46,9 @@ public:
         auto* caption = new KitLabel(themeTextFont(&TextTheme::titleMedium), &AppTheme::onSurfaceVariant);
         caption->setText(label);
         caption->setWordWrap(true);
-        contentLayout()->setSpacing(8);
+        // A narrow window cuts a long figure short rather than the card.
+        _value->setElided(true);
+        contentLayout()->setSpacing(4);
         addWidget(caption);
         addWidget(_value);
     }
@@ -74,11 +76,13 @@ FinancialReportScreen::FinancialReportScreen(AppContext& context, QWidget* paren
 
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    // Cards bring their own outer margin (8 by 12); the text lines up with their edges.
+    column->setContentsMargins(4, 12, 4, 16);
+    column->setSpacing(0);
     auto* intro = new KitLabel(themeTextFont(&TextTheme::bodyLarge), &AppTheme::onSurfaceVariant);
     intro->setText(&L::reportsFinancialReportBody);
     intro->setWordWrap(true);
+    intro->setContentsMargins(12, 0, 12, 4);
     column->addWidget(intro);
     auto* income = new StatCard(&L::financialTotalIncome, kMoneyPositive);
     auto* expenses = new StatCard(&L::financialTotalExpenses, kMoneyNegative);
@@ -87,7 +91,7 @@ FinancialReportScreen::FinancialReportScreen(AppContext& context, QWidget* paren
     _expensesValue = expenses->value();
     _netValue = net->value();
     auto* row = new QHBoxLayout;
-    row->setSpacing(12);
+    row->setSpacing(0);
     row->addWidget(income, 1);
     row->addWidget(expenses, 1);
     column->addLayout(row);
@@ -96,6 +100,7 @@ FinancialReportScreen::FinancialReportScreen(AppContext& context, QWidget* paren
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(body);
 
     _content->addWidget(waiting);

@@ -57,15 +57,15 @@ ReportsScreen::ReportsScreen(AppContext& context, QWidget* parent)
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(8);
-    bool first = true;
+    // Cards bring their own outer margin (8 by 12); headings line up with their edges.
+    column->setContentsMargins(4, 12, 4, 16);
+    column->setSpacing(0);
     for (const Group& group : groups) {
-        if (!first)
+        if (group.heading != groups.first().heading)
             column->addSpacing(16);
-        first = false;
         auto* heading = new KitLabel(
             [](const AppTheme& t) {
                 QFont f = t.textTheme().titleLarge.font;
@@ -75,6 +75,7 @@ ReportsScreen::ReportsScreen(AppContext& context, QWidget* parent)
             &primary);
         heading->setText(group.heading);
         heading->setWordWrap(true);
+        heading->setContentsMargins(12, 0, 12, 0);
         column->addWidget(heading);
         column->addSpacing(4);
         for (const Entry& entry : group.entries) {
@@ -83,6 +84,7 @@ ReportsScreen::ReportsScreen(AppContext& context, QWidget* parent)
             tile->setLeading(new GlyphView(QString::fromLatin1(entry.glyph), 28, &primary));
             tile->setTitle(entry.title);
             tile->setSubtitle(entry.body);
+            tile->setTextWrapped(true);
             tile->addTrailing(new GlyphView(u"chevron_right"_qs, 24, &AppTheme::onSurfaceVariant));
             tile->setClickable(true);
             tile->setObjectName(entry.route);
