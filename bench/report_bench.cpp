@@ -4,11 +4,10 @@
 // the finished PDF bytes handed to the print service (the reads, the content, the PDF):
 //   - the cat report of one cat with two full generations of recorded ancestors;
 //   - the all-cats health report of the same file (5,000 lines), for comparison.
+#include "screen_bench_support.h"
+
 #include "core/data/app_context.h"
 #include "core/platform/print_service.h"
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
-#include "l10n/app_localizations_en.h"
 #include "presentation/parts/glyph_button.h"
 #include "presentation/reports/cat_report_screen.h"
 #include "presentation/reports/health_report_screen.h"
@@ -17,11 +16,8 @@
 #include "services/database/sql_cat_repository.h"
 #include "services/database/sql_health_record_repository.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QPromise>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
@@ -81,19 +77,6 @@ QList<HealthRecord> records()
     return all;
 }
 
-template <class Condition>
-bool spinUntil(Condition condition, int timeoutMs = 120000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
-
 struct Database {
     QTemporaryDir dir;
     std::shared_ptr<AppDatabase> database = openAppDatabase({.filePath = dir.filePath(u"kestova.sqlite"_qs)});
@@ -108,7 +91,7 @@ struct Database {
         for (const HealthRecord& record : records())
             inserts.append(health.upsertStatement(record));
         QFuture<void> filled = database->transaction(inserts);
-        spinUntil([&] { return filled.isFinished(); });
+        spinUntil([&] { return filled.isFinished(); }, 120000);
     }
 };
 
@@ -188,13 +171,5 @@ BENCHMARK(BM_HealthReportAllCats_Sqlite)->UseManualTime()->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    registerAppFonts();
-    applyAppTheme(AppTheme::light());
-    AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv);
 }

@@ -286,11 +286,8 @@ TEST_F(ReportExports, AFailedExportTellsTheUserAndOpensNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto page = c.page();
-        page->show();
         c.fault(*page);
-        QTest::mouseClick(page->exportButton(), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return !page->isExporting(); }));
-        EXPECT_TRUE(print.calls.isEmpty());
+        EXPECT_TRUE(exportFrom(*page).isEmpty());
         ASSERT_TRUE(SnackBar::current(page.get()));
         EXPECT_EQ(SnackBar::current(page.get())->text(), u"The report could not be created."_qs);
         EXPECT_TRUE(page->exportButton()->isEnabled());
@@ -304,10 +301,7 @@ TEST_F(ReportExports, ASubjectGoneBeforeThePressEndsSilently)
     for (const MakePage& make : {catReport(u"no such cat"_qs), litterReport<LitterReportScreen>(u"no such litter"_qs),
                                  litterReport<ExpenseReportScreen>(u"no such litter"_qs)}) {
         auto page = make();
-        page->show();
-        QTest::mouseClick(page->exportButton(), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return !page->isExporting(); }));
-        EXPECT_TRUE(print.calls.isEmpty());
+        EXPECT_TRUE(exportFrom(*page).isEmpty());
         EXPECT_FALSE(SnackBar::current(page.get()));
         EXPECT_TRUE(page->exportButton()->isEnabled());
     }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/routing/app_router.h"
-#include "core/theme/app_fonts.h"
 #include "core/theme/apply_app_theme.h"
-#include "l10n/app_localizations_en.h"
 
+#include "support/english_light_look.h"
 #include "support/fake_app_context.h"
 #include "support/wait_until.h"
 
@@ -28,9 +27,7 @@ class ReportsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        registerAppFonts();
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
+        useEnglishLightLook();
         context.router = &router;
         router.go(u"/reports"_qs);
     }
