@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -263,6 +264,53 @@ void BM_WatchAllCatsFirstResult(benchmark::State& state)
     }
 }
 
+// Where the time of the cat list read goes, measured on the worker: the query into a
+// result, the table's row reader, and the records.
+void BM_CatListReadStages(benchmark::State& state)
+{
+    Store& store = populated();
+    double query = 0, rows = 0, records = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto stages = std::make_shared<std::array<double, 3>>();
+        QFuture<int> done = store.db->select<int>(store.cats.selectAllStatement(), [stages](const SqlResult& result) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const QList<CatRow> read = CatsTable::mapAll(result);
+            const auto t1 = std::chrono::steady_clock::now();
+            const QList<Cat> cats = SqlCatRepository::recordsOf(result);
+            const auto t2 = std::chrono::steady_clock::now();
+            (*stages)[1] = std::chrono::duration<double>(t1 - t0).count();
+            (*stages)[2] = std::chrono::duration<double>(t2 - t1).count();
+            (*stages)[0] = std::chrono::duration<double>(t0.time_since_epoch()).count();
+            return int(read.size() + cats.size());
+        });
+        waitFor(done);
+        state.SetIterationTime(secondsSince(start));
+        query += (*stages)[0] - std::chrono::duration<double>(start.time_since_epoch()).count();
+        rows += (*stages)[1];
+        records += (*stages)[2];
+    }
+    const double n = double(state.iterations());
+    state.counters["query_ms"] = query / n * 1000;
+    state.counters["rows_ms"] = rows / n * 1000;
+    state.counters["records_ms"] = records / n * 1000;
+}
+
+// The row reader alone on the rows of every cat, on this thread: the decoding of the
+// columns (texts, dates, the JSON of weights, temperament and welfare).
+void BM_CatRowsFromResult(benchmark::State& state)
+{
+    Store& store = populated();
+    QFuture<SqlResult> read =
+        store.db->select<SqlResult>(store.cats.selectAllStatement(), [](const SqlResult& result) { return result; });
+    waitFor(read);
+    const SqlResult result = read.result();
+    for (auto _ : state) {
+        QList<CatRow> rows = CatsTable::mapAll(result);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
 // The sqlite3 shell running a statement without arguments on the file, output dropped.
 void shellSelect(benchmark::State& state, const QString& sql)
 {
@@ -356,6 +404,8 @@ void BM_UpsertRoundTrip(benchmark::State& state)
 BENCHMARK(BM_TransactionJob60000Records)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SqliteShell60000Records)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FloorSqliteShellSelectAllCats)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CatRowsFromResult)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CatListReadStages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WatchAllCatsFirstResult)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FloorSqliteShellSelectAllHealthRecords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_WatchAllHealthRecordsFirstResult)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

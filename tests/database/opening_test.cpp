@@ -66,9 +66,10 @@ TEST_F(Opening, FirstStartCreatesFolderFileAndTheThirteenTablesInOrder)
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(tablesInFile(path), kTables);
     EXPECT_EQ(sqliteShell(path, QStringLiteral("PRAGMA user_version;")), QStringLiteral("1"));
-    QStringList expected = {QStringLiteral("PRAGMA user_version;")};
+    // The tables and the version are written in one transaction.
+    QStringList expected = {QStringLiteral("PRAGMA user_version;"), QStringLiteral("BEGIN;")};
     expected += AppDatabase::migration().createSteps;
-    expected += {QStringLiteral("PRAGMA user_version = 1;"), QStringLiteral("SELECT * FROM \"cats\";")};
+    expected += {QStringLiteral("PRAGMA user_version = 1;"), QStringLiteral("COMMIT;"), QStringLiteral("SELECT * FROM \"cats\";")};
     EXPECT_EQ(log().statements(), expected);
     // Columns in the order of their descriptions.
     QStringList catColumns;
@@ -154,7 +155,8 @@ TEST_F(Opening, AFailedCreateStepFailsEveryStatementUntilTheNextStart)
     EXPECT_EQ(failureOf(countRows(*db, QStringLiteral("breeds"))).message(), error.message());
     db.reset();
     EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("PRAGMA user_version;")), QStringLiteral("0"));
-    EXPECT_EQ(tablesInFile(filePath()), (QStringList{"z", "breeds"}));
+    // Nothing of the failed creation stays: the table created before it is rolled back.
+    EXPECT_EQ(tablesInFile(filePath()), (QStringList{"z"}));
 
     sqliteShell(filePath(), QStringLiteral("DROP INDEX cats;"));
     auto again = open();

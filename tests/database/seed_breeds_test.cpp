@@ -94,6 +94,8 @@ using Seeding = RepositoryFixture;
 
 TEST_F(Seeding, AFirstStartWritesTheNineteenBreedsInCatalogueOrderAndListsThemByName)
 {
+    barrier(*db);  // the file is created in a transaction of its own
+    log().clear();
     await(seedBreedsIfEmpty(*breeds));
     EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("SELECT group_concat(id, ',') FROM (SELECT id FROM breeds ORDER BY rowid);")),
               QStringLiteral("maine-coon,ragdoll,british-shorthair,persian,exotic-shorthair,bengal,siamese,oriental,abyssinian,"

@@ -21,6 +21,7 @@ TEST_F(Transactions, ChangesGoOutOnceAfterTheCommit)
     catList.listen(cats->watchAll());
     buyerList.listen(buyers->watchAll());
     barrier(*db);
+    log().clear();  // the file is created in a transaction of its own
     QList<SqlStatement> statements;
     for (int i = 0; i < 5; ++i)
         statements.append(cats->upsertStatement(makeCat(QStringLiteral("c%1").arg(i))));
@@ -110,4 +111,30 @@ TEST_F(Transactions, ReadsInsideAJobSeeItsOwnWrites)
         seen = SqlCatRepository::recordsOf(s.query(cats->selectAllStatement())).size();
     }));
     EXPECT_EQ(seen, 1);
+}
+
+// Closing drops the list reads still queued or running, but never a write.
+TEST_F(Transactions, ClosingDropsPendingListReadsAndKeepsEveryWrite)
+{
+    const QString path = dirPath() + QStringLiteral("/closing.sqlite");
+    QFuture<void> written;
+    {
+        auto own = open(path);
+        auto ownCats = std::make_unique<SqlCatRepository>(own);
+        QList<SqlStatement> statements;
+        for (int i = 0; i < 3000; ++i)
+            statements.append(ownCats->upsertStatement(makeCat(QStringLiteral("c%1").arg(i))));
+        await(own->transaction(statements));
+        Recorder<QList<Cat>> first;
+        first.listen(ownCats->watchAll());
+        written = ownCats->upsert(makeCat(QStringLiteral("last")));
+        Recorder<QList<Cat>> second;
+        second.listen(ownCats->watchAll());
+        ownCats.reset();
+        own.reset();
+    }
+    drainEvents(10);
+    EXPECT_TRUE(written.isFinished());
+    EXPECT_EQ(sqliteShell(path, QStringLiteral("SELECT count(*) FROM cats;")), QStringLiteral("3001"));
+    EXPECT_EQ(sqliteShell(path, QStringLiteral("SELECT count(*) FROM cats WHERE id = 'last';")), QStringLiteral("1"));
 }

@@ -55,6 +55,7 @@ ExpenseFormScreen::ExpenseFormScreen(AppContext& context, QString litterId, std:
     _date->setObjectName(u"expenseDate"_qs);
     _date->setLabel(&L::expenseFormDate);
     _date->setRange(QDate(1990, 1, 1), QDate::currentDate());
+    _date->setClearable(false);
     _cat->setObjectName(u"expenseCat"_qs);
     _notes->setObjectName(u"expenseNotes"_qs);
     _notes->setLabel(&L::expenseFormNotes);

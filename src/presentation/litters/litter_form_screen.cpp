@@ -70,6 +70,7 @@ LitterFormScreen::LitterFormScreen(AppContext& context, std::optional<QString> l
     _date->setObjectName(u"litterKitteningDate"_qs);
     _date->setLabel(&L::breedingFormKitteningDate);
     _date->setRange(QDate(1990, 1, 1), QDate::currentDate());
+    _date->setClearable(false);
     _breed->setObjectName(u"litterBreed"_qs);
     _breed->setLabel(&L::catFormBreed);
     _breedingRecord->setObjectName(u"litterBreedingRecord"_qs);

@@ -159,6 +159,7 @@ Observable<T> AppDatabase::watch(SqlStatement statement, QStringList readsTables
             auto slot = std::make_shared<std::optional<T>>();
             WorkerJob job;
             job.work = [statement, map, slot](SqlSession& session) { *slot = map(session.query(statement)); };
+            job.dropAtClose = true;
             job.succeeded = [this, slot, onResult](const QList<TableChange>&) {
                 _post([slot, onResult] { onResult(std::move(**slot)); });
             };

@@ -10,6 +10,11 @@
 
 #include <sqlite3.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -44,7 +49,14 @@ StorageError sqliteError(sqlite3* db, int rc, const QString& context)
     return StorageError(StorageError::Kind::sqlite, context.isEmpty() ? message : message + QStringLiteral(" (") + context + QLatin1Char(')'), code);
 }
 
+thread_local const std::atomic<bool>* currentReadStop = nullptr;
+
 } // namespace
+
+bool databaseReadStopped()
+{
+    return currentReadStop && currentReadStop->load(std::memory_order_relaxed);
+}
 
 struct DatabaseConnection::Worker {
     explicit Worker(DatabaseConnectionOptions o) : options(std::move(o)) {}
@@ -54,6 +66,9 @@ struct DatabaseConnection::Worker {
     std::condition_variable wake;
     std::deque<WorkerJob> queue;
     bool stopping = false;
+    // Under mutex: the job running is one that closing may stop.
+    bool runningDroppable = false;
+    std::atomic<bool> readStop{false};
     std::thread thread;
 
     // Worker thread only.
@@ -64,6 +79,7 @@ struct DatabaseConnection::Worker {
 
     void run();
     void prepare();
+    void releaseFreedMemory();
     void runJob(WorkerJob& job);
     void ensureOpen();
     void closeFile();
@@ -128,6 +144,13 @@ DatabaseConnection::~DatabaseConnection()
     {
         std::lock_guard<std::mutex> lock(_worker->mutex);
         _worker->stopping = true;
+        // Reads whose results nobody will see are not worth waiting for.
+        std::erase_if(_worker->queue, [](const WorkerJob& job) { return job.dropAtClose; });
+        if (_worker->runningDroppable) {
+            _worker->readStop = true;
+            if (_worker->db)
+                sqlite3_interrupt(_worker->db);
+        }
     }
     _worker->wake.notify_one();
     if (_worker->thread.joinable())
@@ -155,15 +178,34 @@ void DatabaseConnection::Worker::run()
         WorkerJob job;
         {
             std::unique_lock<std::mutex> lock(mutex);
+            if (queue.empty() && !stopping) {
+                lock.unlock();
+                releaseFreedMemory();
+                lock.lock();
+            }
             wake.wait(lock, [this] { return stopping || !queue.empty(); });
             if (queue.empty())
                 break;
             job = std::move(queue.front());
             queue.pop_front();
+            runningDroppable = job.dropAtClose;
         }
+        currentReadStop = job.dropAtClose ? &readStop : nullptr;
         runJob(job);
+        currentReadStop = nullptr;
+        std::lock_guard<std::mutex> lock(mutex);
+        runningDroppable = false;
     }
     closeFile();
+}
+
+// Large reads leave this thread's heap with freed blocks the allocator keeps; when the
+// queue runs dry they go back to the system.
+void DatabaseConnection::Worker::releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void DatabaseConnection::Worker::prepare()
@@ -233,7 +275,12 @@ void DatabaseConnection::Worker::ensureOpen()
         throw error;
     }
     sqlite3_extended_result_codes(opened, 1);
-    db = opened;
+    // Sorts of large lists stay in memory instead of spilling to temporary files.
+    sqlite3_exec(opened, "PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        db = opened;
+    }
 
     int version = 0;
     try {
@@ -259,14 +306,19 @@ void DatabaseConnection::Worker::ensureOpen()
     if (version == target)
         return;
     try {
+        // One transaction: a new file gets every table and its version, or none of them.
+        executePlain(QStringLiteral("BEGIN;"));
         if (version == 0) {
             for (const QString& create : options.migration.createSteps)
                 executePlain(create);
         }
         // An older version: the upgrade to the current one has nothing to do.
         executePlain(QStringLiteral("PRAGMA user_version = %1;").arg(target));
+        executePlain(QStringLiteral("COMMIT;"));
     } catch (...) {
         fatal = std::current_exception();
+        if (!sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
         closeFile();
         throw;
     }
@@ -278,6 +330,7 @@ void DatabaseConnection::Worker::closeFile()
         sqlite3_finalize(s);
     statements.clear();
     if (db) {
+        std::lock_guard<std::mutex> lock(mutex);
         sqlite3_close(db);
         db = nullptr;
     }

@@ -37,11 +37,19 @@ struct WorkerJob {
     std::function<void(const QList<TableChange>&)> succeeded;
     // On the worker, when opening or the work failed.
     std::function<void(std::exception_ptr)> failed;
+    // A read whose result nobody waits for once the connection closes: at close it is
+    // dropped from the queue, or stopped while it runs.
+    bool dropAtClose = false;
 };
+
+// True on the worker while it runs a read that the closing connection has stopped; long
+// row loops check it and give up.
+bool databaseReadStopped();
 
 // The one SQLite connection, owned by a worker thread that runs jobs one at a time in
 // the order they were submitted. The file is opened by the first job. Destroying the
-// connection runs every job still queued, closes the file and ends the thread.
+// connection runs every job still queued (but the reads it may drop), closes the file and
+// ends the thread.
 class DatabaseConnection {
 public:
     explicit DatabaseConnection(DatabaseConnectionOptions options);

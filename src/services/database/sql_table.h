@@ -2,6 +2,7 @@
 
 #include "services/database/column_codec.h"
 #include "services/database/companion_value.h"
+#include "services/database/database_connection.h"
 #include "services/database/sql_result.h"
 #include "services/database/storage_error.h"
 #include "services/database/table_info.h"
@@ -131,6 +132,8 @@ public:
         rows.reserve(end - begin);
         static const SqlValue null;
         for (qsizetype r = begin; r < end; ++r) {
+            if ((r - begin) % 256 == 255 && databaseReadStopped())
+                throw StorageError(StorageError::Kind::unavailable, QStringLiteral("The read was stopped: the database is closing."));
             Row out;
             for (qsizetype i = 0; i < fields.size(); ++i)
                 readField(fields.at(i), indexes.at(i) < 0 ? null : result.cell(r, indexes.at(i)), out);

@@ -25,6 +25,7 @@ KittenWeightDialog::KittenWeightDialog(QWidget* parent)
     _date->setObjectName(u"weightEntryDate"_qs);
     _date->setLabel(&L::weightEntryDate);
     _date->setRange(QDate(1990, 1, 1), QDate::currentDate());
+    _date->setClearable(false);
     _date->setDate(_dateValue.date());
     _weight->setObjectName(u"weightEntryWeight"_qs);
     _weight->setLabel(&L::weightEntryWeightKg);
