@@ -1,14 +1,12 @@
 // The cat list with 10,000 cats: time from navigating to "/cats" to the first painted
 // list (from memory, and from a real SQLite file with the query included), and the time
 // from one typed or deleted character in the search field to the repainted list.
+#include "screen_bench_support.h"
+
 #include "core/app/bare_section_host.h"
 #include "core/data/app_context.h"
 #include "core/routing/app_router.h"
 #include "core/routing/router_view.h"
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
-#include "core/utils/pin_local_time_zone.h"
-#include "l10n/app_localizations_en.h"
 #include "presentation/cats/cats_screen.h"
 #include "presentation/cats/parts/cat_list_model.h"
 #include "presentation/parts/card_list_view.h"
@@ -17,11 +15,10 @@
 #include "services/database/open_app_database.h"
 #include "services/database/sql_cat_repository.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QFile>
 #include <QPromise>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -113,19 +110,6 @@ public:
         return false;
     }
 };
-
-template <class Condition>
-bool spinUntil(Condition condition, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
 
 void settle()
 {
@@ -410,14 +394,5 @@ BENCHMARK(BM_DeliverList_Model)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    pinLocalTimeZone();   // as the program does
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    registerAppFonts();
-    applyAppTheme(AppTheme::light());
-    AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv);
 }

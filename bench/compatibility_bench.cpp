@@ -7,12 +7,11 @@
 //   - against in-memory repositories, beside it.
 // Counters: `lookups` are the reads the domain functions ask for (without the screen's
 // cache), `reads` those that reach the repository through the screen.
+#include "screen_bench_support.h"
+
 #include "core/data/app_context.h"
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
 #include "domain/genetics/build_pedigree_tree.h"
 #include "domain/genetics/calculate_advanced_coi_for_parents.h"
-#include "l10n/app_localizations_en.h"
 #include "presentation/genetics/breeding_compatibility_screen.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/drop_down.h"
@@ -22,7 +21,6 @@
 #include "services/database/sql_cat_repository.h"
 #include "services/database/sql_genetic_test_repository.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPromise>
 #include <QTemporaryDir>
@@ -266,13 +264,5 @@ BENCHMARK(BM_CompatibilityResult_Memory)->UseManualTime()->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    registerAppFonts();
-    applyAppTheme(AppTheme::light());
-    AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv);
 }

@@ -296,6 +296,21 @@ void BM_CatListReadStages(benchmark::State& state)
     state.counters["records_ms"] = records / n * 1000;
 }
 
+// The row reader alone on the rows of every cat, on this thread: the decoding of the
+// columns (texts, dates, the JSON of weights, temperament and welfare).
+void BM_CatRowsFromResult(benchmark::State& state)
+{
+    Store& store = populated();
+    QFuture<SqlResult> read =
+        store.db->select<SqlResult>(store.cats.selectAllStatement(), [](const SqlResult& result) { return result; });
+    waitFor(read);
+    const SqlResult result = read.result();
+    for (auto _ : state) {
+        QList<CatRow> rows = CatsTable::mapAll(result);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
 // The sqlite3 shell running a statement without arguments on the file, output dropped.
 void shellSelect(benchmark::State& state, const QString& sql)
 {
@@ -389,6 +404,7 @@ void BM_UpsertRoundTrip(benchmark::State& state)
 BENCHMARK(BM_TransactionJob60000Records)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SqliteShell60000Records)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FloorSqliteShellSelectAllCats)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CatRowsFromResult)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CatListReadStages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WatchAllCatsFirstResult)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FloorSqliteShellSelectAllHealthRecords)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -2,11 +2,10 @@
 // ancestry: time from opening the page to the painted chart (the cat read, 126 ancestor
 // reads one after the other, the layout and the first paint). For comparison, the cat list
 // of the same database file to its first painted rows.
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
+#include "screen_bench_support.h"
+
 #include "core/data/app_context.h"
 #include "core/routing/app_router.h"
-#include "l10n/app_localizations_en.h"
 #include "presentation/cats/cats_screen.h"
 #include "presentation/cats/parts/cat_list_model.h"
 #include "presentation/parts/card_list_view.h"
@@ -15,7 +14,6 @@
 #include "services/database/open_app_database.h"
 #include "services/database/sql_cat_repository.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -54,19 +52,6 @@ QList<Cat> catsWithAncestry()
         cats.append(cat);
     }
     return cats;
-}
-
-template <class Condition>
-bool spinUntil(Condition condition, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
 }
 
 struct Database {
@@ -182,13 +167,5 @@ BENCHMARK(BM_OpenCatListToFirstPaint_Sqlite)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    registerAppFonts();
-    applyAppTheme(AppTheme::light());
-    AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv);
 }

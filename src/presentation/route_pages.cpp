@@ -45,6 +45,12 @@
 #include "presentation/dashboard/dashboard_screen.h"
 #include "presentation/tasks/task_form_screen.h"
 #include "presentation/tasks/tasks_screen.h"
+#include "presentation/reports/cat_report_screen.h"
+#include "presentation/reports/expense_report_screen.h"
+#include "presentation/reports/financial_report_screen.h"
+#include "presentation/reports/health_report_screen.h"
+#include "presentation/reports/litter_report_screen.h"
+#include "presentation/reports/reports_screen.h"
 
 namespace {
 
@@ -180,6 +186,12 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::tasks: return new TasksScreen(context);
     case RouteId::taskNew: return new TaskFormScreen(context, std::nullopt);
     case RouteId::taskEdit: return new TaskFormScreen(context, match.param(u"taskId"_qs));
+    case RouteId::reports: return new ReportsScreen(context);
+    case RouteId::reportCat: return new CatReportScreen(context);
+    case RouteId::reportHealth: return new HealthReportScreen(context);
+    case RouteId::reportLitter: return new LitterReportScreen(context);
+    case RouteId::reportExpense: return new ExpenseReportScreen(context);
+    case RouteId::reportFinancial: return new FinancialReportScreen(context);
     default:
         return new TitleOnlyPage(context, titleOf(match.id));
     }

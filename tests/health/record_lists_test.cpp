@@ -126,8 +126,9 @@ TEST_F(RecordLists, SubtitleNamesTheDateTheCatAndTheDetail)
         const RecordCard card = healthRecordCard(c.record, known, c.detail, u"notes"_qs);
         EXPECT_EQ(card.subtitle.resolve(), QString::fromUtf8(c.subtitle)) << c.record.id.toStdString();
         EXPECT_EQ(card.route.has_value(), c.opens) << c.record.id.toStdString();
-        if (c.opens)
+        if (c.opens) {
             EXPECT_EQ(*card.route, AppRoutes::catHealthEdit(c.record.catId, c.record.id));
+        }
     }
 }
 

@@ -73,6 +73,18 @@ QString ListTile::subtitle() const
     return _subtitle->text();
 }
 
+void ListTile::setTextWrapped(bool wrapped)
+{
+    for (KitLabel* label : {_title, _subtitle}) {
+        label->setElided(!wrapped);
+        label->setWordWrap(wrapped);
+    }
+    // A fixed height would cut the wrapped lines off.
+    QSizePolicy policy(QSizePolicy::Preferred, wrapped ? QSizePolicy::Minimum : QSizePolicy::Fixed);
+    policy.setHeightForWidth(wrapped);
+    setSizePolicy(policy);
+}
+
 void ListTile::addTrailing(QWidget* widget)
 {
     _trailing->addWidget(widget, 0, Qt::AlignVCenter);

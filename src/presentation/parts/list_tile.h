@@ -26,6 +26,8 @@ public:
     void setSubtitle(const UiText& subtitle);
     QString title() const;
     QString subtitle() const;
+    // Title and subtitle wrap onto further lines instead of being cut short.
+    void setTextWrapped(bool wrapped);
 
     // Trailing widgets, in the order added.
     void addTrailing(QWidget* widget);

@@ -49,16 +49,21 @@ struct ReviewProfileColumn {
         Profile out;
         QStringView key;
         QString scratch;
+        const QStringList& names = enumNames<Key>();
+        // Stored profiles list their keys in key order: try the next one first.
+        qsizetype expected = 0;
         while (reader.nextKey(key, scratch)) {
             if (key == u"generalNotes") {
                 out.generalNotes = readOptionalJsonString(reader, key);
                 continue;
             }
-            const int index = enumNames<Key>().indexOf(key);
+            const qsizetype index =
+                expected < names.size() && QStringView(names.at(expected)) == key ? expected : names.indexOf(key);
             if (index < 0) {
                 reader.skipValue();
                 continue;
             }
+            expected = index + 1;
             out.*entries[size_t(index)] = _entryFrom(reader);
         }
         reader.finish();
@@ -81,6 +86,17 @@ struct ReviewProfileColumn {
     }
 
 private:
+    // A member name; anything else, or a name no member has, gives the default.
+    static Value _valueFrom(JsonPullReader& reader, QString& scratch)
+    {
+        if (reader.peek() != JsonPullReader::Kind::string) {
+            reader.skipValue();
+            return enumDefault<Value>();
+        }
+        const qsizetype index = enumNames<Value>().indexOf(reader.readStringView(scratch));
+        return index < 0 ? enumDefault<Value>() : static_cast<Value>(index);
+    }
+
     Entry _entryFrom(JsonPullReader& reader) const
     {
         if (reader.peek() == JsonPullReader::Kind::null) {
@@ -92,9 +108,10 @@ private:
         Entry out;
         QStringView key;
         QString scratch;
+        QString nameScratch;
         while (reader.nextKey(key, scratch)) {
             if (key == valueKey)
-                out.*value = enumFromNameOrDefault<Value>(readJsonNameOrNone(reader).value_or(QString()));
+                out.*value = _valueFrom(reader, nameScratch);
             else if (key == u"notes")
                 out.notes = readOptionalJsonString(reader, key);
             else
