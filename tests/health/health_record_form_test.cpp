@@ -115,6 +115,27 @@ TEST_F(HealthRecordForm, ADoubleClickStoresOneRecord)
     context.data.healthRecordRepository = &records;
 }
 
+TEST_F(HealthRecordForm, AWriteThatEndsAfterTheUserWentElsewhereLeavesThePagesAsTheyAre)
+{
+    open();
+    QPromise<void> pending;
+    pending.start();
+    struct SlowRecords : FakeHealthRecordRepository {
+        QPromise<void>* promise = nullptr;
+        QFuture<void> upsert(const HealthRecord&) override { return promise->future(); }
+    } slow;
+    slow.promise = &pending;
+    context.data.healthRecordRepository = &slow;
+    clickSave();
+    router.push(u"/tasks/new"_qs);
+    const qsizetype depth = router.stack().size();
+    pending.finish();
+    QTest::qWait(50);
+    EXPECT_EQ(router.stack().size(), depth);
+    EXPECT_EQ(router.stack().last().match.location, u"/tasks/new"_qs);
+    context.data.healthRecordRepository = &records;
+}
+
 struct NumberCase {
     const char* duration;
     const char* weight;

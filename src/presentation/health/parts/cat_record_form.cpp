@@ -30,6 +30,7 @@ CatRecordForm::CatRecordForm(AppContext& context, QString catId, std::optional<Q
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
       _newTitle(newTitle),
       _editTitle(editTitle),
+      _exit(context, this),
       _page(new FormPage(context, this))
 {
 }
@@ -108,7 +109,16 @@ void CatRecordForm::_finishLoading()
 void CatRecordForm::write(QFuture<void> request)
 {
     _saving = true;
-    request.then(this, [this] { _leave(); }).onFailed(this, [this] {
+    request
+        .then(this,
+              [this] {
+                  // A write that ends after the user went elsewhere leaves the pages as they are.
+                  if (_exit.isShown())
+                      _leave();
+                  else
+                      _saving = false;
+              })
+        .onFailed(this, [this] {
         _saving = false;
         SnackBar::showMessage(this, &L::healthFormWriteFailed);
     });
@@ -128,8 +138,7 @@ void CatRecordForm::askDelete()
 
 void CatRecordForm::_leave()
 {
-    if (_context.router)
-        _context.router->pop();
+    _exit.close();
 }
 
 void CatRecordForm::changeEvent(QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/parts/form_writes.h"
 #include "presentation/parts/ui_text.h"
 #include "repositories/observable.h"
 #include "repositories/subscription.h"
@@ -83,6 +84,7 @@ private:
 
     const Title _newTitle;
     const Title _editTitle;
+    FormWrites _exit;  // the way out, only while the form's page is on top
     bool _loading = true;
     bool _saving = false;
     std::optional<QString> _loadedId;
