@@ -1,5 +1,6 @@
 #include "litters_test_support.h"
 
+#include "presentation/kittens/kitten_form_screen.h"
 #include "presentation/litters/expense_form_screen.h"
 #include "presentation/litters/parts/expense_labels.h"
 #include "presentation/litters/parts/form_frame.h"
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <stdexcept>
 
 class ExpenseForm : public LittersTest {};
 
@@ -100,4 +103,35 @@ TEST(ExpenseLabels, EveryCategoryHasItsEnglishText)
     for (const ExpenseCategory category : enumMembers<ExpenseCategory>())
         shown << expenseCategoryLabel(en, category);
     EXPECT_EQ(shown, expected);
+}
+
+// A write that fails keeps the form open with a message, and a later save still stores.
+TEST_F(ExpenseForm, AFailedWriteKeepsTheExpenseAndKittenFormsOpenWithAMessage)
+{
+    const QString message = AppLocalizationsEn().healthFormWriteFailed();
+    {
+        repos.expenses.upsertError = std::make_exception_ptr(std::runtime_error("disk full"));
+        ExpenseFormScreen screen(context, u"L1"_qs);
+        show(screen, u"/litters/L1/expenses/new"_qs);
+        QTest::mouseClick(screen.frame()->saveButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return snackText(&screen) == message; }));
+        EXPECT_EQ(router.currentLocation(), u"/litters/L1/expenses/new"_qs);
+        repos.expenses.upsertError = nullptr;
+        QTest::mouseClick(screen.frame()->saveButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == u"/litters"_qs; }));
+        EXPECT_EQ(repos.expenses.records().size(), 1);
+    }
+    {
+        repos.kittens.upsertError = std::make_exception_ptr(std::runtime_error("disk full"));
+        KittenFormScreen screen(context, u"L1"_qs);
+        show(screen, u"/litters/L1/kittens/new"_qs);
+        QTest::keyClicks(screen.identifierField()->lineEdit(), u"Pearl"_qs);
+        QTest::mouseClick(screen.frame()->saveButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return snackText(&screen) == message; }));
+        EXPECT_EQ(router.currentLocation(), u"/litters/L1/kittens/new"_qs);
+        repos.kittens.upsertError = nullptr;
+        QTest::mouseClick(screen.frame()->saveButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == u"/litters"_qs; }));
+        EXPECT_EQ(repos.kittens.records().size(), 1);
+    }
 }

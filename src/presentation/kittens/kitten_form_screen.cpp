@@ -380,7 +380,10 @@ void KittenFormScreen::_save()
             // Closing: a further click stores nothing more.
             _close();
         })
-        .onFailed(this, [this] { _saving = false; });
+        .onFailed(this, [this] {
+            _saving = false;
+            SnackBar::showMessage(this, &L::healthFormWriteFailed);
+        });
 }
 
 void KittenFormScreen::_createAgreement()
@@ -409,7 +412,10 @@ void KittenFormScreen::_createAgreement()
                   if (_context.router && isVisible())
                       _context.router->push(route);
               })
-        .onFailed(this, [this] { _saving = false; });
+        .onFailed(this, [this] {
+            _saving = false;
+            SnackBar::showMessage(this, &L::healthFormWriteFailed);
+        });
 }
 
 void KittenFormScreen::_addWeightEntry()
@@ -448,7 +454,10 @@ void KittenFormScreen::_delete()
                 self->_deleting = false;
                 self->_close();
             })
-            .onFailed(self.data(), [self] { self->_deleting = false; });
+            .onFailed(self.data(), [self] {
+                self->_deleting = false;
+                SnackBar::showMessage(self.data(), &L::healthFormWriteFailed);
+            });
     });
 }
 

@@ -170,7 +170,10 @@ void ExpenseFormScreen::_save()
             // Closing: a further click stores nothing more.
             _close();
         })
-        .onFailed(this, [this] { _saving = false; });
+        .onFailed(this, [this] {
+            _saving = false;
+            SnackBar::showMessage(this, &L::healthFormWriteFailed);
+        });
 }
 
 void ExpenseFormScreen::_delete()
@@ -190,7 +193,10 @@ void ExpenseFormScreen::_delete()
                 self->_deleting = false;
                 self->_close();
             })
-            .onFailed(self.data(), [self] { self->_deleting = false; });
+            .onFailed(self.data(), [self] {
+                self->_deleting = false;
+                SnackBar::showMessage(self.data(), &L::healthFormWriteFailed);
+            });
     });
 }
 

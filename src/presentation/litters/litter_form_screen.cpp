@@ -249,7 +249,10 @@ void LitterFormScreen::_save()
             // Closing: a further click stores nothing more.
             _close();
         })
-        .onFailed(this, [this] { _saving = false; });
+        .onFailed(this, [this] {
+            _saving = false;
+            SnackBar::showMessage(this, &L::healthFormWriteFailed);
+        });
 }
 
 void LitterFormScreen::_delete()
@@ -269,7 +272,10 @@ void LitterFormScreen::_delete()
                 self->_deleting = false;
                 self->_close();
             })
-            .onFailed(self.data(), [self] { self->_deleting = false; });
+            .onFailed(self.data(), [self] {
+                self->_deleting = false;
+                SnackBar::showMessage(self.data(), &L::healthFormWriteFailed);
+            });
     });
 }
 
