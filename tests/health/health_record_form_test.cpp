@@ -129,8 +129,9 @@ TEST_F(HealthRecordForm, AWriteThatEndsAfterTheUserWentElsewhereLeavesThePagesAs
     clickSave();
     router.push(u"/tasks/new"_qs);
     const qsizetype depth = router.stack().size();
+    ASSERT_TRUE(form->isSaving());
     pending.finish();
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] { return !form->isSaving(); }));
     EXPECT_EQ(router.stack().size(), depth);
     EXPECT_EQ(router.stack().last().match.location, u"/tasks/new"_qs);
     context.data.healthRecordRepository = &records;
