@@ -16,7 +16,6 @@
 #include "presentation/contracts/contracts_screen.h"
 #include "presentation/financials/financials_screen.h"
 #include "presentation/common/not_found_page.h"
-#include "presentation/common/title_only_page.h"
 #include "presentation/education/education_screen.h"
 #include "presentation/legal/legal_document_screen.h"
 #include "presentation/legal/legal_screen.h"
@@ -51,65 +50,6 @@
 #include "presentation/reports/health_report_screen.h"
 #include "presentation/reports/litter_report_screen.h"
 #include "presentation/reports/reports_screen.h"
-
-namespace {
-
-using L = AppLocalizations;
-
-// Title of a route whose screen is still a title-only page.
-TitleOnlyPage::TitleText titleOf(RouteId id)
-{
-    if (static_cast<int>(id) < NavSection::all().size()) {
-        const NavSection section = NavSection::all().at(static_cast<int>(id));
-        return [section](const L& l) { return section.label(l); };
-    }
-    switch (id) {
-    case RouteId::catNew: return &L::catFormTitleNew;
-    case RouteId::catDetail: return &L::navCats;
-    case RouteId::catEdit: return &L::catFormTitleEdit;
-    case RouteId::catHealthNew: return &L::healthFormTitleNew;
-    case RouteId::catHealthEdit: return &L::healthFormTitleEdit;
-    case RouteId::catGeneticsNew: return &L::geneticFormTitleNew;
-    case RouteId::catGeneticsEdit: return &L::geneticFormTitleEdit;
-    case RouteId::geneticsCalculator: return &L::geneticsCalculatorTitle;
-    case RouteId::breedRecommendedTests: return &L::breedTestsScreenTitle;
-    case RouteId::geneticsCompatibility: return &L::compatibilityScreenTitle;
-    case RouteId::catPedigree: return &L::navPedigree;
-    case RouteId::setup: return &L::setupWelcomeTitle;
-    case RouteId::breedingNew: return &L::breedingFormTitleNew;
-    case RouteId::breedingDetail: return &L::navBreeding;
-    case RouteId::breedingEdit: return &L::breedingFormTitleEdit;
-    case RouteId::buyerNew:
-    case RouteId::buyerEdit: return &L::navBuyers;
-    case RouteId::contractNew: return &L::contractFormTitleNew;
-    case RouteId::contractEdit: return &L::contractFormTitleEdit;
-    case RouteId::documentNew: return &L::documentFormTitleNew;
-    case RouteId::documentEdit: return &L::documentFormTitleEdit;
-    case RouteId::litterNew: return &L::litterFormTitleNew;
-    case RouteId::litterDetail: return &L::navLitters;
-    case RouteId::litterEdit: return &L::litterFormTitleEdit;
-    case RouteId::litterKittenNew: return &L::kittenFormTitleNew;
-    case RouteId::litterKittenEdit: return &L::kittenFormTitleEdit;
-    case RouteId::litterExpenseNew: return &L::expenseFormTitleNew;
-    case RouteId::litterExpenseEdit: return &L::expenseFormTitleEdit;
-    case RouteId::legal:
-    case RouteId::legalDocument: return &L::legalScreenTitle;
-    case RouteId::education: return &L::ethicalBreedingTitle;
-    case RouteId::about: return &L::aboutTitle;
-    case RouteId::settingsData: return &L::settingsDataSectionTitle;
-    case RouteId::settingsCatteryProfile: return &L::catteryProfileTitle;
-    case RouteId::reportCat: return &L::reportsCatReportTitle;
-    case RouteId::reportHealth: return &L::reportsHealthReportTitle;
-    case RouteId::reportLitter: return &L::reportsLitterReportTitle;
-    case RouteId::reportExpense: return &L::reportsExpenseReportTitle;
-    case RouteId::reportFinancial: return &L::reportsFinancialReportTitle;
-    case RouteId::taskNew: return &L::taskFormTitleNew;
-    case RouteId::taskEdit: return &L::taskFormTitleEdit;
-    default: return &L::routeNotFoundTitle;
-    }
-}
-
-}  // namespace
 
 std::optional<ContractType> contractTypeOf(const std::optional<QString>& name)
 {
@@ -192,7 +132,6 @@ QWidget* createRoutePage(const RouteMatch& match, AppContext& context)
     case RouteId::reportLitter: return new LitterReportScreen(context);
     case RouteId::reportExpense: return new ExpenseReportScreen(context);
     case RouteId::reportFinancial: return new FinancialReportScreen(context);
-    default:
-        return new TitleOnlyPage(context, titleOf(match.id));
     }
+    return new NotFoundPage(context, match.location);
 }

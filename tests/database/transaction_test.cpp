@@ -117,24 +117,28 @@ TEST_F(Transactions, ReadsInsideAJobSeeItsOwnWrites)
 TEST_F(Transactions, ClosingDropsPendingListReadsAndKeepsEveryWrite)
 {
     const QString path = dirPath() + QStringLiteral("/closing.sqlite");
+    QFuture<void> filled;
     QFuture<void> written;
     {
         auto own = open(path);
         auto ownCats = std::make_unique<SqlCatRepository>(own);
+        await(countRows(*own, QStringLiteral("cats")));
         QList<SqlStatement> statements;
         for (int i = 0; i < 3000; ++i)
             statements.append(ownCats->upsertStatement(makeCat(QStringLiteral("c%1").arg(i))));
-        await(own->transaction(statements));
-        Recorder<QList<Cat>> first;
-        first.listen(ownCats->watchAll());
+        log().clear();
+        // Queued behind the long write: a list read, then one more write.
+        filled = own->transaction(statements);
+        Recorder<QList<Cat>> list;
+        list.listen(ownCats->watchAll());
         written = ownCats->upsert(makeCat(QStringLiteral("last")));
-        Recorder<QList<Cat>> second;
-        second.listen(ownCats->watchAll());
         ownCats.reset();
         own.reset();
     }
     drainEvents(10);
+    EXPECT_TRUE(filled.isFinished());
     EXPECT_TRUE(written.isFinished());
+    EXPECT_TRUE(log().matching(QStringLiteral("SELECT")).isEmpty()) << "the queued list read was dropped";
     EXPECT_EQ(sqliteShell(path, QStringLiteral("SELECT count(*) FROM cats;")), QStringLiteral("3001"));
     EXPECT_EQ(sqliteShell(path, QStringLiteral("SELECT count(*) FROM cats WHERE id = 'last';")), QStringLiteral("1"));
 }

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPromise>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -216,6 +217,29 @@ TEST_F(DocumentFormFlow, AFailedWriteKeepsTheFormOpenWithAMessageAndAllowsAnothe
     screen->save();
     ASSERT_TRUE(closed(depth - 1));
     ASSERT_EQ(documents.records().size(), 1);
+}
+
+TEST_F(DocumentFormFlow, AWriteThatEndsAfterTheUserWentElsewhereLeavesThePagesAsTheyAre)
+{
+    open();
+    typeTitle(u"Vet letter"_qs);
+    QPromise<void> pending;
+    pending.start();
+    struct Slow : FakeDocumentRepository {
+        QPromise<void>* promise = nullptr;
+        QFuture<void> upsert(const CatDocument&) override { return promise->future(); }
+    } slow;
+    slow.promise = &pending;
+    context.data.documentRepository = &slow;
+    screen->save();
+    ASSERT_TRUE(screen->isWriting());
+    router.push(u"/tasks/new"_qs);
+    const qsizetype depth = router.stack().size();
+    pending.finish();
+    ASSERT_TRUE(waitUntil([&] { return !screen->isWriting(); }));
+    EXPECT_EQ(router.stack().size(), depth);
+    EXPECT_EQ(router.stack().last().match.location, u"/tasks/new"_qs);
+    context.data.documentRepository = &documents;
 }
 
 TEST_F(DocumentFormFlow, AFailedLoadShowsAMessageAndNoForm)

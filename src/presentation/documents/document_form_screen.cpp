@@ -38,6 +38,7 @@ DocumentFormScreen::DocumentFormScreen(AppContext& context, std::optional<QStrin
       _documentId(std::move(documentId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
       _dateValue(QDateTime::currentDateTime()),
+      _writes(context, this),
       _bar(new AppBar(context, this)),
       _body(new QStackedWidget(this)),
       _progress(new BusyIndicator),
@@ -104,7 +105,7 @@ DocumentFormScreen::DocumentFormScreen(AppContext& context, std::optional<QStrin
     _cancel->setObjectName(u"documentFormCancel"_qs);
     _cancel->setProperty("kind", u"text"_qs);
     _cancel->setCursor(Qt::PointingHandCursor);
-    connect(_cancel, &QPushButton::clicked, this, &DocumentFormScreen::_close);
+    connect(_cancel, &QPushButton::clicked, this, [this] { _writes.close(); });
     _saveButton->setObjectName(u"documentFormSave"_qs);
     _saveButton->setCursor(Qt::PointingHandCursor);
     connect(_saveButton, &QPushButton::clicked, this, &DocumentFormScreen::save);
@@ -243,45 +244,27 @@ CatDocument DocumentFormScreen::buildDraft() const
 void DocumentFormScreen::save()
 {
     DocumentRepository* documents = AppDataScope::of(_context).documentRepository;
-    if (_loading || _writing || !documents || _body->currentIndex() != 1)
+    if (_loading || _writes.isPending() || !documents || _body->currentIndex() != 1)
         return;
     if (_title->text().trimmed().isEmpty()) {
         _title->setError(&L::errorMissingDocumentTitle);
         return;
     }
-    _writing = true;
     // After a stored write the form only closes: later clicks, already queued, store nothing.
-    documents->upsert(buildDraft())
-        .then(this, [this] { _close(); })
-        .onFailed(this, [this] {
-            _writing = false;
-            SnackBar::showMessage(this, &L::documentFormWriteFailed);
-        });
+    _writes.closeAfter(documents->upsert(buildDraft()), &L::documentFormWriteFailed);
 }
 
 void DocumentFormScreen::remove()
 {
-    if (_loading || _writing || !_loaded)
+    if (_loading || _writes.isPending() || !_loaded)
         return;
     const QString id = _loaded->id;
     ConfirmDialog::askDelete(this, [this, id] {
         DocumentRepository* documents = AppDataScope::of(_context).documentRepository;
-        if (_writing || !documents)
+        if (_writes.isPending() || !documents)
             return;
-        _writing = true;
-        documents->remove(id)
-            .then(this, [this] { _close(); })
-            .onFailed(this, [this] {
-                _writing = false;
-                SnackBar::showMessage(this, &L::documentFormWriteFailed);
-            });
+        _writes.closeAfter(documents->remove(id), &L::documentFormWriteFailed);
     });
-}
-
-void DocumentFormScreen::_close()
-{
-    if (_context.router)
-        _context.router->pop();
 }
 
 void DocumentFormScreen::changeEvent(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/parts/form_writes.h"
+
 #include "domain/models/cat_document.h"
 #include "repositories/subscription.h"
 
@@ -34,7 +36,7 @@ public:
     ~DocumentFormScreen() override;
 
     bool isLoading() const { return _loading; }
-    bool isWriting() const { return _writing; }
+    bool isWriting() const { return _writes.isPending(); }
     const std::optional<CatDocument>& loadedDocument() const { return _loaded; }
     // The document Save would store now (the clock read for the new times).
     CatDocument buildDraft() const;
@@ -64,7 +66,6 @@ protected:
 private:
     void _fill(const CatDocument& document);
     void _finishLoading();
-    void _close();
     void _retranslate();
 
     AppContext& _context;
@@ -76,7 +77,7 @@ private:
     QDateTime _dateValue;
     bool _loading = true;
     bool _loadedOnce = false;
-    bool _writing = false;
+    FormWrites _writes;
 
     AppBar* _bar;
     QToolButton* _deleteAction = nullptr;

@@ -17,6 +17,7 @@
 #include "presentation/parts/number_text.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/drop_down.h"
+#include "presentation/parts/empty_to_null.h"
 #include "presentation/parts/format_date.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
@@ -41,12 +42,6 @@
 using L = AppLocalizations;
 
 namespace {
-
-std::optional<QString> trimmedOrNone(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-}
 
 KitLabel* smallNote()
 {
@@ -187,7 +182,7 @@ KittenFormScreen::KittenFormScreen(AppContext& context, QString litterId, std::o
     connect(_addWeight, &QPushButton::clicked, this, &KittenFormScreen::_addWeightEntry);
     connect(_agreement, &QPushButton::clicked, this, &KittenFormScreen::_createAgreement);
     connect(_frame, &FormFrame::saveRequested, this, &KittenFormScreen::_save);
-    connect(_frame, &FormFrame::cancelRequested, this, &KittenFormScreen::_close);
+    connect(_frame, &FormFrame::cancelRequested, this, [this] { _frame->writes().close(); });
     connect(_frame, &FormFrame::deleteRequested, this, &KittenFormScreen::_delete);
 
     _showBuyers();
@@ -200,9 +195,12 @@ KittenFormScreen::KittenFormScreen(AppContext& context, QString litterId, std::o
     }
     if (_kittenId && data.kittenRepository) {
         // The first list of the litter's kittens: a kitten of another litter is not found.
-        _load = data.kittenRepository->watchForLitter(_litterId).listen(this, [this](const QList<Kitten>& list) {
+        _load = data.kittenRepository->watchForLitter(_litterId).listen(
+            this,
+            [this](const QList<Kitten>& list) {
             if (!isLoading())
                 return;
+            _load = Subscription();  // the form does not follow later changes
             for (const Kitten& kitten : list) {
                 if (kitten.id != *_kittenId)
                     continue;
@@ -222,7 +220,12 @@ KittenFormScreen::KittenFormScreen(AppContext& context, QString litterId, std::o
                 break;
             }
             _loaded();
-        });
+            },
+            [this](std::exception_ptr) {
+                // Unreadable: an empty form, never a spinner.
+                if (isLoading())
+                    _loaded();
+            });
     } else {
         _loaded();
     }
@@ -325,18 +328,18 @@ std::optional<Kitten> KittenFormScreen::draft() const
                   .litterId = _litterId,
                   .identifier = _identifier->text().trimmed(),
                   .sex = _sexValue,
-                  .color = trimmedOrNone(_color->text()),
-                  .markings = trimmedOrNone(_markings->text()),
+                  .color = emptyToNull(_color->text()),
+                  .markings = emptyToNull(_markings->text()),
                   .birthWeightKg = birthWeight,
                   .weightHistory = _weights,
-                  .microchipNumber = trimmedOrNone(_microchip->text()),
-                  .registrationNumber = trimmedOrNone(_registration->text()),
+                  .microchipNumber = emptyToNull(_microchip->text()),
+                  .registrationNumber = emptyToNull(_registration->text()),
                   .placementStatus = _status,
                   .buyerName = _existing ? _existing->buyerName : std::nullopt,
                   .buyerContact = _existing ? _existing->buyerContact : std::nullopt,
-                  .contractDocumentPath = trimmedOrNone(_contractPath->text()),
+                  .contractDocumentPath = emptyToNull(_contractPath->text()),
                   .buyerId = _buyerId,
-                  .notes = trimmedOrNone(_notes->text()),
+                  .notes = emptyToNull(_notes->text()),
                   .createdAt = _existing ? _existing->createdAt : now,
                   .updatedAt = now};
 }
@@ -368,27 +371,18 @@ bool KittenFormScreen::_validate(std::optional<Kitten>& kitten)
 
 void KittenFormScreen::_save()
 {
-    if (_saving || isLoading())
+    if (_frame->writes().isPending() || isLoading())
         return;
     std::optional<Kitten> kitten;
     KittenRepository* kittens = AppDataScope::of(_context).kittenRepository;
     if (!_validate(kitten) || !kittens)
         return;
-    _saving = true;
-    kittens->upsert(*kitten)
-        .then(this, [this] {
-            // Closing: a further click stores nothing more.
-            _close();
-        })
-        .onFailed(this, [this] {
-            _saving = false;
-            SnackBar::showMessage(this, &L::healthFormWriteFailed);
-        });
+    _frame->writes().closeAfter(kittens->upsert(*kitten), &L::healthFormWriteFailed);
 }
 
 void KittenFormScreen::_createAgreement()
 {
-    if (_saving || isLoading())
+    if (_frame->writes().isPending() || isLoading())
         return;
     std::optional<Kitten> kitten;
     KittenRepository* kittens = AppDataScope::of(_context).kittenRepository;
@@ -398,24 +392,21 @@ void KittenFormScreen::_createAgreement()
                                                                         : ContractType::kittenReservation;
     const Kitten stored = *kitten;
     const std::optional<QString> buyerId = _buyerId;
-    _saving = true;
+    _frame->writes().setPending(true);
     kittens->upsert(stored)
         .then(this,
               [this, stored, type, buyerId] {
-                  _saving = false;
+                  _frame->writes().setPending(false);
                   // The form edits the stored kitten from now on: a later save updates it.
                   _existing = stored;
                   QString route = u"/contracts/new?type="_qs + enumName(type) + u"&kittenId="_qs +
                                   AppRoutes::encode(stored.id);
                   if (buyerId)
                       route += u"&buyerId="_qs + AppRoutes::encode(*buyerId);
-                  if (_context.router && isVisible())
+                  if (_frame->writes().isShown())
                       _context.router->push(route);
               })
-        .onFailed(this, [this] {
-            _saving = false;
-            SnackBar::showMessage(this, &L::healthFormWriteFailed);
-        });
+        .onFailed(this, [this] { _frame->writes().fail(&L::healthFormWriteFailed); });
 }
 
 void KittenFormScreen::_addWeightEntry()
@@ -437,34 +428,22 @@ void KittenFormScreen::_addWeightEntry()
     _weightDialog->open();
 }
 
+bool KittenFormScreen::isSaving() const
+{
+    return _frame->writes().isPending();
+}
+
 void KittenFormScreen::_delete()
 {
-    if (!_existing || _deleting)
+    if (!_existing || _frame->writes().isPending())
         return;
     QPointer<KittenFormScreen> self = this;
     ConfirmDialog::askDelete(this, [self] {
-        if (!self || !self->_existing || self->_deleting)
+        if (!self || !self->_existing || self->_frame->writes().isPending())
             return;
-        KittenRepository* kittens = AppDataScope::of(self->_context).kittenRepository;
-        if (!kittens)
-            return;
-        self->_deleting = true;
-        kittens->remove(self->_existing->id)
-            .then(self.data(), [self] {
-                self->_deleting = false;
-                self->_close();
-            })
-            .onFailed(self.data(), [self] {
-                self->_deleting = false;
-                SnackBar::showMessage(self.data(), &L::healthFormWriteFailed);
-            });
+        if (KittenRepository* kittens = AppDataScope::of(self->_context).kittenRepository)
+            self->_frame->writes().closeAfter(kittens->remove(self->_existing->id), &L::healthFormWriteFailed);
     });
-}
-
-void KittenFormScreen::_close()
-{
-    if (_context.router && isVisible())
-        _context.router->pop();
 }
 
 void KittenFormScreen::changeEvent(QEvent* event)

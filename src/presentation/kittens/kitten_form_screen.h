@@ -33,7 +33,7 @@ public:
     ~KittenFormScreen() override;
 
     bool isLoading() const;
-    bool isSaving() const { return _saving; }
+    bool isSaving() const;
     const std::optional<Kitten>& existing() const { return _existing; }
     // The record a save would write now; none while the birth weight does not read.
     std::optional<Kitten> draft() const;
@@ -68,7 +68,6 @@ private:
     void _createAgreement();
     void _addWeightEntry();
     void _delete();
-    void _close();
 
     AppContext& _context;
     const QString _litterId;
@@ -80,8 +79,6 @@ private:
     std::optional<QString> _buyerId;
     QList<WeightEntry> _weights;
     QList<Buyer> _buyers;
-    bool _saving = false;
-    bool _deleting = false;
 
     FormFrame* _frame;
     TextField* _identifier;

@@ -75,15 +75,18 @@ ExpenseFormScreen::ExpenseFormScreen(AppContext& context, QString litterId, std:
     });
     connect(_cat, &CatPicker::changed, this, [this](const std::optional<QString>& id) { _catId = id; });
     connect(_frame, &FormFrame::saveRequested, this, &ExpenseFormScreen::_save);
-    connect(_frame, &FormFrame::cancelRequested, this, &ExpenseFormScreen::_close);
+    connect(_frame, &FormFrame::cancelRequested, this, [this] { _frame->writes().close(); });
     connect(_frame, &FormFrame::deleteRequested, this, &ExpenseFormScreen::_delete);
 
     ExpenseRepository* expenses = AppDataScope::of(_context).expenseRepository;
     if (_expenseId && expenses) {
         // The first list of the litter's expenses: an expense of another litter is not found.
-        _load = expenses->watchForLitter(_litterId).listen(this, [this](const QList<Expense>& list) {
+        _load = expenses->watchForLitter(_litterId).listen(
+            this,
+            [this](const QList<Expense>& list) {
             if (!isLoading())
                 return;
+            _load = Subscription();  // the form does not follow later changes
             for (const Expense& expense : list) {
                 if (expense.id == *_expenseId) {
                     _existing = expense;
@@ -96,7 +99,12 @@ ExpenseFormScreen::ExpenseFormScreen(AppContext& context, QString litterId, std:
                 }
             }
             _loaded();
-        });
+            },
+            [this](std::exception_ptr) {
+                // Unreadable: an empty form, never a spinner.
+                if (isLoading())
+                    _loaded();
+            });
     } else {
         _loaded();
     }
@@ -143,7 +151,7 @@ std::optional<Expense> ExpenseFormScreen::draft() const
 
 void ExpenseFormScreen::_save()
 {
-    if (_saving || isLoading())
+    if (_frame->writes().isPending() || isLoading())
         return;
     const std::optional<Expense> expense = draft();
     QList<ExpenseValidationError> errors;
@@ -164,44 +172,23 @@ void ExpenseFormScreen::_save()
         SnackBar::showMessage(window(), &L::errorFixBeforeSaving);
         return;
     }
-    _saving = true;
-    expenses->upsert(*expense)
-        .then(this, [this] {
-            // Closing: a further click stores nothing more.
-            _close();
-        })
-        .onFailed(this, [this] {
-            _saving = false;
-            SnackBar::showMessage(this, &L::healthFormWriteFailed);
-        });
+    _frame->writes().closeAfter(expenses->upsert(*expense), &L::healthFormWriteFailed);
+}
+
+bool ExpenseFormScreen::isSaving() const
+{
+    return _frame->writes().isPending();
 }
 
 void ExpenseFormScreen::_delete()
 {
-    if (!_existing || _deleting)
+    if (!_existing || _frame->writes().isPending())
         return;
     QPointer<ExpenseFormScreen> self = this;
     ConfirmDialog::askDelete(this, [self] {
-        if (!self || !self->_existing || self->_deleting)
+        if (!self || !self->_existing || self->_frame->writes().isPending())
             return;
-        ExpenseRepository* expenses = AppDataScope::of(self->_context).expenseRepository;
-        if (!expenses)
-            return;
-        self->_deleting = true;
-        expenses->remove(self->_existing->id)
-            .then(self.data(), [self] {
-                self->_deleting = false;
-                self->_close();
-            })
-            .onFailed(self.data(), [self] {
-                self->_deleting = false;
-                SnackBar::showMessage(self.data(), &L::healthFormWriteFailed);
-            });
+        if (ExpenseRepository* expenses = AppDataScope::of(self->_context).expenseRepository)
+            self->_frame->writes().closeAfter(expenses->remove(self->_existing->id), &L::healthFormWriteFailed);
     });
-}
-
-void ExpenseFormScreen::_close()
-{
-    if (_context.router && isVisible())
-        _context.router->pop();
 }

@@ -28,7 +28,7 @@ public:
     ~ExpenseFormScreen() override;
 
     bool isLoading() const;
-    bool isSaving() const { return _saving; }
+    bool isSaving() const;
     const std::optional<Expense>& existing() const { return _existing; }
     // The record a save would write now; none while the amount does not read.
     std::optional<Expense> draft() const;
@@ -44,7 +44,6 @@ private:
     void _loaded();
     void _save();
     void _delete();
-    void _close();
 
     AppContext& _context;
     const QString _litterId;
@@ -54,8 +53,6 @@ private:
     ExpenseCategory _categoryValue = ExpenseCategory::veterinary;
     QDateTime _dateValue;
     std::optional<QString> _catId;
-    bool _saving = false;
-    bool _deleting = false;
 
     FormFrame* _frame;
     DropDown* _category;

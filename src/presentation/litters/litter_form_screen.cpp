@@ -10,6 +10,7 @@
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
+#include "presentation/parts/empty_to_null.h"
 #include "presentation/parts/format_date.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/snack_bar.h"
@@ -26,12 +27,6 @@
 using L = AppLocalizations;
 
 namespace {
-
-std::optional<QString> trimmedOrNone(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-}
 
 QDateTime localMidnight(QDate day)
 {
@@ -100,7 +95,7 @@ LitterFormScreen::LitterFormScreen(AppContext& context, std::optional<QString> l
     connect(_breedingRecord, &DropDown::picked, this,
             [this](const std::optional<QString>& id) { _linkedRecordId = id; });
     connect(_frame, &FormFrame::saveRequested, this, &LitterFormScreen::_save);
-    connect(_frame, &FormFrame::cancelRequested, this, &LitterFormScreen::_close);
+    connect(_frame, &FormFrame::cancelRequested, this, [this] { _frame->writes().close(); });
     connect(_frame, &FormFrame::deleteRequested, this, &LitterFormScreen::_delete);
 
     _showBreeds();
@@ -143,11 +138,10 @@ void LitterFormScreen::_load()
                 _notes->setText(litter->notes.value_or(QString()));
             }
             _loaded();
-        });
+        }).onFailed(this, [this] { _loaded(); });  // unreadable: an empty form, never a spinner
         return;
     }
     if (_breedingRecordId && data.breedingRecordRepository) {
-        QPointer<LitterFormScreen> self = this;
         data.breedingRecordRepository->getById(*_breedingRecordId)
             .then(this, [this](const std::optional<BreedingRecord>& record) {
                 if (!record) {
@@ -163,11 +157,15 @@ void LitterFormScreen::_load()
                     _loaded();
                     return;
                 }
-                cats->getById(record->damId).then(this, [this](const std::optional<Cat>& dam) {
-                    _breedId = dam ? dam->breedId : std::nullopt;
-                    _loaded();
-                });
-            });
+                cats->getById(record->damId)
+                    .then(this,
+                          [this](const std::optional<Cat>& dam) {
+                              _breedId = dam ? dam->breedId : std::nullopt;
+                              _loaded();
+                          })
+                    .onFailed(this, [this] { _loaded(); });
+            })
+            .onFailed(this, [this] { _loaded(); });
         return;
     }
     _loaded();
@@ -213,7 +211,7 @@ std::optional<Litter> LitterFormScreen::draft() const
                                        ? localMidnight(*_date->date())
                                        : _kitteningDate,
                   .breedId = _breedId,
-                  .notes = trimmedOrNone(_notes->text()),
+                  .notes = emptyToNull(_notes->text()),
                   .createdAt = _existing ? _existing->createdAt : now,
                   .updatedAt = now};
 }
@@ -229,7 +227,7 @@ void LitterFormScreen::_showErrors()
 
 void LitterFormScreen::_save()
 {
-    if (_saving || isLoading())
+    if (_frame->writes().isPending() || isLoading())
         return;
     const std::optional<Litter> litter = draft();
     if (!litter) {
@@ -243,46 +241,25 @@ void LitterFormScreen::_save()
         SnackBar::showMessage(window(), &L::errorFixBeforeSaving);
         return;
     }
-    _saving = true;
-    litters->upsert(*litter)
-        .then(this, [this] {
-            // Closing: a further click stores nothing more.
-            _close();
-        })
-        .onFailed(this, [this] {
-            _saving = false;
-            SnackBar::showMessage(this, &L::healthFormWriteFailed);
-        });
+    _frame->writes().closeAfter(litters->upsert(*litter), &L::healthFormWriteFailed);
+}
+
+bool LitterFormScreen::isSaving() const
+{
+    return _frame->writes().isPending();
 }
 
 void LitterFormScreen::_delete()
 {
-    if (!_existing || _deleting)
+    if (!_existing || _frame->writes().isPending())
         return;
     QPointer<LitterFormScreen> self = this;
     ConfirmDialog::askDelete(this, [self] {
-        if (!self || !self->_existing || self->_deleting)
+        if (!self || !self->_existing || self->_frame->writes().isPending())
             return;
-        LitterRepository* litters = AppDataScope::of(self->_context).litterRepository;
-        if (!litters)
-            return;
-        self->_deleting = true;
-        litters->remove(self->_existing->id)
-            .then(self.data(), [self] {
-                self->_deleting = false;
-                self->_close();
-            })
-            .onFailed(self.data(), [self] {
-                self->_deleting = false;
-                SnackBar::showMessage(self.data(), &L::healthFormWriteFailed);
-            });
+        if (LitterRepository* litters = AppDataScope::of(self->_context).litterRepository)
+            self->_frame->writes().closeAfter(litters->remove(self->_existing->id), &L::healthFormWriteFailed);
     });
-}
-
-void LitterFormScreen::_close()
-{
-    if (_context.router && isVisible())
-        _context.router->pop();
 }
 
 void LitterFormScreen::_showBreeds()

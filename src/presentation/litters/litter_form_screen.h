@@ -31,7 +31,7 @@ public:
     ~LitterFormScreen() override;
 
     bool isLoading() const;
-    bool isSaving() const { return _saving; }
+    bool isSaving() const;
     const std::optional<Litter>& existing() const { return _existing; }
     // The record a save would write now; none while dam or sire is missing.
     std::optional<Litter> draft() const;
@@ -52,7 +52,6 @@ private:
     void _onDamPicked(const std::optional<QString>& catId);
     void _save();
     void _delete();
-    void _close();
     void _showErrors();
     void _showBreeds();
     void _showBreedingRecords();
@@ -70,8 +69,6 @@ private:
     QList<LitterValidationError> _errors;
     QList<Breed> _breeds;
     QList<BreedingRecord> _records;
-    bool _saving = false;
-    bool _deleting = false;
 
     FormFrame* _frame;
     CatPicker* _dam;

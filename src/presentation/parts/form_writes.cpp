@@ -4,7 +4,43 @@
 #include "core/routing/app_router.h"
 #include "presentation/parts/snack_bar.h"
 
+#include <QEvent>
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+// Calls `shown` once, at the first time its widget is shown.
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget* widget, std::function<void()> shown) : QObject(widget), _shown(std::move(shown))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            _shown();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> _shown;
+};
+
+}  // namespace
+
 FormWrites::FormWrites(AppContext& context, QWidget* form) : _context(context), _form(form)
+{
+    _takeTopPage();
+    new FirstShow(form, [this] { _takeTopPage(); });
+}
+
+void FormWrites::_takeTopPage()
 {
     if (_context.router && !_context.router->stack().isEmpty())
         _routeKey = _context.router->stack().last().key;

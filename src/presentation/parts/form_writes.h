@@ -7,15 +7,17 @@
 class QWidget;
 struct AppContext;
 
-// A form's way out and its one write at a time. The form counts as shown while the page
-// that opened it is the top of the router's stack. A write that succeeds while the form
+// A form's way out and its one write at a time. The form counts as shown while its page,
+// the top of the router's stack when the form is first shown, is still the top. A write that succeeds while the form
 // is shown closes it and stays pending, so a click that arrives before the form has gone
 // stores nothing more; one that succeeds after the user went elsewhere ends the pending
 // write; one that fails ends it and tells the user.
 class FormWrites {
 public:
-    // Takes the page on top now as the form's own.
+    // Takes the page on top now as the form's own, and again when `form` is first shown.
     FormWrites(AppContext& context, QWidget* form);
+    FormWrites(const FormWrites&) = delete;
+    FormWrites& operator=(const FormWrites&) = delete;
 
     bool isPending() const { return _pending; }
     bool isShown() const;
@@ -29,6 +31,8 @@ public:
     void closeAfter(QFuture<void> write, const UiText& failure);
 
 private:
+    void _takeTopPage();
+
     AppContext& _context;
     QWidget* _form;
     quint64 _routeKey = 0;

@@ -51,6 +51,9 @@ StorageError sqliteError(sqlite3* db, int rc, const QString& context)
 
 thread_local const std::atomic<bool>* currentReadStop = nullptr;
 
+// A result of this many rows leaves enough freed memory behind to hand back.
+constexpr qsizetype kLargeResultRows = 2000;
+
 } // namespace
 
 bool databaseReadStopped()
@@ -70,6 +73,8 @@ struct DatabaseConnection::Worker {
     bool runningDroppable = false;
     std::atomic<bool> readStop{false};
     std::thread thread;
+    // Worker thread only: a read since the last release returned many rows.
+    bool readLargeResult = false;
 
     // Worker thread only.
     QString path;
@@ -178,7 +183,8 @@ void DatabaseConnection::Worker::run()
         WorkerJob job;
         {
             std::unique_lock<std::mutex> lock(mutex);
-            if (queue.empty() && !stopping) {
+            if (queue.empty() && !stopping && readLargeResult) {
+                readLargeResult = false;
                 lock.unlock();
                 releaseFreedMemory();
                 lock.lock();
@@ -200,7 +206,7 @@ void DatabaseConnection::Worker::run()
 }
 
 // Large reads leave this thread's heap with freed blocks the allocator keeps; when the
-// queue runs dry they go back to the system.
+// queue runs dry after one, they go back to the system.
 void DatabaseConnection::Worker::releaseFreedMemory()
 {
 #if defined(__GLIBC__)
@@ -393,6 +399,7 @@ int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* r
             names.append(QString::fromUtf8(sqlite3_column_name(s, c)));
         *result = SqlResult(names);
     }
+    qsizetype rows = 0;
     for (;;) {
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE)
@@ -401,6 +408,8 @@ int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* r
             throw sqliteError(db, rc, statement.sql);
         if (!result)
             continue;
+        if (++rows == kLargeResultRows)
+            readLargeResult = true;
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(s, c)) {
             case SQLITE_INTEGER:

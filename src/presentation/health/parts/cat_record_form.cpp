@@ -58,7 +58,7 @@ void CatRecordForm::startLoading(DateField* dateField)
     buttons->addWidget(_saveButton);
     column->addLayout(buttons);
     column->addStretch(1);
-    connect(_cancelButton, &QPushButton::clicked, this, &CatRecordForm::_leave);
+    connect(_cancelButton, &QPushButton::clicked, this, [this] { _exit.close(); });
     connect(_saveButton, &QPushButton::clicked, this, &CatRecordForm::save);
 
     if (_recordId) {
@@ -108,37 +108,19 @@ void CatRecordForm::_finishLoading()
 
 void CatRecordForm::write(QFuture<void> request)
 {
-    _saving = true;
-    request
-        .then(this,
-              [this] {
-                  // A write that ends after the user went elsewhere leaves the pages as they are.
-                  if (_exit.isShown())
-                      _leave();
-                  else
-                      _saving = false;
-              })
-        .onFailed(this, [this] {
-        _saving = false;
-        SnackBar::showMessage(this, &L::healthFormWriteFailed);
-    });
+    _exit.closeAfter(std::move(request), &L::healthFormWriteFailed);
 }
 
 void CatRecordForm::askDelete()
 {
-    if (_loading || _saving || !_loadedId)
+    if (_loading || _exit.isPending() || !_loadedId)
         return;
     const QString id = *_loadedId;
     ConfirmDialog::askDelete(this, [this, id] {
-        if (_saving || !hasRepository())
+        if (_exit.isPending() || !hasRepository())
             return;
         write(removeRecord(id));
     });
-}
-
-void CatRecordForm::_leave()
-{
-    _exit.close();
 }
 
 void CatRecordForm::changeEvent(QEvent* event)

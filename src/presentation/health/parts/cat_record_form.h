@@ -33,7 +33,7 @@ public:
     ~CatRecordForm() override;
 
     bool isLoading() const { return _loading; }
-    bool isSaving() const { return _saving; }
+    bool isSaving() const { return _exit.isPending(); }
 
     FormPage* page() const { return _page; }
     QToolButton* deleteAction() const { return _deleteAction; }
@@ -79,14 +79,12 @@ protected:
 private:
     void _load();
     void _finishLoading();
-    void _leave();
     void _retranslate();
 
     const Title _newTitle;
     const Title _editTitle;
     FormWrites _exit;  // the way out, only while the form's page is on top
     bool _loading = true;
-    bool _saving = false;
     std::optional<QString> _loadedId;
 
     FormPage* _page;

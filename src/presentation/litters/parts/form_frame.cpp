@@ -16,7 +16,7 @@ using L = AppLocalizations;
 
 FormFrame::FormFrame(AppContext& context, const UiText& title, bool editing, QWidget* parent)
     : QWidget(parent), _title(title), _bar(new AppBar(context, this)), _stack(new QStackedWidget(this)), _fields(new QVBoxLayout),
-      _saveButton(new QPushButton), _cancelButton(new QPushButton)
+      _saveButton(new QPushButton), _cancelButton(new QPushButton), _writes(context, this)
 {
     _bar->setTitle(title.resolve());
     if (editing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/parts/form_writes.h"
 #include "presentation/parts/ui_text.h"
 
 #include <QWidget>
@@ -33,6 +34,9 @@ public:
     QToolButton* saveAction() const { return _saveAction; }
     QPushButton* saveButton() const { return _saveButton; }
     QPushButton* cancelButton() const { return _cancelButton; }
+    // The form's one write at a time and its way out.
+    FormWrites& writes() { return _writes; }
+    const FormWrites& writes() const { return _writes; }
 
 signals:
     void saveRequested();
@@ -52,4 +56,5 @@ private:
     QPushButton* _saveButton;
     QPushButton* _cancelButton;
     bool _loading = true;
+    FormWrites _writes;
 };
