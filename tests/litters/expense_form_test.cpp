@@ -2,6 +2,8 @@
 
 #include "presentation/kittens/kitten_form_screen.h"
 #include "presentation/litters/expense_form_screen.h"
+#include "presentation/litters/litter_form_screen.h"
+#include "presentation/parts/confirm_dialog.h"
 #include "presentation/litters/parts/expense_labels.h"
 #include "presentation/litters/parts/form_frame.h"
 #include "presentation/parts/drop_down.h"
@@ -9,8 +11,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
+#include <functional>
 #include <stdexcept>
 
 class ExpenseForm : public LittersTest {};
@@ -134,4 +138,60 @@ TEST_F(ExpenseForm, AFailedWriteKeepsTheExpenseAndKittenFormsOpenWithAMessage)
         ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == u"/litters"_qs; }));
         EXPECT_EQ(repos.kittens.records().size(), 1);
     }
+}
+
+// Deleting from each litter form: asked first, then the record is gone and the form closes;
+// a failed delete keeps the form with its message.
+TEST_F(ExpenseForm, EachLitterFormDeletesAfterAskingAndSaysWhenItCannot)
+{
+    repos.litters.setRecords({Litter{.id = u"L1"_qs, .damId = u"d"_qs, .sireId = u"s"_qs, .kitteningDate = day(2024, 4, 2)}});
+    repos.expenses.setRecords({Expense{.id = u"E1"_qs, .amount = 10, .date = day(2024, 4, 3), .litterId = u"L1"_qs}});
+    repos.kittens.setRecords({Kitten{.id = u"K1"_qs, .litterId = u"L1"_qs, .identifier = u"Pearl"_qs}});
+    const QString message = AppLocalizationsEn().healthFormWriteFailed();
+    const auto answerDelete = [](QWidget& screen) {
+        ConfirmDialog* dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (dialog = screen.findChild<ConfirmDialog*>()) != nullptr; }));
+        QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
+    };
+    const auto deleteTwice = [&](auto& screen, const QString& location, std::exception_ptr& removeError,
+                                 const std::function<qsizetype()>& count) {
+        SCOPED_TRACE(location.toStdString());
+        show(screen, location);
+        removeError = std::make_exception_ptr(std::runtime_error("disk full"));
+        QTest::mouseClick(screen.frame()->deleteAction(), Qt::LeftButton);
+        answerDelete(screen);
+        ASSERT_TRUE(waitUntil([&] { return snackText(&screen) == message; }));
+        EXPECT_EQ(router.currentLocation(), location);
+        EXPECT_EQ(count(), 1);
+        removeError = nullptr;
+        QTest::mouseClick(screen.frame()->deleteAction(), Qt::LeftButton);
+        answerDelete(screen);
+        ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == u"/litters"_qs; }));
+        EXPECT_EQ(count(), 0);
+    };
+    {
+        ExpenseFormScreen screen(context, u"L1"_qs, u"E1"_qs);
+        deleteTwice(screen, u"/litters/L1/expenses/E1/edit"_qs, repos.expenses.removeError,
+                    [&] { return repos.expenses.records().size(); });
+    }
+    {
+        KittenFormScreen screen(context, u"L1"_qs, u"K1"_qs);
+        deleteTwice(screen, u"/litters/L1/kittens/K1/edit"_qs, repos.kittens.removeError,
+                    [&] { return repos.kittens.records().size(); });
+    }
+    {
+        LitterFormScreen screen(context, u"L1"_qs);
+        deleteTwice(screen, u"/litters/L1/edit"_qs, repos.litters.removeError,
+                    [&] { return repos.litters.records().size(); });
+    }
+}
+
+// A litter that cannot be read opens an empty form instead of a spinner.
+TEST_F(ExpenseForm, AnUnreadableLitterEndsTheLoad)
+{
+    repos.litters.readError = std::make_exception_ptr(std::runtime_error("disk I/O error"));
+    LitterFormScreen screen(context, u"L1"_qs);
+    show(screen, u"/litters/L1/edit"_qs);
+    EXPECT_FALSE(screen.isLoading());
+    repos.litters.readError = nullptr;
 }

@@ -94,6 +94,8 @@ TEST(ReadLocalFile, ReadsOnlyRegularFilesUnderTheCapWithoutBlocking)
             EXPECT_EQ(outcome.bytes, readFile(c.path));
         }
     }
+    // Read by the file's size, not by the cap.
+    EXPECT_LT(readOutcome(regular, qint64(256) * 1024 * 1024).bytes.capacity(), 64 * 1024);
 }
 
 TEST(WriteFileAtomically, ReplacesWholeOrLeavesTheOldFile)

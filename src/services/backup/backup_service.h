@@ -17,7 +17,8 @@ class RecordWriteBatch;
 
 // Writes every record and the cattery profile into one backup document, checks a backup
 // file, restores it, and deletes all records. Takes and gives text and bytes; the caller
-// does the file dialogs and reads a picked file with readBackupFile.
+// does the file dialogs and reads a picked file (the file-dialog service reads it with
+// readLocalFile, under the backup size cap).
 //
 // Only one backup, restore or deletion runs at a time: while one runs, another fails at
 // once with DataOperationBusyError. A restore and a deletion change the store in one

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 
@@ -62,8 +64,15 @@ QByteArray readWhole(const QString& path, qint64 maxBytes)
     if (!file.open(QIODevice::ReadOnly))
         throw LocalFileError(Reason::unreadable, file.errorString());
 #endif
-    // The file may have grown since it was measured.
-    QByteArray bytes = file.read(maxBytes + 1);
+    // Read by the size it has now; it may have grown since, so what follows is read on in
+    // small pieces, never past the cap.
+    QByteArray bytes = file.read(std::min(file.size(), maxBytes + 1));
+    while (file.error() == QFileDevice::NoError && bytes.size() <= maxBytes) {
+        const QByteArray more = file.read(std::min<qint64>(64 * 1024, maxBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (file.error() != QFileDevice::NoError)
         throw LocalFileError(Reason::unreadable, file.errorString());
     if (bytes.size() > maxBytes)
