@@ -7,10 +7,12 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/parts/confirm_dialog.h"
+#include "presentation/parts/format_date.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/platform/qt_file_dialog_service.h"
 #include "presentation/settings/parts/data_action_row.h"
 #include "presentation/settings/parts/format_file_size.h"
+#include "services/backup/backup_json_reader.h"
 #include "services/backup/backup_service.h"
 #include "services/backup/cattery_profile_not_restored_error.h"
 #include "services/backup/invalid_backup_file_exception.h"
@@ -22,7 +24,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <nlohmann/json.hpp>
 
 using L = AppLocalizations;
 
@@ -31,20 +32,29 @@ namespace {
 // "kestova-backup-2025-03-07.json"
 QString proposedFileName(bool isBackup)
 {
-    const QDate today = QDate::currentDate();
-    return (isBackup ? u"kestova-backup-"_qs : u"kestova-export-"_qs) + QString::number(today.year()) + u'-' +
-           QStringLiteral("%1").arg(today.month(), 2, 10, QChar(u'0')) + u'-' +
-           QStringLiteral("%1").arg(today.day(), 2, 10, QChar(u'0')) + u".json"_qs;
+    return (isBackup ? u"kestova-backup-"_qs : u"kestova-export-"_qs) + formatDate(QDate::currentDate()) + u".json"_qs;
 }
 
+// The document's "recordCount", which its writer puts before the records: only the head of
+// the document is read.
 int recordCountOf(const QByteArray& json)
 {
     try {
-        const auto document = nlohmann::json::parse(json.constBegin(), json.constEnd());
-        return document.at("recordCount").get<int>();
-    } catch (const nlohmann::json::exception&) {
-        return 0;
+        BackupJsonReader reader(json.constData(), json.constData() + json.size(), 64);
+        reader.beginObject();
+        std::string_view key;
+        std::string scratch;
+        while (reader.nextKey(key, scratch)) {
+            if (key != "recordCount") {
+                reader.skipValue();
+                continue;
+            }
+            const BackupJsonNumber n = reader.readNumber();
+            return n.type == BackupJsonNumber::Type::unsignedInteger ? int(n.unsignedValue) : 0;
+        }
+    } catch (const BackupJsonError&) {
     }
+    return 0;
 }
 
 QWidget* divider()

@@ -23,7 +23,6 @@ QFuture<std::optional<Cat>> CachingCatRepository::getById(const QString& id)
         return answer;
     }
     _entries.insert(id, Entry{.waiting = {promise}});
-    ++_sourceReads;
     // One continuation per future: every caller gets its own promise.
     _source.getById(id).then(this, [this, id](QFuture<std::optional<Cat>> read) {
         auto entry = _entries.find(id);

@@ -23,9 +23,6 @@ public:
     QFuture<void> remove(const QString& id) override { return _source.remove(id); }
     QFuture<void> clearAll() override { return _source.clearAll(); }
 
-    // Reads that reached the underlying repository.
-    int sourceReads() const { return _sourceReads; }
-
 private:
     explicit CachingCatRepository(CatRepository& source) : _source(source) {}
 
@@ -37,5 +34,4 @@ private:
 
     CatRepository& _source;
     QHash<QString, Entry> _entries;
-    int _sourceReads = 0;
 };
