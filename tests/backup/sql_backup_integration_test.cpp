@@ -1,6 +1,7 @@
 #include "services/backup/backup_record_codec.h"
 #include "services/backup/backup_service.h"
 #include "services/backup/first_emission.h"
+#include "services/backup/invalid_backup_file_exception.h"
 #include "services/backup/sql_record_batch_store.h"
 #include "services/cats/cat_deletion_service.h"
 #include "services/database/open_app_database.h"
@@ -195,6 +196,24 @@ TEST_F(SqlBackupTest, RestoreThatFailsMidwayLeavesTheOldRecordsAndSendsNoNotice)
     EXPECT_EQ(listDifferences(stored(), original), QStringList{});
     EXPECT_EQ(catList.deliveries(), 1) << "open lists never saw the store empty";
     EXPECT_EQ(kittenList.deliveries(), 1);
+    EXPECT_TRUE(profile.restored.isEmpty());
+}
+
+// A record refused after whole batches were already written rolls them back too.
+TEST_F(SqlBackupTest, ARecordRefusedAfterTheFirstBatchesLeavesTheOldRecords)
+{
+    write(sampleRecordLists());
+    const RecordLists original = stored();
+    Json document = Json::parse(awaitFuture(service.buildBackupJsonString(QStringLiteral("1"))).toStdString());
+    for (int i = 0; i < 1200; ++i)
+        document["data"]["cats"].push_back(catToJson(bareCat(QStringLiteral("batch-cat-%1").arg(i))));
+    Json refused = catToJson(bareCat(QStringLiteral("refused-cat")));
+    refused["sex"] = 5;
+    document["data"]["cats"].push_back(refused);
+
+    EXPECT_THROW(awaitFuture(service.restore(QByteArray::fromStdString(document.dump()))), InvalidBackupFileException);
+    settle();
+    EXPECT_EQ(listDifferences(stored(), original), QStringList{});
     EXPECT_TRUE(profile.restored.isEmpty());
 }
 
