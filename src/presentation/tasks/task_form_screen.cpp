@@ -40,6 +40,7 @@ TaskFormScreen::TaskFormScreen(AppContext& context, std::optional<QString> taskI
       _context(context),
       _taskId(std::move(taskId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      _writes(context, this),
       _bar(new AppBar(context, this)),
       _saveAction(nullptr),
       _content(new QStackedWidget(this)),
@@ -126,7 +127,7 @@ TaskFormScreen::TaskFormScreen(AppContext& context, std::optional<QString> taskI
     column->addStretch(1);
     scroll->setWidget(fields);
     _form = scroll;
-    connect(_cancel, &QPushButton::clicked, this, &TaskFormScreen::_close);
+    connect(_cancel, &QPushButton::clicked, this, [this] { _writes.close(); });
     connect(_save, &QPushButton::clicked, this, &TaskFormScreen::save);
 
     _content->addWidget(_waiting);
@@ -226,7 +227,7 @@ Task TaskFormScreen::buildDraft() const
 void TaskFormScreen::save()
 {
     // A second press while the write runs stores nothing more.
-    if (_loading || _saving || _loadFailed)
+    if (_loading || _writes.isPending() || _loadFailed)
         return;
     const Task draft = buildDraft();
     _errors = validateTask(draft);
@@ -238,32 +239,20 @@ void TaskFormScreen::save()
     TaskRepository* tasks = AppDataScope::of(_context).taskRepository;
     if (!tasks)
         return;
-    _saving = true;
     // A stored form stays busy: it is closing, and a late press stores nothing more.
-    tasks->upsert(draft)
-        .then(this, [this] { _close(); })
-        .onFailed(this, [this] {
-            _saving = false;
-            SnackBar::showMessage(this, &L::taskFormSaveFailed);
-        });
+    _writes.closeAfter(tasks->upsert(draft), &L::taskFormSaveFailed);
 }
 
 void TaskFormScreen::remove()
 {
-    if (!_loaded || _saving)
+    if (!_loaded || _writes.isPending())
         return;
     const QString id = _loaded->id;
     ConfirmDialog::askDelete(this, [this, id] {
         TaskRepository* tasks = AppDataScope::of(_context).taskRepository;
-        if (!tasks || _saving)
+        if (!tasks || _writes.isPending())
             return;
-        _saving = true;
-        tasks->remove(id)
-            .then(this, [this] { _close(); })
-            .onFailed(this, [this] {
-                _saving = false;
-                SnackBar::showMessage(this, &L::taskFormDeleteFailed);
-            });
+        _writes.closeAfter(tasks->remove(id), &L::taskFormDeleteFailed);
     });
 }
 
@@ -273,14 +262,6 @@ void TaskFormScreen::_showErrors()
         _title->setError([](const L& l) { return taskValidationErrorLabel(l, TaskValidationError::missingTitle); });
     else
         _title->clearError();
-}
-
-void TaskFormScreen::_close()
-{
-    // Only a form that is still the top page closes itself.
-    if (!_context.router || !_context.router->canPop() || !isVisible())
-        return;
-    _context.router->pop();
 }
 
 void TaskFormScreen::changeEvent(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/parts/form_writes.h"
+
 #include "domain/models/task.h"
 #include "domain/validation/validate_task.h"
 
@@ -54,7 +56,7 @@ public:
     QPushButton* saveButton() const;
     QPushButton* cancelButton() const;
     QWidget* shownContent() const;
-    bool isSaving() const { return _saving; }
+    bool isSaving() const { return _writes.isPending(); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -63,15 +65,14 @@ private:
     void _load();
     void _fill(const Task& task);
     void _showErrors();
-    void _close();
     void _retranslate();
 
     AppContext& _context;
     std::optional<QString> _taskId;
     // A new task's id, chosen once when the form opens.
     QString _newId;
+    FormWrites _writes;
     bool _loading = false;
-    bool _saving = false;
     bool _loadFailed = false;
     std::optional<Task> _loaded;
     std::optional<QDateTime> _due;
