@@ -2,6 +2,7 @@
 
 #include "core/app/kestova_app.h"
 #include "core/parts/app_shell.h"
+#include "core/theme/app_fonts.h"
 #include "core/utils/pin_local_time_zone.h"
 #include "kestova_start.h"
 #include "presentation/route_pages.h"
@@ -62,6 +63,7 @@ int kestovaMain(int argc, char** argv, const KestovaHost& host)
     QCoreApplication::setOrganizationName(u"Kestova"_qs);
     QCoreApplication::setApplicationName(u"Kestova"_qs);
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTOVA_VERSION));
+    startRegisteringAppFonts();
 
     std::unique_ptr<KestovaServices> services;
     try {

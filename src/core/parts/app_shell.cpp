@@ -18,8 +18,8 @@ AppShell::Layout AppShell::layoutForWidth(qreal width)
 }
 
 AppShell::AppShell(AppContext& context, QWidget* parent)
-    : SectionHost(parent), _context(context), _stack(new QStackedLayout(this)), _rail(new RailShell),
-      _phone(new PhoneShell)
+    : SectionHost(parent), _context(context), _stack(new QStackedLayout(this)), _rail(new RailShell(this)),
+      _phone(new PhoneShell(this))
 {
     setObjectName(QStringLiteral("appShell"));
     _stack->setContentsMargins(0, 0, 0, 0);

@@ -1,53 +1,95 @@
 #include "core/parts/glyph_lookup.h"
 
 #include <QFile>
-#include <QHash>
-#include <QString>
+#include <QLatin1StringView>
 #include <QtDebug>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-// Lines of "name hexcodepoint".
-QHash<QString, char32_t> readCodepoints()
+int hexValue(char c)
 {
-    QHash<QString, char32_t> codepoints;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+struct Entry {
+    QLatin1StringView name;
+    char32_t codepoint;
+};
+
+// Lines of "name hexcodepoint", read in place: the names point into the file's bytes,
+// which live as long as the table, and are sorted for a binary search.
+struct Table {
+    QByteArray text;
+    std::vector<Entry> entries;
+};
+
+Table readCodepoints()
+{
+    Table table;
     QFile file(QStringLiteral(":/fonts/material-icons-codepoints.txt"));
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "The glyph name list is missing from the resources";
-        return codepoints;
+        return table;
     }
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    codepoints.reserve(lines.size());
-    for (const QByteArray& line : lines) {
-        const qsizetype space = line.indexOf(' ');
-        if (space <= 0)
-            continue;
-        bool ok = false;
-        const uint codepoint = line.mid(space + 1).trimmed().toUInt(&ok, 16);
-        if (ok)
-            codepoints.insert(QString::fromLatin1(line.left(space)), codepoint);
+    table.text = file.readAll();
+    const char* p = table.text.constData();
+    const char* const end = p + table.text.size();
+    table.entries.reserve(std::size_t(table.text.count('\n')) + 1);
+    while (p < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        if (!lineEnd)
+            lineEnd = end;
+        const char* space = static_cast<const char*>(std::memchr(p, ' ', std::size_t(lineEnd - p)));
+        if (space && space > p) {
+            char32_t codepoint = 0;
+            int digits = 0;
+            for (const char* c = space + 1; c < lineEnd && digits <= 8; ++c) {
+                const int value = hexValue(*c);
+                if (value < 0)
+                    break;
+                codepoint = codepoint * 16 + char32_t(value);
+                ++digits;
+            }
+            if (digits > 0 && digits <= 8)
+                table.entries.push_back({QLatin1StringView(p, space - p), codepoint});
+        }
+        p = lineEnd + 1;
     }
-    return codepoints;
+    std::stable_sort(table.entries.begin(), table.entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    return table;
 }
 
-const QHash<QString, char32_t>& codepoints()
+std::optional<char32_t> find(QStringView name)
 {
-    static const QHash<QString, char32_t> table = readCodepoints();
-    return table;
+    static const Table table = readCodepoints();
+    const auto found = std::lower_bound(table.entries.begin(), table.entries.end(), name,
+                                        [](const Entry& e, QStringView key) { return e.name.compare(key) < 0; });
+    if (found == table.entries.end() || found->name.compare(name) != 0)
+        return std::nullopt;
+    return found->codepoint;
 }
 
 } // namespace
 
 std::optional<GlyphCode> lookupGlyph(QStringView name)
 {
-    static const QString outlinedSuffix = QStringLiteral("_outlined");
+    static constexpr QStringView outlinedSuffix = u"_outlined";
     if (name.endsWith(outlinedSuffix)) {
-        const auto found = codepoints().constFind(name.chopped(outlinedSuffix.size()).toString());
-        if (found != codepoints().constEnd())
-            return GlyphCode{*found, true};
+        if (const auto codepoint = find(name.chopped(outlinedSuffix.size())))
+            return GlyphCode{*codepoint, true};
     }
-    const auto found = codepoints().constFind(name.toString());
-    if (found != codepoints().constEnd())
-        return GlyphCode{*found, false};
+    if (const auto codepoint = find(name))
+        return GlyphCode{*codepoint, false};
     return std::nullopt;
 }

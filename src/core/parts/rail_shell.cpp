@@ -47,6 +47,17 @@ RailShell::RailShell(QWidget* parent)
     : QWidget(parent), _scroll(new QScrollArea(this)), _rail(new RailSurface), _brand(new RailBrandMark),
       _divider(new QFrame(this)), _row(new QHBoxLayout(this))
 {
+    // The column joins the scroll area before it is filled, so that each destination
+    // is styled once.
+    _scroll->setObjectName(QStringLiteral("railScroll"));
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    _scroll->setWidgetResizable(true);
+    _scroll->setStyleSheet(scrollBarSheet());
+    _scroll->viewport()->setAutoFillBackground(false);
+    _scroll->viewport()->installEventFilter(this);
+    _scroll->setWidget(_rail);
     auto* column = new QVBoxLayout(_rail);
     column->setContentsMargins(0, kRailPadding, 0, kRailPadding);
     column->setSpacing(0);
@@ -62,15 +73,6 @@ RailShell::RailShell(QWidget* parent)
     }
     column->addStretch(1);
 
-    _scroll->setObjectName(QStringLiteral("railScroll"));
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    _scroll->setWidgetResizable(true);
-    _scroll->setStyleSheet(scrollBarSheet());
-    _scroll->viewport()->setAutoFillBackground(false);
-    _scroll->viewport()->installEventFilter(this);
-    _scroll->setWidget(_rail);
     _scroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     // A scroll bar must not narrow the rail: the column widens by its width.
     connect(_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { _updateWidth(); });

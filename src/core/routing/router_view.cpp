@@ -14,11 +14,17 @@ QWidget* RouterView::topPage() const
     return _shown.isEmpty() ? nullptr : _shown.last().widget.data();
 }
 
+// A shell joins the stack before its page is built, so the page's widgets are
+// restyled once, when the page joins the shown tree, not again with the shell.
 QWidget* RouterView::_build(const RouteMatch& match)
 {
-    if (!match.isSection())
-        return _pages(match);
+    if (!match.isSection()) {
+        QWidget* page = _pages(match);
+        addWidget(page);
+        return page;
+    }
     SectionHost* host = _shells();
+    addWidget(host);
     host->showSection(match.location, _pages(match));
     return host;
 }
@@ -45,7 +51,6 @@ void RouterView::_sync()
     }
     for (qsizetype i = keep; i < stack.size(); ++i) {
         QWidget* w = _build(stack[i].match);
-        addWidget(w);
         _shown.append({stack[i].key, stack[i].match.location, w});
     }
     if (QWidget* top = topPage())

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QtDebug>
 
+#include <optional>
+#include <thread>
+
 namespace {
 
 bool addAll()
@@ -26,13 +29,45 @@ bool addAll()
             allAdded = false;
         }
     }
+    // Reads the system's font list as well, so that the first text drawn finds it ready.
+    QFontDatabase::families();
     return allAdded;
+}
+
+// Touched by the UI thread only; the added fonts live in Qt's font database, which
+// serialises its own use.
+struct Registration {
+    std::thread worker;
+    bool allAdded = false;
+    std::optional<bool> result;
+};
+
+Registration& registration()
+{
+    static Registration state;
+    return state;
 }
 
 } // namespace
 
+void startRegisteringAppFonts()
+{
+    Registration& state = registration();
+    if (state.result || state.worker.joinable())
+        return;
+    state.worker = std::thread([&state] { state.allAdded = addAll(); });
+}
+
 bool registerAppFonts()
 {
-    static const bool added = addAll();
-    return added;
+    Registration& state = registration();
+    if (!state.result) {
+        if (state.worker.joinable()) {
+            state.worker.join();
+            state.result = state.allAdded;
+        } else {
+            state.result = addAll();
+        }
+    }
+    return *state.result;
 }

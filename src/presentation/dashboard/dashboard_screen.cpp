@@ -75,9 +75,9 @@ DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
       _context(context),
       _bar(new AppBar(context, this)),
       _content(new QStackedWidget(this)),
-      _waiting(new QWidget),
+      _waiting(new QWidget(_content)),
       _bodyPage(nullptr),
-      _welcome(new QWidget),
+      _welcome(new QWidget(_content)),
       _upcomingColumn(nullptr),
       _noUpcoming(nullptr)
 {
@@ -93,7 +93,12 @@ DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
     waitingLayout->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
 
     // The body.
-    auto* scroll = new QScrollArea;
+    // The three states join the stack before they are filled: each widget is then
+    // styled as it is added, not again with its whole page.
+    auto* scroll = new QScrollArea(_content);
+    _content->addWidget(_waiting);
+    _content->addWidget(scroll);
+    _content->addWidget(_welcome);
     scroll->setObjectName(u"dashboardBody"_qs);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -219,10 +224,6 @@ DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
     welcome->addSpacing(8);
     welcome->addWidget(welcomeGuides, 0, Qt::AlignHCenter);
     welcome->addStretch(1);
-
-    _content->addWidget(_waiting);
-    _content->addWidget(_bodyPage);
-    _content->addWidget(_welcome);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
