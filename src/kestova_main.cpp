@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTextStream>
 
 #include <cstdio>
@@ -64,6 +65,8 @@ int kestovaMain(int argc, char** argv, const KestovaHost& host)
     QCoreApplication::setApplicationName(u"Kestova"_qs);
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTOVA_VERSION));
     startRegisteringAppFonts();
+    // However the start ends, the font thread is done before the application goes.
+    const auto joinFonts = qScopeGuard([] { registerAppFonts(); });
 
     std::unique_ptr<KestovaServices> services;
     try {

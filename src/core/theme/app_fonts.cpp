@@ -40,6 +40,12 @@ struct Registration {
     std::thread worker;
     bool allAdded = false;
     std::optional<bool> result;
+
+    ~Registration()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
 };
 
 Registration& registration()
