@@ -7,8 +7,11 @@
 
 namespace {
 
+// A widget not polished yet takes its look from its properties when it is first polished.
 void repolish(QWidget* widget)
 {
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();

@@ -115,9 +115,16 @@ CatteryProfileScreen::CatteryProfileScreen(AppContext& context, bool setupMode, 
         _bar->addAction(_skipButton);
     }
 
-    // The form.
+    // The form. The scroll area holds the column before it is filled, so that each field
+    // is styled once, as it is added.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"catteryProfileScroll"_qs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* form = new QWidget;
     auto* column = new QVBoxLayout(form);
+    scroll->setWidget(form);
     column->setContentsMargins(16, 16, 16, 96);
     column->setSpacing(0);
     auto* intro = _setupMode ? new KitLabel(themeTextFont(&TextTheme::bodyLarge), &AppTheme::onSurface)
@@ -159,13 +166,6 @@ CatteryProfileScreen::CatteryProfileScreen(AppContext& context, bool setupMode, 
     column->addSpacing(24);
     column->addWidget(_saveButton);
     column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"catteryProfileScroll"_qs);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(form);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
