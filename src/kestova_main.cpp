@@ -76,18 +76,27 @@ int kestovaMain(int argc, char** argv, const KestovaHost& host)
         return 1;
     }
 
+    // The window is built while the data is prepared on the database's thread, and shown
+    // once it is ready: the pages' first queries run after the preparation in any case.
+    QFuture<void> prepared = prepareKestovaData(*services);
     std::unique_ptr<KestovaApp> window;
+    try {
+        window = std::make_unique<KestovaApp>(services->context(), &createRoutePage,
+                                              [](AppContext& c) -> SectionHost* { return new AppShell(c); });
+    } catch (...) {
+        reportStartFailure(reasonOf(std::current_exception()));
+        return 1;
+    }
+    if (qEnvironmentVariableIsSet("KESTOVA_QUIT_AFTER_FIRST_FRAME")) {
+        auto* probe = new QuitAfterFirstFrame(window.get());
+        if (QWidget* central = window->centralWidget())
+            central->installEventFilter(probe);
+    }
+
     bool failed = false;
-    prepareKestovaData(*services)
+    prepared
         .then(&application,
               [&] {
-                  window = std::make_unique<KestovaApp>(services->context(), &createRoutePage,
-                                                        [](AppContext& c) -> SectionHost* { return new AppShell(c); });
-                  if (qEnvironmentVariableIsSet("KESTOVA_QUIT_AFTER_FIRST_FRAME")) {
-                      auto* probe = new QuitAfterFirstFrame(window.get());
-                      if (QWidget* central = window->centralWidget())
-                          central->installEventFilter(probe);
-                  }
                   if (!host.openWindow) {
                       window->resize(1280, 800);
                       window->show();
