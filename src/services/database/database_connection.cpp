@@ -1,4 +1,5 @@
 #include "services/database/database_connection.h"
+#include "services/database/result_order.h"
 
 #include "services/database/storage_error.h"
 
@@ -365,7 +366,8 @@ sqlite3_stmt* DatabaseConnection::Worker::prepared(const QString& sql)
 int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* result)
 {
     observe(statement.sql);
-    sqlite3_stmt* s = prepared(statement.sql);
+    const bool orderAfterRead = result && !statement.unorderedSql.isEmpty();
+    sqlite3_stmt* s = prepared(orderAfterRead ? statement.unorderedSql : statement.sql);
     struct Reset {
         sqlite3_stmt* s;
         ~Reset()
@@ -429,6 +431,8 @@ int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* r
             }
         }
     }
+    if (orderAfterRead)
+        orderResultRows(*result, statement.order);
     return sqlite3_changes(db);
 }
 

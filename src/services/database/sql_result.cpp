@@ -18,6 +18,18 @@ void SqlResult::appendRow(QList<SqlValue> values)
         _cells.append(std::move(v));
 }
 
+void SqlResult::reorderRows(const std::vector<qsizetype>& order)
+{
+    const qsizetype width = _columns.size();
+    Q_ASSERT(qsizetype(order.size()) == rowCount());
+    QList<SqlValue> cells;
+    cells.reserve(_cells.size());
+    for (const qsizetype row : order)
+        for (qsizetype c = 0; c < width; ++c)
+            cells.append(std::move(_cells[row * width + c]));
+    _cells = std::move(cells);
+}
+
 SqlValue SqlRow::value(const QString& name) const
 {
     const int column = _result->columnIndex(name);

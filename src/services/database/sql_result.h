@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class SqlRow;
 
 // The rows of one query, column by column in result order.
@@ -27,6 +29,8 @@ public:
     void appendRow(QList<SqlValue> values);
     void reserveRows(qsizetype rows) { _cells.reserve(rows * _columns.size()); }
     void appendCell(SqlValue value) { _cells.append(std::move(value)); }
+    // Puts the rows in the order given: row i of the result is then former row order[i].
+    void reorderRows(const std::vector<qsizetype>& order);
 
 private:
     QStringList _columns;

@@ -8,6 +8,12 @@
 
 #include <optional>
 
+// One term of an ORDER BY, without collation or NULLS clause: SQLite's defaults decide.
+struct OrderTerm {
+    QString column;
+    bool descending = false;
+};
+
 // One SQL statement with its bound arguments, built from the table descriptions.
 struct SqlStatement {
     QString sql;
@@ -15,4 +21,9 @@ struct SqlStatement {
     // The change the statement reports once it ran: an insert or update always, a
     // remove only when it removed at least one row.
     std::optional<TableChange> reports;
+    // A select whose ORDER BY the reader does: `unorderedSql` is `sql` without it, and is
+    // what runs; the rows are then put in the order of `order` (see orderResultRows).
+    // Sorting the keys alone spares SQLite a sort of whole rows.
+    QString unorderedSql = {};
+    QList<OrderTerm> order = {};
 };

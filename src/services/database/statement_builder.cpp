@@ -30,6 +30,16 @@ QString orderClause(const TableInfo& table, const QList<OrderTerm>& order)
     return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
 }
 
+// Ends a select with its ORDER BY; the rows are read unordered and sorted by the reader.
+void finishSelect(const TableInfo& table, SqlStatement& s, const QList<OrderTerm>& order)
+{
+    if (!order.isEmpty()) {
+        s.unorderedSql = s.sql + QLatin1Char(';');
+        s.order = order;
+    }
+    s.sql += orderClause(table, order) + QLatin1Char(';');
+}
+
 QString buildUpsertText(const TableInfo& table, const ColumnValues& columns)
 {
     QStringList names;
@@ -90,7 +100,7 @@ SqlStatement StatementBuilder::select(const TableInfo& table, const std::optiona
         s.sql += QStringLiteral(" WHERE ") + quoted(checkedColumn(table, where->column)) + QStringLiteral(" = ?");
         s.arguments.append(where->value);
     }
-    s.sql += orderClause(table, order) + QLatin1Char(';');
+    finishSelect(table, s, order);
     return s;
 }
 
@@ -99,8 +109,9 @@ SqlStatement StatementBuilder::selectWhereLowerLike(const TableInfo& table, cons
 {
     SqlStatement s;
     s.sql = QStringLiteral("SELECT * FROM ") + quoted(table.tableName()) + QStringLiteral(" WHERE lower(")
-            + quoted(checkedColumn(table, column)) + QStringLiteral(") LIKE ?") + orderClause(table, order) + QLatin1Char(';');
+            + quoted(checkedColumn(table, column)) + QStringLiteral(") LIKE ?");
     s.arguments.append(pattern);
+    finishSelect(table, s, order);
     return s;
 }
 

@@ -9,12 +9,6 @@
 #include <functional>
 #include <optional>
 
-// One term of an ORDER BY, without collation or NULLS clause: SQLite's defaults decide.
-struct OrderTerm {
-    QString column;
-    bool descending = false;
-};
-
 // A condition "column" = ? with its bound value.
 struct ColumnEquals {
     QString column;
