@@ -85,5 +85,5 @@ void orderResultRows(SqlResult& result, const QList<OrderTerm>& terms)
         }
         return false;
     });
-    result.reorderRows(order);
+    result.setRowOrder(std::move(order));
 }

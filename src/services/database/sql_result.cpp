@@ -14,20 +14,18 @@ SqlRow SqlResult::row(qsizetype row) const
 void SqlResult::appendRow(QList<SqlValue> values)
 {
     Q_ASSERT(values.size() == _columns.size());
+    Q_ASSERT(_rowOrder.empty());
     for (SqlValue& v : values)
         _cells.append(std::move(v));
 }
 
-void SqlResult::reorderRows(const std::vector<qsizetype>& order)
+void SqlResult::setRowOrder(std::vector<qsizetype> order)
 {
-    const qsizetype width = _columns.size();
     Q_ASSERT(qsizetype(order.size()) == rowCount());
-    QList<SqlValue> cells;
-    cells.reserve(_cells.size());
-    for (const qsizetype row : order)
-        for (qsizetype c = 0; c < width; ++c)
-            cells.append(std::move(_cells[row * width + c]));
-    _cells = std::move(cells);
+    std::vector<qsizetype> stored(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        stored[i] = _rowOrder.empty() ? order[i] : _rowOrder[std::size_t(order[i])];
+    _rowOrder = std::move(stored);
 }
 
 SqlValue SqlRow::value(const QString& name) const

@@ -22,20 +22,26 @@ public:
     bool isEmpty() const { return rowCount() == 0; }
     // The position of the result column with that name, or -1.
     int columnIndex(const QString& name) const { return _index.value(name, -1); }
-    const SqlValue& cell(qsizetype row, int column) const { return _cells.at(row * _columns.size() + column); }
+    const SqlValue& cell(qsizetype row, int column) const
+    {
+        const qsizetype stored = _rowOrder.empty() ? row : _rowOrder[std::size_t(row)];
+        return _cells.at(stored * _columns.size() + column);
+    }
     SqlRow row(qsizetype row) const;
 
     // Appends one row; the values are in column order.
     void appendRow(QList<SqlValue> values);
     void reserveRows(qsizetype rows) { _cells.reserve(rows * _columns.size()); }
     void appendCell(SqlValue value) { _cells.append(std::move(value)); }
-    // Puts the rows in the order given: row i of the result is then former row order[i].
-    void reorderRows(const std::vector<qsizetype>& order);
+    // Puts the rows in the order given: row i of the result is then the row read i-th
+    // in `order`. The cells stay where they are; every row is appended before.
+    void setRowOrder(std::vector<qsizetype> order);
 
 private:
     QStringList _columns;
     QHash<QString, int> _index;
     QList<SqlValue> _cells;
+    std::vector<qsizetype> _rowOrder;
 };
 
 // One row of a result, read by column name.
