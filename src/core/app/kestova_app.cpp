@@ -29,7 +29,6 @@ KestovaApp::KestovaApp(AppContext context, PageFactory pages, ShellFactory shell
     _router = std::make_unique<AppRouter>([profile] { return profile && profile->needsFirstRunSetup(); });
     _context.router = _router.get();
 
-    registerAppFonts();
     _systemScheme = new SystemColorScheme(this);
     connect(_systemScheme, &SystemColorScheme::prefersDarkChanged, this, &KestovaApp::applyTheme);
     if (_context.settings)
@@ -62,6 +61,9 @@ KestovaApp::KestovaApp(AppContext context, PageFactory pages, ShellFactory shell
     if (!shells)
         shells = [](AppContext&) -> SectionHost* { return new BareSectionHost; };
     _router->start();
+    // The first page measures text: the bundled fonts must be in the font database by now.
+    // Theme and language above only name fonts, so they go on while the fonts load.
+    registerAppFonts();
     _view = new RouterView(
         _router.get(), [this, pages = std::move(pages)](const RouteMatch& match) { return pages(match, _context); },
         [this, shells = std::move(shells)] { return shells(_context); }, this);
