@@ -60,6 +60,7 @@ private:
 int kestovaMain(int argc, char** argv, const KestovaHost& host)
 {
     pinLocalTimeZone();
+    startReadingFontConfiguration();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(u"Kestova"_qs);
     QCoreApplication::setApplicationName(u"Kestova"_qs);

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtDebug>
 
+#include <fontconfig/fontconfig.h>
+
 #include <optional>
 #include <thread>
 
@@ -37,14 +39,24 @@ bool addAll()
 // Touched by the UI thread only; the added fonts live in Qt's font database, which
 // serialises its own use.
 struct Registration {
+    // Reads the system's font configuration; the worker waits for it before using Qt's
+    // font database, which would otherwise read the configuration a second time.
+    std::thread configuration;
     std::thread worker;
     bool allAdded = false;
     std::optional<bool> result;
+
+    void awaitConfiguration()
+    {
+        if (configuration.joinable())
+            configuration.join();
+    }
 
     ~Registration()
     {
         if (worker.joinable())
             worker.join();
+        awaitConfiguration();
     }
 };
 
@@ -56,12 +68,23 @@ Registration& registration()
 
 } // namespace
 
+void startReadingFontConfiguration()
+{
+    Registration& state = registration();
+    if (state.result || state.worker.joinable() || state.configuration.joinable())
+        return;
+    state.configuration = std::thread([] { FcInit(); });
+}
+
 void startRegisteringAppFonts()
 {
     Registration& state = registration();
     if (state.result || state.worker.joinable())
         return;
-    state.worker = std::thread([&state] { state.allAdded = addAll(); });
+    state.worker = std::thread([&state] {
+        state.awaitConfiguration();
+        state.allAdded = addAll();
+    });
 }
 
 bool registerAppFonts()
@@ -72,6 +95,7 @@ bool registerAppFonts()
             state.worker.join();
             state.result = state.allAdded;
         } else {
+            state.awaitConfiguration();
             state.result = addAll();
         }
     }

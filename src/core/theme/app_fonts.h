@@ -17,3 +17,7 @@ bool registerAppFonts();
 // nothing may measure or draw text: a font looked up before its file is added would be
 // remembered as its fallback.
 void startRegisteringAppFonts();
+
+// Reads the system's font configuration on a thread of its own, before the QGuiApplication
+// exists; the registration above waits for it.
+void startReadingFontConfiguration();
