@@ -1,7 +1,7 @@
 // Time from process start to the first painted frame of the dashboard, with an empty
 // database and with 10,000 cats, and of a first run with a new home folder, against a
-// minimal Qt Widgets window (the floor, run first); each case reports to_floor, its mean
-// time over the floor's. KESTOVA_BENCH_PROGRAM names another build of the program to time.
+// minimal Qt Widgets window (the floor), the four taking turns; each case reports its time
+// over the floor's. KESTOVA_BENCH_PROGRAM names another build of the program to time.
 #include "kestova_start.h"
 #include "services/database/app_database.h"
 #include "services/database/sql_cat_repository.h"
@@ -17,8 +17,12 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -71,85 +75,95 @@ void prepareHome(const QString& home, int cats)
     }));
 }
 
-double floorSeconds = 0;
-
 QString program()
 {
     const QString other = qEnvironmentVariable("KESTOVA_BENCH_PROGRAM");
     return other.isEmpty() ? QStringLiteral(KESTOVA_BINARY) : other;
 }
 
-// prepare, when given, runs untimed before each start and gives the home folder.
-void runToFirstFrame(benchmark::State& state, const QString& program, const QStringList& args,
-                     std::function<QString()> prepare, bool isFloor = false)
+// Seconds from starting the program to its end after the first painted frame.
+double timeToFirstFrame(const QString& program, const QStringList& args, const QString& home)
 {
-    double total = 0;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    env.insert(u"KESTOVA_QUIT_AFTER_FIRST_FRAME"_qs, u"1"_qs);
+    if (!home.isEmpty())
+        env.insert(u"HOME"_qs, home);
+    process.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return -1;
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double mean(const std::vector<double>& v)
+{
+    return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The floor and the three starts run in turn, 30 rounds, so that every case meets the
+// machine in the same state; each case reports its mean and median time and their ratios
+// to the floor's.
+void BM_StartSideBySide(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    const QString empty = dir.filePath(u"empty"_qs);
+    const QString full = dir.filePath(u"cats"_qs);
+    prepareHome(empty, 0);
+    prepareHome(full, 10000);
+    int firstRuns = 0;
+    struct Case {
+        const char* name;
+        std::function<double()> run;
+        std::vector<double> seconds;
+    };
+    std::vector<Case> cases = {
+        {"floor", [] { return timeToFirstFrame(selfPath, {u"--floor"_qs}, {}); }, {}},
+        {"empty_database", [&] { return timeToFirstFrame(program(), {}, empty); }, {}},
+        {"cats_10000", [&] { return timeToFirstFrame(program(), {}, full); }, {}},
+        {"first_run",
+         [&] {
+             const QString home = dir.filePath(QStringLiteral("first-%1").arg(++firstRuns));
+             QDir().mkpath(home);
+             return timeToFirstFrame(program(), {}, home);
+         },
+         {}},
+    };
     for (auto _ : state) {
-        const QString home = prepare ? prepare() : QString();
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-        env.insert(u"KESTOVA_QUIT_AFTER_FIRST_FRAME"_qs, u"1"_qs);
-        if (!home.isEmpty())
-            env.insert(u"HOME"_qs, home);
-        process.setProcessEnvironment(env);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(program, args);
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-            state.SkipWithError("the program did not reach its first frame");
-            return;
+        for (Case& c : cases) {
+            const double seconds = c.run();
+            if (seconds < 0) {
+                state.SkipWithError("the program did not reach its first frame");
+                return;
+            }
+            c.seconds.push_back(seconds);
         }
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        total += seconds;
-        state.SetIterationTime(seconds);
     }
-    const double mean = total / double(state.iterations());
-    if (isFloor)
-        floorSeconds = mean;
-    else if (floorSeconds > 0)
-        state.counters["to_floor"] = mean / floorSeconds;
-}
-
-void BM_FloorEmptyWindow(benchmark::State& state)
-{
-    runToFirstFrame(state, selfPath, {u"--floor"_qs}, {}, true);
-}
-
-void BM_KestovaDashboardEmptyDatabase(benchmark::State& state)
-{
-    static QTemporaryDir dir;
-    static bool ready = (prepareHome(dir.path(), 0), true);
-    (void)ready;
-    runToFirstFrame(state, program(), {}, [] { return dir.path(); });
-}
-
-void BM_KestovaDashboard10000Cats(benchmark::State& state)
-{
-    static QTemporaryDir dir;
-    static bool ready = (prepareHome(dir.path(), 10000), true);
-    (void)ready;
-    runToFirstFrame(state, program(), {}, [] { return dir.path(); });
-}
-
-// Each start with a home folder of its own that holds nothing yet.
-void BM_KestovaFirstRun(benchmark::State& state)
-{
-    static QTemporaryDir dir;
-    static int run = 0;
-    runToFirstFrame(state, program(), {}, [] {
-        const QString home = dir.filePath(QStringLiteral("home-%1").arg(++run));
-        QDir().mkpath(home);
-        return home;
-    });
+    const double floorMean = mean(cases[0].seconds);
+    const double floorMedian = median(cases[0].seconds);
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        state.counters[name + "_ms"] = mean(c.seconds) * 1000;
+        if (&c == &cases[0])
+            continue;
+        state.counters[name + "_to_floor"] = mean(c.seconds) / floorMean;
+        state.counters[name + "_median_to_floor"] = median(c.seconds) / floorMedian;
+    }
+    state.counters["floor_median_ms"] = floorMedian * 1000;
 }
 
 }  // namespace
 
-BENCHMARK(BM_FloorEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_KestovaDashboardEmptyDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_KestovaDashboard10000Cats)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_KestovaFirstRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_StartSideBySide)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv)
 {
