@@ -5,6 +5,8 @@
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QProcess>
@@ -75,6 +77,29 @@ TEST(HostProgram, ExitsWithZeroAfterTheWindowIsClosed)
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
+
+// A database that cannot be opened ends the start with its reason, while the fonts are
+// still being read on their own thread: the program must not abort on the way out.
+TEST(HostProgram, AnUnreadableDatabaseEndsTheStartWithOne)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir().mkpath(home.filePath(u"Documents"_qs)));
+    QFile file(home.filePath(u"Documents/kestova.sqlite"_qs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is not a database file, only some text in its place\n");
+    file.close();
+    QProcess program;
+    QProcessEnvironment env = cleanEnvironment(home);
+    env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    env.insert(u"KESTOVA_QUIT_AFTER_FIRST_FRAME"_qs, u"1"_qs);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(KESTOVA_HOST_PROGRAM));
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program aborted";
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(u"Kestova could not start: file is not a database"_qs));
 }
 
 TEST(HostProgram, WithoutADisplaySaysSoOnOneLineAndExitsWithOne)

@@ -1,5 +1,6 @@
 #include "core/parts/glyph_lookup.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QLatin1StringView>
 #include <QtDebug>
@@ -9,17 +10,6 @@
 #include <vector>
 
 namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 struct Entry {
     QLatin1StringView name;
@@ -51,17 +41,10 @@ Table readCodepoints()
             lineEnd = end;
         const char* space = static_cast<const char*>(std::memchr(p, ' ', std::size_t(lineEnd - p)));
         if (space && space > p) {
-            char32_t codepoint = 0;
-            int digits = 0;
-            for (const char* c = space + 1; c < lineEnd && digits <= 8; ++c) {
-                const int value = hexValue(*c);
-                if (value < 0)
-                    break;
-                codepoint = codepoint * 16 + char32_t(value);
-                ++digits;
-            }
-            if (digits > 0 && digits <= 8)
-                table.entries.push_back({QLatin1StringView(p, space - p), codepoint});
+            bool ok = false;
+            const uint codepoint = QByteArrayView(space + 1, lineEnd - space - 1).trimmed().toUInt(&ok, 16);
+            if (ok)
+                table.entries.push_back({QLatin1StringView(p, space - p), char32_t(codepoint)});
         }
         p = lineEnd + 1;
     }

@@ -36,7 +36,8 @@ bool addAll()
     return allAdded;
 }
 
-// Touched by the UI thread only; the added fonts live in Qt's font database, which
+// The UI thread starts both threads and joins the worker; the worker joins the configuration
+// thread before it adds the fonts. The added fonts live in Qt's font database, which
 // serialises its own use.
 struct Registration {
     // Reads the system's font configuration; the worker waits for it before using Qt's

@@ -1,5 +1,7 @@
 #include "services/database/result_order.h"
 
+#include <QStringView>
+
 #include <algorithm>
 #include <numeric>
 
@@ -34,8 +36,6 @@ int codePointRank(char16_t unit)
     return unit >= 0xE000 ? unit - 0x800 : unit + 0x2000;
 }
 
-} // namespace
-
 int compareCodePoints(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
@@ -60,6 +60,8 @@ int compareSqlValues(const SqlValue& a, const SqlValue& b)
         return compareNumbers(a, b);
     return compareCodePoints(std::get<QString>(a), std::get<QString>(b));
 }
+
+} // namespace
 
 void orderResultRows(SqlResult& result, const QList<OrderTerm>& terms)
 {

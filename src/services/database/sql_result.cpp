@@ -22,10 +22,8 @@ void SqlResult::appendRow(QList<SqlValue> values)
 void SqlResult::setRowOrder(std::vector<qsizetype> order)
 {
     Q_ASSERT(qsizetype(order.size()) == rowCount());
-    std::vector<qsizetype> stored(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        stored[i] = _rowOrder.empty() ? order[i] : _rowOrder[std::size_t(order[i])];
-    _rowOrder = std::move(stored);
+    Q_ASSERT(_rowOrder.empty());
+    _rowOrder = std::move(order);
 }
 
 SqlValue SqlRow::value(const QString& name) const

@@ -34,7 +34,8 @@ public:
     void reserveRows(qsizetype rows) { _cells.reserve(rows * _columns.size()); }
     void appendCell(SqlValue value) { _cells.append(std::move(value)); }
     // Puts the rows in the order given: row i of the result is then the row read i-th
-    // in `order`. The cells stay where they are; every row is appended before.
+    // in `order`. The cells stay where they are; every row is appended before, and the
+    // order is set once.
     void setRowOrder(std::vector<qsizetype> order);
 
 private:
