@@ -1,7 +1,10 @@
 // Time from process start to the first painted frame of the dashboard, with an empty
 // database and with 10,000 cats, and of a first run with a new home folder, against a
-// minimal Qt Widgets window (the floor), the four taking turns; each case reports its time
-// over the floor's. KESTOVA_BENCH_PROGRAM names another build of the program to time.
+// minimal Qt Widgets window (the floor), all taking turns; each case reports its time over
+// the floor's. A window of text in the program's fonts and theme is timed for reference. KESTOVA_BENCH_PROGRAM names another build of the program to time.
+#include "core/theme/app_fonts.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/apply_app_theme.h"
 #include "kestova_start.h"
 #include "services/database/app_database.h"
 #include "services/database/sql_cat_repository.h"
@@ -10,10 +13,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -36,6 +42,37 @@ int runFloor(int argc, char** argv)
             QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
     } window;
+    window.resize(1280, 800);
+    window.show();
+    return app.exec();
+}
+
+// For reference, what text alone costs: the floor's window with the program's fonts and
+// theme and one line in each of the fifteen styles of the type scale (--text-floor).
+int runTextFloor(int argc, char** argv)
+{
+    startReadingFontConfiguration();
+    QApplication app(argc, argv);
+    startRegisteringAppFonts();
+    const auto joinFonts = qScopeGuard([] { registerAppFonts(); });
+    registerAppFonts();
+    applyAppTheme(AppTheme::light());
+    struct Window : QWidget {
+        void paintEvent(QPaintEvent*) override
+        {
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        }
+    } window;
+    auto* column = new QVBoxLayout(&window);
+    const TextTheme& type = currentAppTheme().textTheme();
+    for (const TextStyle* style : {&type.displayLarge, &type.displayMedium, &type.displaySmall, &type.headlineLarge,
+                                   &type.headlineMedium, &type.headlineSmall, &type.titleLarge, &type.titleMedium,
+                                   &type.titleSmall, &type.bodyLarge, &type.bodyMedium, &type.bodySmall,
+                                   &type.labelLarge, &type.labelMedium, &type.labelSmall}) {
+        auto* line = new QLabel(u"Good evening, 12 cats in the cattery"_qs);
+        line->setFont(style->font);
+        column->addWidget(line);
+    }
     window.resize(1280, 800);
     window.show();
     return app.exec();
@@ -128,6 +165,7 @@ void BM_StartSideBySide(benchmark::State& state)
     };
     std::vector<Case> cases = {
         {"floor", [] { return timeToFirstFrame(selfPath, {u"--floor"_qs}, {}); }, {}},
+        {"text_floor", [] { return timeToFirstFrame(selfPath, {u"--text-floor"_qs}, {}); }, {}},
         {"empty_database", [&] { return timeToFirstFrame(program(), {}, empty); }, {}},
         {"cats_10000", [&] { return timeToFirstFrame(program(), {}, full); }, {}},
         {"first_run",
@@ -169,6 +207,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--floor") == 0)
         return runFloor(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--text-floor") == 0)
+        return runTextFloor(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     selfPath = QCoreApplication::applicationFilePath();

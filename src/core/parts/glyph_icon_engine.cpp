@@ -1,6 +1,8 @@
 #include "core/parts/glyph_icon_engine.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QRawFont>
 #include <QtDebug>
@@ -28,22 +30,36 @@ const QRawFont& rawFont(bool outlined)
     return outlined ? outline : filled;
 }
 
+// A glyph's outline in font units with its top at the em square's top, read once: every
+// paint of an icon draws it again.
+QPainterPath unitOutline(const GlyphCode& code)
+{
+    static QMutex mutex;
+    static QHash<QPair<bool, char32_t>, QPainterPath> outlines;
+    const QPair<bool, char32_t> key(code.outlined, code.codepoint);
+    const QMutexLocker lock(&mutex);
+    if (const auto found = outlines.constFind(key); found != outlines.cend())
+        return *found;
+    QPainterPath outline;
+    const QRawFont& font = rawFont(code.outlined);
+    if (font.isValid()) {
+        const QList<quint32> indexes = font.glyphIndexesForString(QString::fromUcs4(&code.codepoint, 1));
+        if (!indexes.isEmpty() && indexes.front() != 0)
+            outline = font.pathForGlyph(indexes.front()).translated(0, font.ascent());
+    }
+    outlines.insert(key, outline);
+    return outline;
+}
+
 } // namespace
 
 QPainterPath glyphOutline(const GlyphCode& code, qreal side)
 {
-    const QRawFont& font = rawFont(code.outlined);
-    if (!font.isValid())
-        return QPainterPath();
-    const QList<quint32> indexes = font.glyphIndexesForString(QString::fromUcs4(&code.codepoint, 1));
-    if (indexes.isEmpty() || indexes.front() == 0)
-        return QPainterPath();
-    const QPainterPath outline = font.pathForGlyph(indexes.front());
+    const QPainterPath outline = unitOutline(code);
+    if (outline.isEmpty())
+        return outline;
     const qreal scale = side / kUnitsPerEm;
-    QTransform transform;
-    transform.scale(scale, scale);
-    transform.translate(0, font.ascent());
-    return transform.map(outline);
+    return QTransform::fromScale(scale, scale).map(outline);
 }
 
 GlyphIconEngine::GlyphIconEngine(QString name, GlyphCode code, std::optional<QColor> color)

@@ -47,7 +47,10 @@ void RailDestination::setExtended(bool extended)
 
 int RailDestination::extendedWidth() const
 {
-    return kIconColumn + qCeil(QFontMetricsF(labelFont(), this).horizontalAdvance(_label)) + kTrailingSpace;
+    // Measured once per label: the rail asks for every destination's width as it lays out.
+    if (!_extendedWidth)
+        _extendedWidth = kIconColumn + qCeil(QFontMetricsF(labelFont(), this).horizontalAdvance(_label)) + kTrailingSpace;
+    return *_extendedWidth;
 }
 
 QSize RailDestination::sizeHint() const
@@ -63,6 +66,7 @@ QSize RailDestination::minimumSizeHint() const
 void RailDestination::retranslate()
 {
     _label = _section.label(AppLocalizations::of(this));
+    _extendedWidth.reset();
     setAccessibleName(_label);
     setToolTip(_extended ? QString() : _label);
     updateGeometry();
@@ -72,6 +76,8 @@ void RailDestination::retranslate()
 void RailDestination::changeEvent(QEvent* event)
 {
     // The rail retranslates its destinations itself, so that it can follow their widths.
+    if (event->type() == QEvent::StyleChange)
+        _extendedWidth.reset();
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         update();
     QAbstractButton::changeEvent(event);

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+#include <optional>
+
 // One destination of the navigation rail: the section's glyph on the selection indicator
 // and, on the extended rail, its label beside it.
 class RailDestination : public QAbstractButton {
@@ -52,6 +54,7 @@ protected:
 private:
     NavSection _section;
     QString _label;
+    mutable std::optional<int> _extendedWidth;
     bool _selected = false;
     bool _extended = false;
     bool _hovered = false;
