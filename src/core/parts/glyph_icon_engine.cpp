@@ -30,8 +30,8 @@ const QRawFont& rawFont(bool outlined)
     return outlined ? outline : filled;
 }
 
-// A glyph's outline in font units with its top at the em square's top, read once: every
-// paint of an icon draws it again.
+// A glyph's outline in font units above the baseline, read once: every paint of an icon
+// draws it again.
 QPainterPath unitOutline(const GlyphCode& code)
 {
     static QMutex mutex;
@@ -45,7 +45,7 @@ QPainterPath unitOutline(const GlyphCode& code)
     if (font.isValid()) {
         const QList<quint32> indexes = font.glyphIndexesForString(QString::fromUcs4(&code.codepoint, 1));
         if (!indexes.isEmpty() && indexes.front() != 0)
-            outline = font.pathForGlyph(indexes.front()).translated(0, font.ascent());
+            outline = font.pathForGlyph(indexes.front());
     }
     outlines.insert(key, outline);
     return outline;
@@ -59,7 +59,10 @@ QPainterPath glyphOutline(const GlyphCode& code, qreal side)
     if (outline.isEmpty())
         return outline;
     const qreal scale = side / kUnitsPerEm;
-    return QTransform::fromScale(scale, scale).map(outline);
+    QTransform transform;
+    transform.scale(scale, scale);
+    transform.translate(0, rawFont(code.outlined).ascent());
+    return transform.map(outline);
 }
 
 GlyphIconEngine::GlyphIconEngine(QString name, GlyphCode code, std::optional<QColor> color)
