@@ -67,3 +67,47 @@ TEST(JsonPullReader, RefusesAValueOfAnotherKindThanAskedFor)
     JsonPullReader deep(QString(QLatin1String("[")).repeated(2000) + QString(QLatin1String("]")).repeated(2000));
     EXPECT_THROW(deep.skipValue(), JsonShapeError) << "nesting is limited";
 }
+
+// Strings are scanned several units at a time: whatever ends the plain text (the closing
+// quotation mark, an escape, a control character, the end of the text) is found at every
+// place in a long run of text, among units from all over the 16-bit range.
+TEST(JsonPullReader, FindsTheEndOfPlainTextWhereverItFalls)
+{
+    const QString pattern = QString::fromUtf8("ab\u00e9\u4e2d\ue000\uffff\u8000 ");
+    const struct {
+        const char* what;
+        QString stop;
+    } stops[] = {
+        {"closing quotation mark", QStringLiteral("\"")},
+        {"escape", QStringLiteral("\\n\"")},
+        {"unicode escape", QStringLiteral("\\u0041\"")},
+        {"control character", QString(QChar(0x1f)) + u'"'},
+        {"tab", QStringLiteral("\t\"")},
+        {"lowest unit", QString(QChar(0)) + u'"'},
+        {"end of the text", QString()},
+    };
+    for (const auto& stop : stops) {
+        for (int at = 0; at <= 20; ++at) {
+            QString run;
+            for (int i = 0; i < at; ++i)
+                run += pattern[i % pattern.size()];
+            const QString text = u'"' + run + stop.stop;
+            const std::string utf8 = text.toStdString();
+            const bool reference = nlohmann::ordered_json::accept(utf8);
+            QString read;
+            bool accepted = true;
+            try {
+                JsonPullReader reader(text);
+                read = reader.readString();
+                reader.finish();
+            } catch (const JsonShapeError&) {
+                accepted = false;
+            }
+            ASSERT_EQ(accepted, reference) << stop.what << " at " << at;
+            if (reference) {
+                EXPECT_EQ(read, QString::fromStdString(nlohmann::ordered_json::parse(utf8).get<std::string>()))
+                    << stop.what << " at " << at;
+            }
+        }
+    }
+}

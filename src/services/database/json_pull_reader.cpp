@@ -7,6 +7,10 @@
 #include <limits>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int kMaxDepth = 512;
@@ -14,6 +18,34 @@ constexpr int kMaxDepth = 512;
 bool isDigit(QChar c)
 {
     return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// The first unit from p on that ends a string's plain text: a quotation mark, a backslash
+// or a control character; end if there is none.
+const QChar* plainTextEnd(const QChar* p, const QChar* end)
+{
+#if defined(__SSE2__)
+    // Eight units at a time; a unit is a control character when subtracting 0x1F, saturated
+    // at zero, leaves zero.
+    const __m128i quote = _mm_set1_epi16('"');
+    const __m128i backslash = _mm_set1_epi16('\\');
+    const __m128i lastControl = _mm_set1_epi16(0x1F);
+    while (end - p >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i control = _mm_cmpeq_epi16(_mm_subs_epu16(units, lastControl), _mm_setzero_si128());
+        const __m128i stop =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, backslash)), control);
+        if (const int mask = _mm_movemask_epi8(stop))
+            return p + __builtin_ctz(unsigned(mask)) / 2;
+        p += 8;
+    }
+#endif
+    for (; p < end; ++p) {
+        const char16_t c = p->unicode();
+        if (c == '"' || c == '\\' || c < 0x20)
+            return p;
+    }
+    return end;
 }
 
 int hexValue(QChar c)
@@ -33,24 +65,6 @@ int hexValue(QChar c)
 void JsonPullReader::fail(const char* what) const
 {
     throw JsonShapeError("not JSON: " + std::string(what) + " at character " + std::to_string(_p - _begin));
-}
-
-void JsonPullReader::skipBlanks()
-{
-    while (_p < _end) {
-        const char16_t c = _p->unicode();
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            return;
-        ++_p;
-    }
-}
-
-void JsonPullReader::expect(char16_t c, const char* what)
-{
-    skipBlanks();
-    if (_p >= _end || _p->unicode() != c)
-        fail(what);
-    ++_p;
 }
 
 const char* JsonPullReader::kindName(Kind kind)
@@ -169,19 +183,14 @@ QStringView JsonPullReader::readStringView(QString& scratch)
     ++_p;
     const QChar* start = _p;
     // Plain text up to the closing quotation mark needs no copy.
-    while (_p < _end) {
-        const char16_t c = _p->unicode();
-        if (c == '"') {
-            const QStringView view(start, _p - start);
-            ++_p;
-            return view;
-        }
-        if (c == '\\')
-            break;
-        if (c < 0x20)
-            fail("a control character in a string");
+    _p = plainTextEnd(_p, _end);
+    if (_p < _end && _p->unicode() == '"') {
+        const QStringView view(start, _p - start);
         ++_p;
+        return view;
     }
+    if (_p < _end && _p->unicode() < 0x20)
+        fail("a control character in a string");
     scratch = QString(start, _p - start);
     while (_p < _end) {
         const char16_t c = _p->unicode();
@@ -286,7 +295,7 @@ double JsonPullReader::readNumber()
         while (_p < _end && isDigit(*_p))
             ++_p;
     }
-    char buffer[64];
+    char buffer[64] = {};
     std::string longer;
     const qsizetype length = _p - start;
     char* text = buffer;

@@ -41,8 +41,22 @@ public:
 
 private:
     [[noreturn]] void fail(const char* what) const;
-    void skipBlanks();
-    void expect(char16_t c, const char* what);
+    void skipBlanks()
+    {
+        while (_p < _end) {
+            const char16_t c = _p->unicode();
+            if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+                return;
+            ++_p;
+        }
+    }
+    void expect(char16_t c, const char* what)
+    {
+        skipBlanks();
+        if (_p >= _end || _p->unicode() != c)
+            fail(what);
+        ++_p;
+    }
     void word(const char* text);
     void skipValueAt(int depth);
 
