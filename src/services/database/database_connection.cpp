@@ -274,8 +274,11 @@ void DatabaseConnection::Worker::ensureOpen()
     if (!QDir().mkpath(folder))
         throw StorageError(StorageError::Kind::unavailable, QStringLiteral("The folder %1 cannot be created.").arg(folder));
 
+    // Only this worker's thread uses the connection, so SQLite need not lock it for every
+    // call (an interrupt from another thread is safe without the lock).
     sqlite3* opened = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &opened,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         StorageError error = sqliteError(opened, rc, path);
         sqlite3_close(opened);
