@@ -16,6 +16,7 @@
 #include "services/database/observable_query.h"
 #include "services/database/observable_query_store.h"
 #include "services/database/payments_table.h"
+#include "services/database/sql_record_readers.h"
 #include "services/database/sql_session.h"
 #include "services/database/sql_statement.h"
 #include "services/database/tasks_table.h"
@@ -132,7 +133,7 @@ QFuture<T> AppDatabase::select(SqlStatement statement, std::function<T(const Sql
     auto slot = std::make_shared<std::optional<T>>();
     WorkerJob job;
     job.work = [statement = std::move(statement), map = std::move(map), slot](SqlSession& session) {
-        *slot = map(session.query(statement));
+        *slot = readWith(map, session, statement);
     };
     job.succeeded = [this, promise, slot](const QList<TableChange>&) {
         _post([promise, slot] {
@@ -158,7 +159,7 @@ Observable<T> AppDatabase::watch(SqlStatement statement, QStringList readsTables
         [this, statement, map](std::function<void(T)> onResult, std::function<void(std::exception_ptr)> onError) {
             auto slot = std::make_shared<std::optional<T>>();
             WorkerJob job;
-            job.work = [statement, map, slot](SqlSession& session) { *slot = map(session.query(statement)); };
+            job.work = [statement, map, slot](SqlSession& session) { *slot = readWith(map, session, statement); };
             job.dropAtClose = true;
             job.succeeded = [this, slot, onResult](const QList<TableChange>&) {
                 _post([slot, onResult] { onResult(std::move(**slot)); });

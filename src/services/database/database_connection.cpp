@@ -54,12 +54,24 @@ thread_local const std::atomic<bool>* currentReadStop = nullptr;
 
 // A result of this many rows leaves enough freed memory behind to hand back.
 constexpr qsizetype kLargeResultRows = 2000;
+// Rows read are handed over in blocks of this many, when the reader asks for blocks.
+constexpr qsizetype kRowsPerBlock = 256;
 
 } // namespace
 
 bool databaseReadStopped()
 {
     return currentReadStop && currentReadStop->load(std::memory_order_relaxed);
+}
+
+const std::atomic<bool>* databaseReadStopFlag()
+{
+    return currentReadStop;
+}
+
+void adoptDatabaseReadStopFlag(const std::atomic<bool>* flag)
+{
+    currentReadStop = flag;
 }
 
 struct DatabaseConnection::Worker {
@@ -95,8 +107,10 @@ struct DatabaseConnection::Worker {
             options.statementObserver(sql);
     }
     sqlite3_stmt* prepared(const QString& sql);
-    // Runs a statement; rows are appended to result when given.
-    int step(const SqlStatement& statement, SqlResult* result);
+    // Runs a statement; rows are appended to result when given, or handed to sink in
+    // blocks with the result order put in order.
+    int step(const SqlStatement& statement, SqlResult* result, const SqlSession::BlockSink* sink = nullptr,
+             std::vector<qsizetype>* order = nullptr);
     void executePlain(const QString& sql);
     int readUserVersion();
 };
@@ -104,13 +118,22 @@ struct DatabaseConnection::Worker {
 class JobSession : public SqlSession {
 public:
     using StepFunction = std::function<int(const SqlStatement&, SqlResult*)>;
-    explicit JobSession(StepFunction step) : _step(std::move(step)) {}
+    using BlockStepFunction = std::function<std::vector<qsizetype>(const SqlStatement&, const BlockSink&)>;
+    JobSession(StepFunction step, BlockStepFunction stepInBlocks)
+        : _step(std::move(step))
+        , _stepInBlocks(std::move(stepInBlocks))
+    {
+    }
 
     SqlResult query(const SqlStatement& statement) override
     {
         SqlResult result;
         _step(statement, &result);
         return result;
+    }
+    std::vector<qsizetype> queryInBlocks(const SqlStatement& statement, const BlockSink& onBlock) override
+    {
+        return _stepInBlocks(statement, onBlock);
     }
     int execute(const SqlStatement& statement) override
     {
@@ -131,6 +154,7 @@ public:
 
 private:
     StepFunction _step;
+    BlockStepFunction _stepInBlocks;
     QList<TableChange> _changes;
 };
 
@@ -238,7 +262,12 @@ void DatabaseConnection::Worker::runJob(WorkerJob& job)
     bool begun = false;
     try {
         ensureOpen();
-        JobSession session([this](const SqlStatement& s, SqlResult* r) { return step(s, r); });
+        JobSession session([this](const SqlStatement& s, SqlResult* r) { return step(s, r); },
+                           [this](const SqlStatement& s, const SqlSession::BlockSink& sink) {
+                               std::vector<qsizetype> order;
+                               step(s, nullptr, &sink, &order);
+                               return order;
+                           });
         if (job.transaction) {
             executePlain(QStringLiteral("BEGIN;"));
             begun = true;
@@ -366,10 +395,11 @@ sqlite3_stmt* DatabaseConnection::Worker::prepared(const QString& sql)
     return statement;
 }
 
-int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* result)
+int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* result, const SqlSession::BlockSink* sink,
+                                     std::vector<qsizetype>* order)
 {
     observe(statement.sql);
-    const bool orderAfterRead = result && !statement.unorderedSql.isEmpty();
+    const bool orderAfterRead = (result || sink) && !statement.unorderedSql.isEmpty();
     sqlite3_stmt* s = prepared(orderAfterRead ? statement.unorderedSql : statement.sql);
     struct Reset {
         sqlite3_stmt* s;
@@ -398,11 +428,31 @@ int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* r
     }
 
     const int columns = sqlite3_column_count(s);
-    if (result && columns > 0 && result->columns().isEmpty()) {
-        QStringList names;
+    QStringList names;
+    if ((result || sink) && columns > 0) {
         for (int c = 0; c < columns; ++c)
             names.append(QString::fromUtf8(sqlite3_column_name(s, c)));
+    }
+    if (result && columns > 0 && result->columns().isEmpty())
         *result = SqlResult(names);
+    // Blocks: the rows read go to the sink a block at a time, and the order's key columns
+    // are kept aside to sort by once every row is read.
+    SqlResult block;
+    SqlResult keys;
+    QList<int> keyColumns;
+    if (sink) {
+        block = SqlResult(names);
+        result = &block;
+        if (orderAfterRead) {
+            QStringList keyNames;
+            for (const OrderTerm& t : statement.order) {
+                if (const int c = int(names.indexOf(t.column)); c >= 0) {
+                    keyNames.append(t.column);
+                    keyColumns.append(c);
+                }
+            }
+            keys = SqlResult(keyNames);
+        }
     }
     qsizetype rows = 0;
     for (;;) {
@@ -433,6 +483,21 @@ int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* r
             }
             }
         }
+        if (sink) {
+            const qsizetype inBlock = block.rowCount();
+            for (const int c : keyColumns)
+                keys.appendCell(block.cell(inBlock - 1, c));
+            if (inBlock == kRowsPerBlock) {
+                (*sink)(std::move(block), false);
+                block = SqlResult(names);
+            }
+        }
+    }
+    if (sink) {
+        if (order && !keyColumns.isEmpty())
+            *order = resultRowOrder(keys, statement.order);
+        (*sink)(std::move(block), true);
+        return sqlite3_changes(db);
     }
     if (orderAfterRead)
         orderResultRows(*result, statement.order);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -45,6 +46,10 @@ struct WorkerJob {
 // True on the worker while it runs a read that the closing connection has stopped; long
 // row loops check it and give up.
 bool databaseReadStopped();
+// The stop flag of the read running on this thread, for a thread that decodes its rows:
+// adopting it makes databaseReadStopped() on that thread follow the read.
+const std::atomic<bool>* databaseReadStopFlag();
+void adoptDatabaseReadStopFlag(const std::atomic<bool>* flag);
 
 // The one SQLite connection, owned by a worker thread that runs jobs one at a time in
 // the order they were submitted. The file is opened by the first job. Destroying the

@@ -65,6 +65,13 @@ int compareSqlValues(const SqlValue& a, const SqlValue& b)
 
 void orderResultRows(SqlResult& result, const QList<OrderTerm>& terms)
 {
+    std::vector<qsizetype> order = resultRowOrder(result, terms);
+    if (!order.empty())
+        result.setRowOrder(std::move(order));
+}
+
+std::vector<qsizetype> resultRowOrder(const SqlResult& result, const QList<OrderTerm>& terms)
+{
     struct Key {
         int column;
         bool descending;
@@ -76,7 +83,7 @@ void orderResultRows(SqlResult& result, const QList<OrderTerm>& terms)
             keys.push_back({column, t.descending});
     }
     if (keys.empty() || result.rowCount() < 2)
-        return;
+        return {};
     std::vector<qsizetype> order(std::size_t(result.rowCount()));
     std::iota(order.begin(), order.end(), qsizetype(0));
     std::stable_sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
@@ -87,5 +94,5 @@ void orderResultRows(SqlResult& result, const QList<OrderTerm>& terms)
         }
         return false;
     });
-    result.setRowOrder(std::move(order));
+    return order;
 }

@@ -9,3 +9,6 @@
 // which puts characters beyond U+FFFF before U+E000..U+FFFF). Rows whose keys are equal keep
 // their order in the result. A term naming no result column is left out.
 void orderResultRows(SqlResult& result, const QList<OrderTerm>& terms);
+// The same order as positions of the rows read; empty when it leaves them as they are
+// (no term names a result column, or fewer than two rows).
+std::vector<qsizetype> resultRowOrder(const SqlResult& result, const QList<OrderTerm>& terms);

@@ -1,26 +1,135 @@
 #pragma once
 
+#include "services/database/database_connection.h"
 #include "services/database/sql_result.h"
+#include "services/database/sql_session.h"
 
 #include <QList>
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <type_traits>
 
-// Turns the rows of a result into records: the table's row reader, then the
-// repository's mapping, row by row in result order. Any row that cannot be read fails
-// the whole result.
+// Turns every row of a result into a record, in result order. Called with a session and a
+// statement, it reads the rows in blocks and turns each block into records on a thread of
+// its own while the next block is read, then puts the records in the result order. Any
+// row that cannot be read fails the whole read.
+template <class Record>
+struct RecordListReader {
+    std::function<QList<Record>(const SqlResult&)> mapRows;
+
+    QList<Record> operator()(const SqlResult& result) const { return mapRows(result); }
+    QList<Record> operator()(SqlSession& session, const SqlStatement& statement) const;
+};
+
+template <class Record>
+QList<Record> RecordListReader<Record>::operator()(SqlSession& session, const SqlStatement& statement) const
+{
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<SqlResult> blocks;
+    bool finished = false;
+    QList<Record> records;
+    std::exception_ptr failure;  // the decoding thread's, read after it is joined
+    std::thread decoder;
+    // After a failed read the blocks still waiting are dropped.
+    auto stopDecoder = [&](bool dropWaiting) {
+        if (!decoder.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            finished = true;
+            if (dropWaiting)
+                blocks.clear();
+        }
+        ready.notify_one();
+        decoder.join();
+    };
+    std::vector<qsizetype> order;
+    try {
+        order = session.queryInBlocks(statement, [&](SqlResult block, bool last) {
+            if (last && !decoder.joinable()) {
+                // One block in all: no thread is worth starting for it.
+                records = mapRows(block);
+                return;
+            }
+            if (!decoder.joinable()) {
+                decoder = std::thread([&, stop = databaseReadStopFlag()] {
+                    adoptDatabaseReadStopFlag(stop);
+                    for (;;) {
+                        SqlResult next;
+                        {
+                            std::unique_lock<std::mutex> lock(mutex);
+                            ready.wait(lock, [&] { return finished || !blocks.empty(); });
+                            if (blocks.empty())
+                                return;
+                            next = std::move(blocks.front());
+                            blocks.pop_front();
+                        }
+                        if (failure)
+                            continue;
+                        try {
+                            records.append(mapRows(next));
+                        } catch (...) {
+                            failure = std::current_exception();
+                        }
+                    }
+                });
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                blocks.push_back(std::move(block));
+            }
+            ready.notify_one();
+        });
+    } catch (...) {
+        stopDecoder(true);
+        throw;
+    }
+    stopDecoder(false);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (order.empty())
+        return records;
+    QList<Record> ordered;
+    ordered.reserve(records.size());
+    for (const qsizetype i : order)
+        ordered.append(std::move(records[i]));
+    return ordered;
+}
+
+// The record list reader of a table: the table's row reader, then the repository's
+// mapping, row by row.
 template <class Table, class Record>
 std::function<QList<Record>(const SqlResult&)> recordListReader(Record (*toDomain)(const typename Table::Row&))
 {
-    return [toDomain](const SqlResult& result) {
+    return RecordListReader<Record>{[toDomain](const SqlResult& result) {
         const QList<typename Table::Row> rows = Table::mapAll(result);
         QList<Record> records;
         records.reserve(rows.size());
         for (const auto& row : rows)
             records.append(toDomain(row));
         return records;
-    };
+    }};
+}
+
+// What a reader gives for a statement: a record list reader reads in blocks, any other
+// reader maps the whole result.
+template <class T>
+T readWith(const std::function<T(const SqlResult&)>& map, SqlSession& session, const SqlStatement& statement)
+{
+    if constexpr (requires { typename T::value_type; }) {
+        if constexpr (std::is_same_v<T, QList<typename T::value_type>>) {
+            if (const auto* reader = map.template target<RecordListReader<typename T::value_type>>())
+                return (*reader)(session, statement);
+        }
+    }
+    return map(session.query(statement));
 }
 
 // The record of a result that holds one row or none.

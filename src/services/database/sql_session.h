@@ -4,6 +4,9 @@
 #include "services/database/sql_statement.h"
 #include "services/database/table_change.h"
 
+#include <functional>
+#include <vector>
+
 // The open connection as the database worker lends it to one job. Used only on the
 // worker thread, inside the job it was given to. Failures throw StorageError.
 class SqlSession {
@@ -12,6 +15,16 @@ public:
 
     // Runs a statement that returns rows.
     virtual SqlResult query(const SqlStatement& statement) = 0;
+    // Runs a statement that returns rows and hands them over in blocks as they are read,
+    // `last` on the final one (which may be empty); gives the result order as positions of
+    // the rows handed over, empty when it is the order they were handed over in. By
+    // default the whole result is one block.
+    using BlockSink = std::function<void(SqlResult block, bool last)>;
+    virtual std::vector<qsizetype> queryInBlocks(const SqlStatement& statement, const BlockSink& onBlock)
+    {
+        onBlock(query(statement), true);
+        return {};
+    }
     // Runs a statement and gives the number of rows it changed; the change the
     // statement reports is recorded for the job.
     virtual int execute(const SqlStatement& statement) = 0;
