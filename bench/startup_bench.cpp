@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -32,17 +31,20 @@
 
 namespace {
 
+// A window of the program's size that ends the event loop once it has painted.
+struct QuitOnFirstPaint : QWidget {
+    QuitOnFirstPaint() { resize(1280, 800); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }
+};
+
 // The floor: this binary started with --floor shows one empty window and quits once painted.
 int runFloor(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    struct Window : QWidget {
-        void paintEvent(QPaintEvent*) override
-        {
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        }
-    } window;
-    window.resize(1280, 800);
+    QuitOnFirstPaint window;
     window.show();
     return app.exec();
 }
@@ -53,16 +55,9 @@ int runTextFloor(int argc, char** argv)
 {
     startReadingFontConfiguration();
     QApplication app(argc, argv);
-    startRegisteringAppFonts();
-    const auto joinFonts = qScopeGuard([] { registerAppFonts(); });
     registerAppFonts();
     applyAppTheme(AppTheme::light());
-    struct Window : QWidget {
-        void paintEvent(QPaintEvent*) override
-        {
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        }
-    } window;
+    QuitOnFirstPaint window;
     auto* column = new QVBoxLayout(&window);
     const TextTheme& type = currentAppTheme().textTheme();
     for (const TextStyle* style : {&type.displayLarge, &type.displayMedium, &type.displaySmall, &type.headlineLarge,
@@ -73,7 +68,6 @@ int runTextFloor(int argc, char** argv)
         line->setFont(style->font);
         column->addWidget(line);
     }
-    window.resize(1280, 800);
     window.show();
     return app.exec();
 }

@@ -17,14 +17,9 @@ public:
     virtual SqlResult query(const SqlStatement& statement) = 0;
     // Runs a statement that returns rows and hands them over in blocks as they are read,
     // `last` on the final one (which may be empty); gives the result order as positions of
-    // the rows handed over, empty when it is the order they were handed over in. By
-    // default the whole result is one block.
+    // the rows handed over, empty when it is the order they were handed over in.
     using BlockSink = std::function<void(SqlResult block, bool last)>;
-    virtual std::vector<qsizetype> queryInBlocks(const SqlStatement& statement, const BlockSink& onBlock)
-    {
-        onBlock(query(statement), true);
-        return {};
-    }
+    virtual std::vector<qsizetype> queryInBlocks(const SqlStatement& statement, const BlockSink& onBlock) = 0;
     // Runs a statement and gives the number of rows it changed; the change the
     // statement reports is recorded for the job.
     virtual int execute(const SqlStatement& statement) = 0;
