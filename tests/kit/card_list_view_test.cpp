@@ -2,6 +2,7 @@
 
 #include "presentation/parts/card_list_delegate.h"
 #include "presentation/parts/card_list_view.h"
+#include "support/settle_watch.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -115,5 +116,35 @@ TEST_F(CardListViewTest, RowsTakeTheirColoursFromTheThemeAtPaintTime)
         applyAppTheme(theme);
         const QImage shot = view.viewport()->grab().toImage();
         EXPECT_EQ(shot.pixelColor(inside).rgb(), theme.cardColor().rgb()) << theme.isDark();
+    }
+}
+
+// Rows that just fit, with or without the room below the last one, at every height in
+// between: the scroll bar is decided once and the geometry comes to rest.
+TEST_F(CardListViewTest, GeometrySettlesForEveryRowCountAndHeight)
+{
+    constexpr int clearance = 88;
+    constexpr int row = CardListDelegate::kRowHeight;
+    for (int rows = 0; rows <= 15; ++rows) {
+        QStandardItemModel list;
+        for (int r = 0; r < rows; ++r)
+            list.appendRow(new QStandardItem(u"Cat %1"_s.arg(r)));
+        CardListView shown;
+        shown.setModel(&list);
+        shown.setBottomClearance(clearance);
+        shown.resize(400, qMax(1, rows * row - 2));
+        shown.show();
+        SettleWatch watch(&shown);
+        ASSERT_TRUE(watch.waitQuiet(20, 1500)) << rows << " rows, first show: " << watch.busiest().toStdString();
+        // A window dragged through the heights where the rows, then the room below them, just fit.
+        for (int height = qMax(1, rows * row - 2); height <= rows * row + clearance + 2; ++height) {
+            shown.resize(400, height);
+            ASSERT_TRUE(watch.waitQuiet(10, 1500))
+                << rows << " rows at " << height << " px: " << watch.busiest().toStdString();
+            const bool scrolls = rows > 0 && rows * row + clearance > shown.viewport()->height();
+            EXPECT_EQ(shown.verticalScrollBar()->isVisible(), scrolls) << rows << " rows at " << height << " px";
+            EXPECT_EQ(shown.verticalScrollBar()->maximum(), scrolls ? rows * row + clearance - shown.viewport()->height() : 0)
+                << rows << " rows at " << height << " px";
+        }
     }
 }

@@ -136,11 +136,19 @@ void CardListView::keyPressEvent(QKeyEvent* event)
 void CardListView::updateGeometries()
 {
     QListView::updateGeometries();
-    if (_bottomClearance > 0 && model() && model()->rowCount(rootIndex()) > 0) {
-        // Rows are all of one height.
-        const int content = model()->rowCount(rootIndex()) * CardListDelegate::kRowHeight;
-        verticalScrollBar()->setRange(0, qMax(0, content + _bottomClearance - viewport()->height()));
+    // Rows are all of one height and the viewport's height does not depend on the vertical
+    // bar (there is no horizontal one): the bar is decided from the whole content, the room
+    // below included, so that showing it never changes the decision.
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    const int content = rows > 0 ? rows * CardListDelegate::kRowHeight + _bottomClearance : 0;
+    const int range = qMax(0, content - viewport()->height());
+    const Qt::ScrollBarPolicy policy = verticalScrollBarPolicy();
+    if (policy == Qt::ScrollBarAsNeeded || policy == _decidedPolicy) {
+        _decidedPolicy = range > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        if (policy != _decidedPolicy)
+            setVerticalScrollBarPolicy(_decidedPolicy);
     }
+    verticalScrollBar()->setRange(0, range);
 }
 
 void CardListView::_release()

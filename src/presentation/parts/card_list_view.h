@@ -41,4 +41,6 @@ private:
     QPersistentModelIndex _pressed;
     bool _pressedOnTrailing = false;
     int _bottomClearance = 0;
+    // The vertical bar this view last chose; a policy set from outside is left alone.
+    Qt::ScrollBarPolicy _decidedPolicy = Qt::ScrollBarAsNeeded;
 };

@@ -1,0 +1,91 @@
+#include "support/settle_watch.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QThread>
+
+#include <algorithm>
+
+SettleWatch::SettleWatch(QWidget* root) : _root(root)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+    _sinceLast.start();
+}
+
+SettleWatch::~SettleWatch()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool SettleWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::LayoutRequest:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Paint:
+        break;
+    default:
+        return false;
+    }
+    if (!watched->isWidgetType() || !_root)
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget != _root && !_root->isAncestorOf(widget))
+        return false;
+    ++_events;
+    ++_counts[widget];
+    if (!_names.contains(widget))
+        _names.insert(widget, describe(widget));
+    _sinceLast.restart();
+    return false;
+}
+
+bool SettleWatch::waitQuiet(int quietMs, int timeoutMs)
+{
+    _counts.clear();
+    _names.clear();
+    _events = 0;
+    _sinceLast.restart();
+    QDeadlineTimer deadline(timeoutMs);
+    while (_sinceLast.elapsed() < quietMs) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+QString SettleWatch::busiest(int count) const
+{
+    QList<std::pair<int, QString>> ranked;
+    for (auto it = _counts.cbegin(); it != _counts.cend(); ++it)
+        ranked.append({it.value(), _names.value(it.key())});
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList lines;
+    for (qsizetype i = 0; i < qMin<qsizetype>(count, ranked.size()); ++i)
+        lines << QStringLiteral("%1 (%2 events)").arg(ranked[i].second).arg(ranked[i].first);
+    return lines.join(QStringLiteral("; "));
+}
+
+QString SettleWatch::describe(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("(gone)");
+    QStringList chain;
+    int named = 0;
+    for (const QWidget* w = widget; w && named < 3; w = w->parentWidget()) {
+        QString part = QString::fromLatin1(w->metaObject()->className());
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            part += QStringLiteral(" \"%1\"").arg(w->objectName());
+        // The widget itself, then its ancestors of the program's own classes.
+        if (w == widget || !part.startsWith(u'Q')) {
+            chain << part;
+            ++named;
+        }
+    }
+    return chain.join(QStringLiteral(" in "));
+}
