@@ -1,3 +1,4 @@
+#include "european_names.h"
 #include "pdf_probe.h"
 
 #include "services/reports/build_breeding_compatibility_pdf.h"
@@ -125,4 +126,28 @@ TEST(BreedingCompatibilityPdf, DocumentInformationNamesTitleCreatorAndCreationDa
         << probe.info().toStdString();
     EXPECT_TRUE(probe.infoField(QStringLiteral("CreationDate")).contains(QString::number(QDate::currentDate().year())))
         << probe.info().toStdString();
+}
+
+TEST(BreedingCompatibilityPdf, EuropeanNamesReadBackAsTyped)
+{
+    BreedingCompatibilityReportData data = pairing();
+    data.sireName = QStringLiteral("Řeřich z Kočičího Dvora");
+    data.damName = QStringLiteral("Łucja Őszi Dáma");
+    data.commonAncestors.clear();
+    data.geneticSections.clear();
+    for (const EuropeanName& name : europeanNames()) {
+        data.commonAncestors.append(name.name);
+        data.geneticSections.append(GeneticMatchSection{QString::fromLatin1(name.language), {name.name}, false});
+    }
+    const PdfProbe probe(build(data));
+    const QString text = flattened(probe.text());
+    EXPECT_TRUE(text.contains(QStringLiteral("Sire: Řeřich z Kočičího Dvora Dam: Łucja Őszi Dáma"))) << text.toStdString();
+    QStringList ancestors, sections;
+    for (const EuropeanName& name : europeanNames()) {
+        ancestors.append(name.name);
+        sections.append(QString::fromLatin1(name.language) + u' ' + name.name);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Common ancestors ") + ancestors.join(u' '))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Shared genetic tests ") + sections.join(u' '))) << text.toStdString();
+    EXPECT_EQ(probe.problems(), QString());
 }

@@ -1,3 +1,4 @@
+#include "european_names.h"
 #include "pdf_probe.h"
 
 #include "services/contracts/build_contract_pdf.h"
@@ -432,7 +433,7 @@ TEST(ContractPdf, TextInFiveLanguagesAndOtherScriptsSurvives)
     data.notes = QStringLiteral("Übergabe am 1. Juni — “bitte pünktlich” … ¿Sí? È così.");
     const PdfProbe probe(build(data));
     const QString text = flattened(probe.text());
-    EXPECT_TRUE(text.contains(QStringLiteral("Name ?????? ?? ?")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Name Барсик ?? ?")));
     EXPECT_TRUE(text.contains(QStringLiteral("Breed Ragdoll – « chat » „Katze“ … ‘gatto’ — ©")));
     EXPECT_TRUE(text.contains(QStringLiteral("Colour Crème écaille, niño, città")));
     EXPECT_TRUE(text.contains(QStringLiteral("Übergabe am 1. Juni — “bitte pünktlich” … ¿Sí? È così.")));
@@ -448,4 +449,80 @@ TEST(ContractPdf, MissingLetterheadIconFailsTheBuild)
     ASSERT_TRUE(future.isFinished());
     EXPECT_THROW(future.result(), PdfError);
     EXPECT_NO_THROW(buildContractPdf(fullData(ContractType::other)).result());
+}
+
+TEST(ContractPdf, EuropeanNamesReadBackAsTypedInEveryType)
+{
+    QStringList notes;
+    for (const EuropeanName& name : europeanNames())
+        notes.append(name.name);
+    for (const ContractType type : allTypes) {
+        SCOPED_TRACE(int(type));
+        ContractPdfData data = fullData(type);
+        data.catteryName = QStringLiteral("Kočičí Dvůr Łódź");
+        data.breederName = QStringLiteral("Jiří Novák");
+        data.breederAddress = QStringLiteral("Škrétova 7, Plzeň");
+        data.buyerName = QStringLiteral("Ğülşen Işık");
+        data.buyerAddress = QStringLiteral("Ķēniņu iela 3, Rīga");
+        data.subjectName = QStringLiteral("Řeřich");
+        data.sire = QStringLiteral("Łucja Őszi Dáma");
+        data.dam = QStringLiteral("Elsa Łódź-ř");
+        data.breed = QStringLiteral("Mačka Ėglė");
+        data.notes = notes.join(u'\n');
+        const PdfProbe probe(build(data));
+        const QString text = flattened(withoutFooters(probe.text()));
+        QStringList expected = {QStringLiteral("Kočičí Dvůr Łódź"), QStringLiteral("Jiří Novák"),
+                                QStringLiteral("Breeder/Cattery: Kočičí Dvůr Łódź (Jiří Novák), of Škrétova 7, Plzeň"),
+                                QStringLiteral("Ğülşen Işık, of Ķēniņu iela 3, Rīga"), QStringLiteral("Name Řeřich"),
+                                QStringLiteral("Breed Mačka Ėglė"), QStringLiteral("Additional Notes ") + notes.join(u' ')};
+        if (type == ContractType::kittenReservation || type == ContractType::kittenPurchaseInFull)
+            expected += {QStringLiteral("Sire Łucja Őszi Dáma"), QStringLiteral("Dam Elsa Łódź-ř")};
+        for (const QString& needle : expected)
+            EXPECT_TRUE(text.contains(needle)) << needle.toStdString() << "\n" << text.toStdString();
+        EXPECT_EQ(probe.problems(), QString());
+    }
+}
+
+TEST(ContractPdf, TableCellOfNamesWrapsInsideItsCellAndPushesTheNextRowDown)
+{
+    QStringList all;
+    for (const EuropeanName& name : europeanNames())
+        all.append(name.name);
+    ContractPdfData data = fullData(ContractType::saleAgreement);
+    data.subjectName = all.join(u' ');
+    const PdfProbe probe(build(data));
+    EXPECT_TRUE(flattened(probe.text()).contains(QStringLiteral("Name ") + all.join(u' ')));
+
+    // The value column is the right two thirds of the width, with an inset of 4.
+    const double left = 56.69, width = 595.28 - 2 * left;
+    const double cellLeft = left + width / 3 + 4, cellRight = left + width - 4;
+    const QList<PdfWord> words = probe.words();
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words[i].text == QStringLiteral("Name") && i + 1 < words.size() && words[i + 1].text == QStringLiteral("Jiří")) {
+            first = i + 1;
+            break;
+        }
+    }
+    ASSERT_GE(first, 0);
+    double lastBottom = 0;
+    int lines = 0;
+    double lineTop = -1;
+    const QStringList expectedWords = all.join(u' ').split(u' ');
+    for (qsizetype k = 0; k < expectedWords.size(); ++k) {
+        const PdfWord& word = words[first + k];
+        ASSERT_EQ(word.text, expectedWords[k]);
+        EXPECT_GE(word.left, cellLeft - 0.3) << word.text.toStdString();
+        EXPECT_LE(word.right, cellRight + 0.3) << word.text.toStdString();
+        if (word.top != lineTop) {
+            ++lines;
+            lineTop = word.top;
+        }
+        lastBottom = std::max(lastBottom, word.bottom);
+    }
+    EXPECT_GT(lines, 5);
+    // The next row ("Breed") starts below the last line of the cell.
+    const PdfWord& breed = words[first + expectedWords.size()];
+    ASSERT_EQ(breed.text, QStringLiteral("Breed"));
+    EXPECT_GT(breed.top, lastBottom);
 }

@@ -1,3 +1,4 @@
+#include "european_names.h"
 #include "pdf_probe.h"
 
 #include "services/pdf/pdf_box.h"
@@ -19,8 +20,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 static PdfElementPtr pageFooter(int n, int m)
 {
@@ -93,30 +97,126 @@ TEST(PdfDocument, TextOutsideTheEncodingPrintsQuestionMarks)
 {
     PdfDocument document;
     document.add(pdfHeading(QStringLiteral("Барсик 小雪"), 0));
-    document.add(pdfText(QStringLiteral("Name: Барсик, 小雪 and 😺 here")));
+    document.add(pdfText(QStringLiteral("Name: Барсик, 小雪, שלום and 😺 here")));
     const PdfProbe probe(document.save());
     EXPECT_EQ(probe.pageCount(), 1);
-    EXPECT_TRUE(probe.text().contains(QStringLiteral("Name: ??????, ?? and ? here")));
+    EXPECT_TRUE(probe.text().contains(QStringLiteral("Name: Барсик, ??, ???? and ? here")));
 }
 
-TEST(PdfDocument, LatinLettersOutsideTheEncodingPrintAsTheirBaseLetters)
+static QString flattened(QString text)
 {
-    const QList<std::pair<QString, QString>> cases = {
-        {QStringLiteral("Dvořák"), QStringLiteral("Dvorák")},
-        {QStringLiteral("Łatka"), QStringLiteral("Latka")},
-        {QStringLiteral("Őrség"), QStringLiteral("Orség")},
-        {QStringLiteral("Čokoláda"), QStringLiteral("Cokoláda")},
-        {QStringLiteral("Đurđa"), QStringLiteral("Durda")},
-        {QStringLiteral("Kılıç"), QStringLiteral("Kiliç")},
-        {QStringLiteral("Nguyễn"), QStringLiteral("Nguyên")},
-        {QStringLiteral("Барсик"), QStringLiteral("??????")},
-    };
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
+}
+
+// Words of one line as pdftotext places them, grouped by line from the top.
+static QList<QList<PdfWord>> lines(QList<PdfWord> words)
+{
+    QList<QList<PdfWord>> lines;
+    for (const PdfWord& word : words) {
+        // The faces place a word's box a little differently: a line is words less than 4 points apart.
+        if (lines.isEmpty() || std::abs(lines.last().first().top - word.top) > 4 || lines.last().first().page != word.page)
+            lines.append(QList<PdfWord>());
+        lines.last().append(word);
+    }
+    return lines;
+}
+
+TEST(PdfDocument, EuropeanNamesPrintAsTypedInEveryFace)
+{
     PdfDocument document;
-    for (const auto& [input, printed] : cases)
-        document.add(pdfText(QStringLiteral("Name: ") + input));
-    const QStringList lines = PdfProbe(document.save()).text().split(u'\n');
-    for (const auto& [input, printed] : cases)
-        EXPECT_TRUE(lines.contains(QStringLiteral("Name: ") + printed)) << input.toStdString();
+    document.add(pdfHeading(allEuropeanLetters(), 0));
+    for (const EuropeanName& name : europeanNames()) {
+        document.add(pdfText(name.name));
+        document.add(pdfText(name.name, {10, PdfFont::bold}));
+        document.add(pdfText(name.name, {9, PdfFont::italic}));
+    }
+    const PdfProbe probe(document.save());
+    const QStringList printed = probe.text().split(u'\n');
+    EXPECT_TRUE(flattened(probe.text()).startsWith(allEuropeanLetters()));
+    for (const EuropeanName& name : europeanNames())
+        EXPECT_EQ(printed.count(name.name), 3) << name.language;
+
+    // WinAnsi text in the standard fonts, the rest in the embedded faces, each face
+    // once per encoding it is used in.
+    const QStringList fonts = probe.fonts().split(u'\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_GT(fonts.size(), 6);
+    QStringList seen;
+    for (const QString& font : fonts) {
+        const QRegularExpressionMatch match = QRegularExpression(
+            QStringLiteral("^(Helvetica(-Bold|-Oblique)?\\s+Type 1\\s+WinAnsi\\s+no|"
+                           "[A-Z]{6}\\+LiberationSans(-Bold,Bold|-Italic,Italic)?\\s+TrueType\\s+Custom\\s+yes)"))
+                                                  .match(font);
+        EXPECT_TRUE(match.hasMatch()) << font.toStdString();
+        seen.append(font.section(u' ', 0, 0).section(u'+', -1));
+    }
+    EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 6) << probe.fonts().toStdString();
+    EXPECT_EQ(probe.problems(), QString());
+    probe.renderFirstPage(QStringLiteral("pdf-european-names"));
+}
+
+TEST(PdfDocument, MixedRunKeepsCoveredLettersAndSubstitutesTheOthers)
+{
+    // WinAnsi, Latin Extended-A, Maltese, Welsh, Cyrillic; a Sami and a Vietnamese
+    // letter no encoding holds, and Hebrew.
+    const QString typed = QStringLiteral("Café Łódź Ħal Ğül ŵ Барсик Ŧ ử שלום Ærø");
+    const QString printed = QStringLiteral("Café Łódź Ħal Ğül ŵ Барсик T u ???? Ærø");
+    PdfDocument document;
+    document.add(pdfText(typed));
+    document.add(pdfText(typed, {12, PdfFont::bold}, PdfAlign::right));
+    const PdfProbe probe(document.save());
+    EXPECT_EQ(probe.text().split(u'\n').mid(0, 2), QStringList({printed, printed}));
+
+    // Each word starts where the one before ended and a space later; the right-aligned
+    // line ends at the right margin.
+    const QList<QList<PdfWord>> rows = lines(probe.words());
+    ASSERT_EQ(rows.size(), 2);
+    for (const QList<PdfWord>& row : rows) {
+        ASSERT_EQ(row.size(), 10);
+        for (qsizetype i = 1; i < row.size(); ++i)
+            EXPECT_NEAR(row[i].left - row[i - 1].right, 3.336, 0.3) << row[i].text.toStdString();
+    }
+    EXPECT_NEAR(rows[0].first().left, 56.69, 0.3);
+    EXPECT_NEAR(rows[1].last().right, 595.28 - 56.69, 0.3);
+    EXPECT_EQ(probe.problems(), QString());
+}
+
+TEST(PdfDocument, WrappedNamesFillTheirColumnWithoutOverflowOrOverlap)
+{
+    constexpr double column = 180;
+    QStringList all;
+    for (const EuropeanName& name : europeanNames())
+        all.append(name.name);
+    const QString paragraph = all.join(u' ');
+    PdfDocument document;
+    for (const PdfAlign align : {PdfAlign::left, PdfAlign::right}) {
+        document.add(pdfRow({{pdfText(paragraph, {11, PdfFont::regular}, align), column}, {nullptr, 0, 1}}));
+        document.add(pdfGap(20));
+    }
+    const PdfProbe probe(document.save());
+    const QList<QList<PdfWord>> rows = lines(probe.words());
+    ASSERT_GT(rows.size(), 10);
+    const double left = 56.69, right = left + column, space = 0.278 * 11;
+    int rightAligned = 0;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QList<PdfWord>& row = rows[r];
+        const bool alignedRight = row.first().left > left + 0.3;
+        EXPECT_GE(row.first().left, left - 0.3);
+        EXPECT_LE(row.last().right, right + 0.3) << row.last().text.toStdString();
+        for (qsizetype i = 1; i < row.size(); ++i)
+            EXPECT_NEAR(row[i].left - row[i - 1].right, space, 0.3) << row[i].text.toStdString();
+        if (alignedRight) {
+            ++rightAligned;
+            EXPECT_NEAR(row.last().right, right, 0.3) << row.last().text.toStdString();
+        }
+        // The next line's first word would not have fitted on this one.
+        if (r + 1 < rows.size() && std::abs(rows[r + 1].first().top - row.first().top) < 20) {
+            const PdfWord& next = rows[r + 1].first();
+            const double used = row.last().right - row.first().left;
+            EXPECT_GT(used + space + (next.right - next.left), column - 0.3) << next.text.toStdString();
+        }
+    }
+    EXPECT_GT(rightAligned, 5);
+    EXPECT_EQ(flattened(probe.text()), paragraph + u' ' + paragraph);
 }
 
 TEST(PdfDocument, DocumentInformationHasCreatorAndCreationDateAndTheTitleWhenGiven)
@@ -132,10 +232,13 @@ TEST(PdfDocument, DocumentInformationHasCreatorAndCreationDateAndTheTitleWhenGiv
                 << probe.info().toStdString();
     }
 
-    PdfDocument titled;
-    titled.setTitle(QStringLiteral("Contrat « Étoile » – 2025"));
-    titled.add(pdfText(QStringLiteral("Body")));
-    EXPECT_EQ(PdfProbe(titled.save()).infoField(QStringLiteral("Title")), QStringLiteral("Contrat « Étoile » – 2025"));
+    for (const QString& title : {QStringLiteral("Contrat « Étoile » – 2025"), QStringLiteral("Smlouva – Kočičí Dvůr"),
+                                 QStringLiteral("Sözleşme Ğül")}) {
+        PdfDocument titled;
+        titled.setTitle(title);
+        titled.add(pdfText(QStringLiteral("Body")));
+        EXPECT_EQ(PdfProbe(titled.save()).infoField(QStringLiteral("Title")), title);
+    }
 }
 
 TEST(PdfDocument, LongBodyFlowsOverPagesWithPageNumbersOfTheCount)
@@ -186,10 +289,16 @@ TEST(PdfDocument, HeadingsEnterTheOutline)
 {
     PdfDocument document;
     document.add(pdfHeading(QStringLiteral("Report"), 0));
-    document.add(pdfHeading(QStringLiteral("Section"), 1));
+    document.add(pdfHeading(QStringLiteral("Section Łódź"), 1));
     const QByteArray pdf = document.save();
     EXPECT_TRUE(pdf.contains("/Type /Outlines"));
     EXPECT_EQ(pdf.count("/Dest"), 2);
+    // Outline titles are written as UTF-16 strings.
+    const QString section = QStringLiteral("Section Łódź");
+    QByteArray utf16("\xFE\xFF");
+    for (QChar c : section)
+        utf16 += char(c.unicode() >> 8), utf16 += char(c.unicode() & 0xFF);
+    EXPECT_TRUE(pdf.toLower().contains("<" + utf16.toHex() + ">")) << pdf.toStdString();
 }
 
 TEST(PdfDocument, TablesBoxesRulesAndBulletsDraw)

@@ -13,7 +13,7 @@ PdfProbe::PdfProbe(QByteArray pdf)
 {
 }
 
-QString PdfProbe::run(const QString& program, QStringList arguments) const
+QString PdfProbe::run(const QString& program, QStringList arguments, QString* errors) const
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("probe.pdf"));
@@ -29,10 +29,11 @@ QString PdfProbe::run(const QString& program, QStringList arguments) const
     if (!process.waitForFinished(60000))
         throw std::runtime_error(("tool did not finish: " + program).toStdString());
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        throw std::runtime_error(
-            (program + " failed: " + QString::fromUtf8(process.readAllStandardError())).toStdString());
-    }
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw std::runtime_error((program + " failed: " + err + out).toStdString());
+    if (errors)
+        *errors += err;
     return out;
 }
 
@@ -54,6 +55,18 @@ QString PdfProbe::pageText(int page) const
 QString PdfProbe::fonts() const
 {
     return run(QStringLiteral("pdffonts"), {QStringLiteral("{pdf}")});
+}
+
+QString PdfProbe::problems() const
+{
+    QString problems;
+    run(QStringLiteral("pdffonts"), {QStringLiteral("{pdf}")}, &problems);
+    run(QStringLiteral("pdftotext"), {QStringLiteral("{pdf}"), QStringLiteral("-")}, &problems);
+    // qpdf ends with a non-zero status on errors, which run reports by throwing.
+    const QString check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), QStringLiteral("{pdf}")}, &problems);
+    if (!check.contains(QStringLiteral("No syntax or stream encoding errors found")))
+        problems += check;
+    return problems.trimmed();
 }
 
 QString PdfProbe::info() const

@@ -37,12 +37,15 @@ public:
     QList<QRgb> strokeColors() const;
     // Whether every stream of the file names a Flate filter.
     bool allStreamsCompressed() const;
+    // What pdffonts, pdftotext and qpdf --check report as wrong with the file, one
+    // message a line; empty when every tool reads it cleanly.
+    QString problems() const;
     // Renders page 1 at 60 dpi to <test output>/<name>.png, keeps the file
     // beside it as <name>.pdf, and gives the picture's path.
     QString renderFirstPage(const QString& name) const;
 
 private:
-    QString run(const QString& program, QStringList arguments) const;
+    QString run(const QString& program, QStringList arguments, QString* errors = nullptr) const;
 
     QByteArray _pdf;
 };

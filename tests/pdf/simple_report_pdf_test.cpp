@@ -1,3 +1,4 @@
+#include "european_names.h"
 #include "pdf_probe.h"
 
 #include "services/reports/build_simple_report_pdf.h"
@@ -147,7 +148,7 @@ TEST(SimpleReportPdf, TextOfEveryLanguageAndOtherScripts)
                                    {{QStringLiteral("Größe"), QStringLiteral("« très » grand… ¿qué? perché")}},
                                    {QStringLiteral("„Gut“ – “good” — ‘bene’ €5 ©")}}};
     const QString text = flattened(PdfProbe(build(data)).text());
-    EXPECT_TRUE(text.contains(QStringLiteral("?????? ??")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Барсик ??")));
     EXPECT_TRUE(text.contains(QStringLiteral("Größe « très » grand… ¿qué? perché")));
     EXPECT_TRUE(text.contains(QStringLiteral("„Gut“ – “good” — ‘bene’ €5 ©")));
 }
@@ -157,9 +158,44 @@ TEST(SimpleReportPdf, DocumentInformationNamesTitleCreatorAndCreationDate)
     SimpleReportData data = catReport();
     data.title = QStringLiteral("Rapport de santé – Łatka");
     const PdfProbe probe(build(data));
-    EXPECT_EQ(probe.infoField(QStringLiteral("Title")), QStringLiteral("Rapport de santé – Latka"));
+    EXPECT_EQ(probe.infoField(QStringLiteral("Title")), QStringLiteral("Rapport de santé – Łatka"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Kestova \\d+\\.\\d+")).match(probe.infoField(QStringLiteral("Creator"))).hasMatch())
         << probe.info().toStdString();
     EXPECT_TRUE(probe.infoField(QStringLiteral("CreationDate")).contains(QString::number(QDate::currentDate().year())))
         << probe.info().toStdString();
+}
+
+TEST(SimpleReportPdf, EuropeanLettersInTitleRowsAndBulletsReadBackWordForWord)
+{
+    const QString letters = allEuropeanLetters();
+    SimpleReportData data = catReport();
+    data.title = letters;
+    data.subtitle = QStringLiteral("Kočičí Dvůr Łódź");
+    ReportSection names;
+    names.title = letters;
+    for (const EuropeanName& name : europeanNames()) {
+        names.rows.append({QString::fromLatin1(name.language), name.name});
+        names.bullets.append(name.name);
+    }
+    names.rows.append({QStringLiteral("Łódź"), letters});
+    names.bullets.append(letters);
+    names.note = letters;
+    data.sections = {names};
+    const PdfProbe probe(build(data));
+
+    QStringList expected = {letters, QStringLiteral("Kočičí Dvůr Łódź"), QStringLiteral("Generated on 2025-03-07"), letters};
+    for (const EuropeanName& name : europeanNames())
+        expected.append(QString::fromLatin1(name.language) + u' ' + name.name);
+    expected.append(QStringLiteral("Łódź ") + letters);
+    for (const EuropeanName& name : europeanNames())
+        expected.append(name.name);
+    expected += {letters, letters, QStringLiteral("© 2025 Kestova")};
+    EXPECT_EQ(flattened(probe.text()), expected.join(u' '));
+    EXPECT_EQ(probe.infoField(QStringLiteral("Title")), letters);
+    EXPECT_EQ(probe.problems(), QString());
+
+    // Values wrap inside their column and never run past the right margin.
+    for (const PdfWord& word : probe.words())
+        EXPECT_LE(word.right, 595.28 - margin + 0.3) << word.text.toStdString();
+    probe.renderFirstPage(QStringLiteral("report-european-letters"));
 }

@@ -5,13 +5,32 @@
 
 #include <ostream>
 
-// Every character 5 pt wide at size 10, a space 2.5 pt.
+// Every character 5 pt wide at size 10, a space 2.5 pt; in the Central European
+// encoding every character but the space is 10 pt wide.
 static PdfFontMetrics evenMetrics()
 {
-    PdfFontMetrics::WidthTable table{};
-    table.fill(500);
-    table[' '] = 250;
-    return PdfFontMetrics({table, table, table}, 900, -200);
+    PdfFontMetrics::WidthTable narrow{};
+    narrow.fill(500);
+    narrow[' '] = 250;
+    PdfFontMetrics::WidthTable wide{};
+    wide.fill(1000);
+    wide[' '] = 250;
+    PdfFontMetrics::FaceWidths face{};
+    face.fill(narrow);
+    face[static_cast<int>(PdfEncoding::centralEuropean)] = wide;
+    return PdfFontMetrics({face, face, face}, 900, -200);
+}
+
+// Text in WinAnsi, with the characters in capitals written in the Central European encoding.
+static PdfEncodedText text(const QByteArray& bytes)
+{
+    PdfEncodedText out;
+    for (char c : bytes) {
+        const bool wide = c >= 'A' && c <= 'Z';
+        out.append(static_cast<unsigned char>(wide ? c - 'A' + 'a' : c),
+                   wide ? PdfEncoding::centralEuropean : PdfEncoding::winAnsi);
+    }
+    return out;
 }
 
 struct WrapCase {
@@ -31,7 +50,10 @@ class WrapText : public testing::TestWithParam<WrapCase> {};
 TEST_P(WrapText, BreaksIntoLines)
 {
     const WrapCase& c = GetParam();
-    EXPECT_EQ(wrapText(evenMetrics(), PdfFont::regular, 10, c.text, c.width), c.expected);
+    QList<PdfEncodedText> expected;
+    for (const QByteArray& line : c.expected)
+        expected.append(text(line));
+    EXPECT_EQ(wrapText(evenMetrics(), PdfFont::regular, 10, text(c.text), c.width), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,5 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"negativeWidth", "ab", -5, {"a", "b"}},
                     WrapCase{"empty", "", 50, {""}},
                     WrapCase{"onlySpaces", "    ", 50, {""}},
-                    WrapCase{"keepsInnerDoubleSpaces", "a  |  b", 100, {"a  |  b"}}),
+                    WrapCase{"keepsInnerDoubleSpaces", "a  |  b", 100, {"a  |  b"}},
+                    // The same bytes are twice as wide in the other encoding: "aa BB" is 32.5.
+                    WrapCase{"measuresEachCharacterInItsEncoding", "aa BB aa", 32.5, {"aa BB", "aa"}},
+                    WrapCase{"otherEncodingBreaksSooner", "aa BB aa", 30, {"aa", "BB", "aa"}},
+                    WrapCase{"longWordOfMixedEncodings", "aaBBBaa", 30, {"aaBB", "Baa"}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });

@@ -80,7 +80,7 @@ TEST_F(AboutFlow, TheLicencesPageListsEveryShippedLibraryAndFontWithItsText)
     page.show();
     EXPECT_EQ(page.listedNames(),
               (QStringList{u"Qt"_qs, u"SQLite"_qs, u"ICU"_qs, u"nlohmann-json"_qs, u"libharu"_qs, u"zlib"_qs,
-                           u"Fraunces"_qs, u"Public Sans"_qs, u"Material Icons"_qs}));
+                           u"Fraunces"_qs, u"Public Sans"_qs, u"Material Icons"_qs, u"Liberation Sans"_qs}));
     EXPECT_EQ(page.legalNotice(), AppInfo::copyrightLine());
 
     // A phrase of each licence, to catch a missing or wrong file.
@@ -94,6 +94,7 @@ TEST_F(AboutFlow, TheLicencesPageListsEveryShippedLibraryAndFontWithItsText)
         {u"Fraunces"_qs, {u"SIL Open Font License"_qs}},
         {u"Public Sans"_qs, {u"SIL Open Font License"_qs}},
         {u"Material Icons"_qs, {u"Apache License"_qs}},
+        {u"Liberation Sans"_qs, {u"SIL Open Font License"_qs, u"Red Hat"_qs}},
     };
     for (int i = 0; i < page.listedNames().size(); ++i) {
         const QString name = page.listedNames().at(i);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "services/pdf/pdf_encoded_text.h"
 #include "services/pdf/pdf_text_style.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -13,13 +13,13 @@ class PdfCanvas {
 public:
     virtual ~PdfCanvas() = default;
 
-    // winAnsi is text already converted by toWinAnsi.
-    virtual void drawText(double x, double baseline, const QByteArray& winAnsi, const PdfTextStyle& style) = 0;
+    // Draws the text's runs one after the other, each with the font of its encoding.
+    virtual void drawText(double x, double baseline, const PdfEncodedText& text, const PdfTextStyle& style) = 0;
     virtual void strokeLine(QPointF from, QPointF to, double width, QRgb color) = 0;
     // The stroke is centred on the edges of the rectangle.
     virtual void strokeRect(const QRectF& rect, double width, QRgb color, double cornerRadius) = 0;
     virtual void fillCircle(QPointF centre, double radius, QRgb color) = 0;
     virtual void drawImage(const QImage& image, const QRectF& target) = 0;
     // An entry of the document outline pointing at this page; level 0 or 1.
-    virtual void addOutlineEntry(const QByteArray& winAnsiTitle, int level) = 0;
+    virtual void addOutlineEntry(const QString& title, int level) = 0;
 };

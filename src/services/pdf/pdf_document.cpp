@@ -4,12 +4,14 @@
 #include "services/pdf/pdf_canvas.h"
 #include "services/pdf/pdf_error.h"
 #include "services/pdf/pdf_font_metrics.h"
-#include "services/pdf/win_ansi_text.h"
+#include "services/pdf/pdf_encoded_text.h"
+#include "services/pdf/pdf_font_tables.h"
 #include "services/platform/app_identity.h"
 
 #include <hpdf.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <QHash>
 
 #include <algorithm>
@@ -47,20 +49,21 @@ public:
         if (!_doc)
             throw PdfError(QStringLiteral("The PDF library could not start a document."));
         HPDF_SetCompressionMode(_doc.get(), HPDF_COMP_ALL);
-        static const char* const names[] = {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique"};
-        for (int i = 0; i < 3; ++i)
-            _fonts[i] = HPDF_GetFont(_doc.get(), names[i], "WinAnsiEncoding");
-        _encoder = HPDF_GetEncoder(_doc.get(), "WinAnsiEncoding");
+        HPDF_UseUTFEncodings(_doc.get());
+        // The WinAnsi fonts come first; the others only when some text needs them.
+        for (int face = 0; face < 3; ++face)
+            font(PdfFont(face), PdfEncoding::winAnsi);
         check();
     }
 
     HPDF_Doc doc() const { return _doc.get(); }
 
-    // Text attributes go through the WinAnsi encoder, which writes them as Unicode strings.
+    // Text attributes read as the pages print them; the UTF-8 encoder writes them
+    // as Unicode strings.
     void setInfo(HPDF_InfoType type, const QString& value)
     {
-        HPDF_SetCurrentEncoder(_doc.get(), "WinAnsiEncoding");
-        HPDF_SetInfoAttr(_doc.get(), type, toWinAnsi(value).constData());
+        HPDF_SetCurrentEncoder(_doc.get(), "UTF-8");
+        HPDF_SetInfoAttr(_doc.get(), type, encodePdfText(value).printed().toUtf8().constData());
         check();
     }
 
@@ -82,8 +85,34 @@ public:
         HPDF_SetInfoDateAttr(_doc.get(), HPDF_INFO_CREATION_DATE, date);
         check();
     }
-    HPDF_Font font(PdfFont font) const { return _fonts[static_cast<int>(font)]; }
-    HPDF_Encoder encoder() const { return _encoder; }
+    // The standard face for WinAnsi, the embedded one for the other encodings.
+    HPDF_Font font(PdfFont face, PdfEncoding encoding)
+    {
+        static constexpr const char* standard[] = {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique"};
+        const int f = static_cast<int>(face);
+        HPDF_Font& font = _fonts[f][static_cast<int>(encoding)];
+        if (!font) {
+            const char* name = standard[f];
+            if (encoding != PdfEncoding::winAnsi) {
+                if (!_embedded[f]) {
+                    _embedded[f] = HPDF_LoadTTFontFromFile(
+                        _doc.get(), QFile::encodeName(embeddedFontFiles()[f]).constData(), HPDF_TRUE);
+                    check();
+                }
+                name = _embedded[f];
+            }
+            font = HPDF_GetFont(_doc.get(), name, pdfEncodingName(encoding));
+            check();
+        }
+        return font;
+    }
+
+    HPDF_Encoder utf8Encoder()
+    {
+        HPDF_Encoder encoder = HPDF_GetEncoder(_doc.get(), "UTF-8");
+        check();
+        return encoder;
+    }
 
     void check() const
     {
@@ -92,20 +121,6 @@ public:
                                .arg(uint(_error.code), 4, 16, QLatin1Char('0'))
                                .arg(uint(_error.detail)));
         }
-    }
-
-    PdfFontMetrics metrics() const
-    {
-        std::array<PdfFontMetrics::WidthTable, 3> widths{};
-        for (int f = 0; f < 3; ++f) {
-            for (int byte = 1; byte < 256; ++byte) {
-                const HPDF_BYTE text[2] = {HPDF_BYTE(byte), 0};
-                widths[f][byte] = HPDF_Font_TextWidth(_fonts[f], text, 1).width;
-            }
-        }
-        const HPDF_Box box = HPDF_Font_GetBBox(_fonts[0]);
-        check();
-        return PdfFontMetrics(widths, box.top, box.bottom);
     }
 
     QByteArray bytes() const
@@ -132,8 +147,8 @@ public:
 private:
     mutable HaruErrorRecord _error;
     HaruDocHandle _doc;
-    HPDF_Font _fonts[3] = {};
-    HPDF_Encoder _encoder = nullptr;
+    HPDF_Font _fonts[3][pdfEncodingCount] = {};
+    const char* _embedded[3] = {};
 };
 
 class HaruCanvas : public PdfCanvas {
@@ -145,14 +160,22 @@ public:
     {
     }
 
-    void drawText(double x, double baseline, const QByteArray& winAnsi, const PdfTextStyle& style) override
+    void drawText(double x, double baseline, const PdfEncodedText& text, const PdfTextStyle& style) override
     {
-        if (winAnsi.isEmpty())
+        if (text.isEmpty())
             return;
         setFill(style.color);
         HPDF_Page_BeginText(_page);
-        HPDF_Page_SetFontAndSize(_page, _document.font(style.font), HPDF_REAL(style.size));
-        HPDF_Page_TextOut(_page, HPDF_REAL(x), y(baseline), winAnsi.constData());
+        bool first = true;
+        for (const PdfEncodedText::Run& run : text.runs()) {
+            HPDF_Page_SetFontAndSize(_page, _document.font(style.font, run.encoding), HPDF_REAL(style.size));
+            // Each run goes on where the one before ended.
+            if (first)
+                HPDF_Page_TextOut(_page, HPDF_REAL(x), y(baseline), run.bytes.constData());
+            else
+                HPDF_Page_ShowText(_page, run.bytes.constData());
+            first = false;
+        }
         HPDF_Page_EndText(_page);
         _document.check();
     }
@@ -210,11 +233,12 @@ public:
         _document.check();
     }
 
-    void addOutlineEntry(const QByteArray& winAnsiTitle, int level) override
+    void addOutlineEntry(const QString& title, int level) override
     {
+        // Outline titles are PDF strings, which the library limits in length.
+        const QByteArray text = encodePdfText(title).printed().left(1000).toUtf8();
         HPDF_Outline parent = level == 0 ? nullptr : _document.lastTopOutline;
-        HPDF_Outline outline =
-            HPDF_CreateOutline(_document.doc(), parent, winAnsiTitle.constData(), _document.encoder());
+        HPDF_Outline outline = HPDF_CreateOutline(_document.doc(), parent, text.constData(), _document.utf8Encoder());
         _document.check();
         HPDF_Outline_SetOpened(outline, HPDF_TRUE);
         HPDF_Outline_SetDestination(outline, HPDF_Page_CreateDestination(_page));
@@ -331,7 +355,7 @@ QByteArray PdfDocument::save() const
         document.setInfo(HPDF_INFO_TITLE, _title);
     document.setInfo(HPDF_INFO_CREATOR, QStringLiteral("Kestova ") + appProductVersion());
     document.setCreationDate(QDateTime::currentDateTime());
-    const PdfFontMetrics metrics = document.metrics();
+    const PdfFontMetrics& metrics = pdfFontTables().metrics;
     const double contentWidth = std::max(_format.width - 2 * _format.margin, 1.0);
     const double contentHeight = std::max(_format.height - 2 * _format.margin, 1.0);
 

@@ -1,23 +1,25 @@
 #include "services/pdf/pdf_font_metrics.h"
 
-PdfFontMetrics::PdfFontMetrics(const std::array<WidthTable, 3>& widths, double ascent, double descent)
+#include "services/pdf/pdf_encoded_text.h"
+
+PdfFontMetrics::PdfFontMetrics(const std::array<FaceWidths, 3>& widths, double ascent, double descent)
     : _widths(widths)
     , _ascent(ascent)
     , _descent(descent)
 {
 }
 
-double PdfFontMetrics::charWidth(PdfFont font, unsigned char byte, double size) const
+double PdfFontMetrics::charWidth(PdfFont font, PdfEncoding encoding, unsigned char byte, double size) const
 {
-    return _widths[static_cast<size_t>(font)][byte] * size / 1000.0;
+    return _widths[static_cast<size_t>(font)][static_cast<size_t>(encoding)][byte] * size / 1000.0;
 }
 
-double PdfFontMetrics::textWidth(PdfFont font, QByteArrayView winAnsi, double size) const
+double PdfFontMetrics::textWidth(PdfFont font, const PdfEncodedText& text, double size) const
 {
-    const WidthTable& table = _widths[static_cast<size_t>(font)];
+    const FaceWidths& face = _widths[static_cast<size_t>(font)];
     double units = 0;
-    for (char c : winAnsi)
-        units += table[static_cast<unsigned char>(c)];
+    for (qsizetype i = 0; i < text.size(); ++i)
+        units += face[static_cast<size_t>(text.encodingAt(i))][text.byteAt(i)];
     return units * size / 1000.0;
 }
 

@@ -3,7 +3,6 @@
 #include "services/pdf/pdf_canvas.h"
 #include "services/pdf/pdf_paragraph.h"
 #include "services/pdf/pdf_rule.h"
-#include "services/pdf/win_ansi_text.h"
 
 PdfHeading::PdfHeading(QString text, int level)
     : _text(std::move(text))
@@ -23,8 +22,7 @@ QList<PdfSlice> PdfHeading::layout(const PdfFontMetrics& metrics, double width) 
     }
 
     QList<PdfSlice> text = PdfParagraph(_text, PdfTextStyle{top ? 24.0 : 18.0}).layout(metrics, width);
-    // Outline titles are PDF strings, which the library limits in length.
-    const QByteArray title = toWinAnsi(QString(_text).replace(u'\n', u' ')).left(1000);
+    const QString title = QString(_text).replace(u'\n', u' ');
     text.first().paint = [paint = text.first().paint, title,
                           level = _level](PdfCanvas& canvas, double left, double y) {
         canvas.addOutlineEntry(title, level);

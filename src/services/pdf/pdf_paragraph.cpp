@@ -2,7 +2,7 @@
 
 #include "services/pdf/pdf_canvas.h"
 #include "services/pdf/pdf_font_metrics.h"
-#include "services/pdf/win_ansi_text.h"
+#include "services/pdf/pdf_encoded_text.h"
 #include "services/pdf/wrap_text.h"
 
 PdfParagraph::PdfParagraph(QString text, PdfTextStyle style, PdfAlign align)
@@ -18,15 +18,15 @@ QList<PdfSlice> PdfParagraph::layout(const PdfFontMetrics& metrics, double width
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar(u'\r'), QChar(u'\n'));
 
-    QList<QByteArray> lines;
+    QList<PdfEncodedText> lines;
     for (const QString& hardLine : text.split(QChar(u'\n')))
-        lines.append(wrapText(metrics, _style.font, _style.size, toWinAnsi(hardLine), width));
+        lines.append(wrapText(metrics, _style.font, _style.size, encodePdfText(hardLine), width));
 
     const double lineHeight = metrics.lineHeight(_style.size);
     const double baseline = metrics.baseline(_style.size);
     QList<PdfSlice> slices;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray line = lines[i];
+        const PdfEncodedText line = lines[i];
         double offset = 0;
         if (_align != PdfAlign::left) {
             const double free = width - metrics.textWidth(_style.font, line, _style.size);

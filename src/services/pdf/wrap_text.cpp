@@ -2,18 +2,19 @@
 
 #include "services/pdf/pdf_font_metrics.h"
 
-static QByteArray withoutTrailingSpaces(QByteArray line)
+static PdfEncodedText withoutTrailingSpaces(PdfEncodedText line)
 {
-    while (line.endsWith(' '))
-        line.chop(1);
-    return line;
+    qsizetype length = line.size();
+    while (length > 0 && line.byteAt(length - 1) == ' ')
+        --length;
+    return length == line.size() ? line : line.mid(0, length);
 }
 
-QList<QByteArray> wrapText(const PdfFontMetrics& metrics, PdfFont font, double size, const QByteArray& text,
-                           double maxWidth)
+QList<PdfEncodedText> wrapText(const PdfFontMetrics& metrics, PdfFont font, double size, const PdfEncodedText& text,
+                        double maxWidth)
 {
     constexpr double tolerance = 0.001;
-    QList<QByteArray> lines;
+    QList<PdfEncodedText> lines;
     const qsizetype length = text.size();
     qsizetype start = 0;
     while (start < length) {
@@ -21,8 +22,8 @@ QList<QByteArray> wrapText(const PdfFontMetrics& metrics, PdfFont font, double s
         qsizetype lastSpace = -1;
         qsizetype end = start;
         while (end < length) {
-            const unsigned char c = static_cast<unsigned char>(text[end]);
-            const double advance = metrics.charWidth(font, c, size);
+            const unsigned char c = text.byteAt(end);
+            const double advance = metrics.charWidth(font, text.encodingAt(end), c, size);
             if (c != ' ' && end > start && width + advance > maxWidth + tolerance)
                 break;
             if (c == ' ')
@@ -37,10 +38,10 @@ QList<QByteArray> wrapText(const PdfFontMetrics& metrics, PdfFont font, double s
         const qsizetype breakAt = lastSpace > start ? lastSpace : end;
         lines.append(withoutTrailingSpaces(text.mid(start, breakAt - start)));
         start = breakAt;
-        while (start < length && text[start] == ' ')
+        while (start < length && text.byteAt(start) == ' ')
             ++start;
     }
     if (lines.isEmpty())
-        lines.append(QByteArray());
+        lines.append(PdfEncodedText());
     return lines;
 }

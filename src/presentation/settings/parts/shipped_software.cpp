@@ -16,6 +16,7 @@ const QList<ShippedSoftware>& shippedSoftware()
         {u"Fraunces"_qs, u"SIL OFL 1.1"_qs, {u":/fonts/OFL-Fraunces.txt"_qs}},
         {u"Public Sans"_qs, u"SIL OFL 1.1"_qs, {u":/fonts/OFL-PublicSans.txt"_qs}},
         {u"Material Icons"_qs, u"Apache-2.0"_qs, {u":/fonts/LICENSE-MaterialIcons.txt"_qs}},
+        {u"Liberation Sans"_qs, u"SIL OFL 1.1"_qs, {u":/pdf/LiberationSans.copyright"_qs}},
     };
     return list;
 }
