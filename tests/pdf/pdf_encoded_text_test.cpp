@@ -65,16 +65,25 @@ bool allWinAnsi(const PdfEncodedText& text)
 
 } // namespace
 
+// A case of a table prints and is named by its name.
+template <class Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+template <class Case>
+std::string caseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
 struct WinAnsiCase {
     const char* name;
     QString input;
     QByteArray expected;
 };
-
-void PrintTo(const WinAnsiCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 // Text that WinAnsi covers is converted byte for byte as it always was.
 class WinAnsiText : public testing::TestWithParam<WinAnsiCase> {};
@@ -115,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         WinAnsiCase{"nulNeverReachesTheOutput", QString(QChar(u'\0')) + QStringLiteral("x"), QByteArray("?x")},
         WinAnsiCase{"lineBreaksBecomeSpaces", QStringLiteral("a\nb\r\nc"), QByteArray("a b  c")},
         WinAnsiCase{"empty", QString(), QByteArray()}),
-    [](const testing::TestParamInfo<WinAnsiCase>& info) { return std::string(info.param.name); });
+    caseName<WinAnsiCase>);
 
 struct PrintedCase {
     const char* name;
@@ -123,11 +132,6 @@ struct PrintedCase {
     QString printed;
     int runs;
 };
-
-void PrintTo(const PrintedCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 // What a PDF reader reads from the bytes and encodings, and in how many runs.
 class PrintedText : public testing::TestWithParam<PrintedCase> {};
@@ -167,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("Café Łódź ħ Ğ ŵ T u Барсик ???? ? ?"), 5},
         PrintedCase{"decomposedCaron", QString::fromUtf8("Dvor\xCC\x8C\xC3\xA1k"), QStringLiteral("Dvořák"), 1},
         PrintedCase{"everyLetter", allEuropeanLetters(), allEuropeanLetters(), 5}),
-    [](const testing::TestParamInfo<PrintedCase>& info) { return std::string(info.param.name); });
+    caseName<PrintedCase>);
 
 TEST(PdfEncodedText, EveryLatinLetterOfHelveticaPrintsAsItself)
 {
