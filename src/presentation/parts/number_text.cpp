@@ -24,7 +24,8 @@ std::optional<int> parseWholeNumber(QStringView text)
 
 QString decimalText(double value)
 {
-    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    // Fixed notation with the shortest digits that read back: never an exponent.
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
     if (!text.contains(u'.') && !text.contains(u'e') && !text.contains(u'n') && !text.contains(u'i'))
         text += u".0"_qs;
     return text;

@@ -9,6 +9,7 @@
 // within the range of int; anything else (a decimal point included) gives none.
 std::optional<int> parseWholeNumber(QStringView text);
 
-// A stored decimal number as a form shows it for editing: the shortest text that reads
-// back as the same number, a whole value keeping one decimal (4 shows as "4.0").
+// A stored decimal number as a form shows it for editing: the shortest plain decimal text
+// that reads back as the same number, without an exponent (100000 shows as "100000.0"),
+// a whole value keeping one decimal (4 shows as "4.0").
 QString decimalText(double value);
