@@ -94,3 +94,15 @@ TEST_F(Financials, ExpensesOnlyGiveARedNetAndAnEvenNetIsGreen)
     EXPECT_EQ(screen->totals().at(2), u"$0.00"_qs);
     EXPECT_EQ(screen->totalColors().at(2), QColor(kMoneyPositive));
 }
+
+TEST_F(Financials, AnExpenseIsShownAsMoneyOutWhateverItsAmount)
+{
+    // Each line on its own day, so that the ledger's order is known: newest first.
+    payments.setRecords({payment("p-zero", 0, 0), payment("p-some", 25, -1)});
+    expenses.setRecords({expense("e-zero", 0, -2), expense("e-refund", -5, -3), expense("e-some", 12, -4)});
+    open();
+    EXPECT_EQ(rows(LedgerModel::AmountTextRole),
+              (QStringList{u"$0.00"_qs, u"$25.00"_qs, u"$0.00"_qs, u"$5.00"_qs, u"-$12.00"_qs}));
+    EXPECT_EQ(rows(LedgerModel::PositiveRole),
+              (QStringList{u"true"_qs, u"true"_qs, u"false"_qs, u"false"_qs, u"false"_qs}));
+}

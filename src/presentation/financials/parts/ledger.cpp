@@ -38,7 +38,7 @@ Ledger Ledger::of(const QList<Payment>& payments, const QList<Expense>& expenses
     for (const Expense& expense : expenses) {
         ledger.expenses += expense.amount;
         ledger.lines.append({expense.date, expenseCategoryLabel(l, expense.category), std::nullopt, -expense.amount,
-                             expense.notes});
+                             expense.notes, true});
     }
     ledger.net = ledger.income - ledger.expenses;
     std::stable_sort(ledger.lines.begin(), ledger.lines.end(),

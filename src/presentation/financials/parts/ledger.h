@@ -20,9 +20,13 @@ struct LedgerLine {
     std::optional<QString> buyerName;
     double signedAmount = 0;
     std::optional<QString> notes;
+    bool isExpense = false;
 
     // The date, the buyer's name and the notes when present, joined by " · ".
     QString subtitle() const;
+    // Shown as money in (a plus, in green): a payment of zero or more. An expense is
+    // shown as money out whatever its amount, zero included.
+    bool shownAsIncome() const { return !isExpense && signedAmount >= 0; }
 };
 
 struct Ledger {

@@ -31,7 +31,7 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return line.label;
     case SubtitleRole: return line.subtitle();
     case AmountTextRole: return formatCurrency(_currency, line.signedAmount);
-    case PositiveRole: return line.signedAmount >= 0;
+    case PositiveRole: return line.shownAsIncome();
     default: return {};
     }
 }
