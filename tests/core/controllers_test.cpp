@@ -39,8 +39,8 @@ TEST(AppSettingsController, ReadsStoredValuesExactlyAndFallsBackToDefaults)
     const Case cases[] = {
         {std::nullopt, std::nullopt, std::nullopt, AppThemeMode::system, WeightUnit::kilograms, u"USD"_qs},
         {u"dark"_qs, u"pounds"_qs, u"EUR"_qs, AppThemeMode::dark, WeightUnit::pounds, u"EUR"_qs},
-        {u"Dark"_qs, u"Pounds"_qs, u""_qs, AppThemeMode::system, WeightUnit::kilograms, u""_qs},
-        {u"light"_qs, u"stone"_qs, u"XYZ"_qs, AppThemeMode::light, WeightUnit::kilograms, u"XYZ"_qs},
+        {u"Dark"_qs, u"Pounds"_qs, u""_qs, AppThemeMode::system, WeightUnit::kilograms, u"USD"_qs},
+        {u"light"_qs, u"stone"_qs, u"XYZ"_qs, AppThemeMode::light, WeightUnit::kilograms, u"USD"_qs},
     };
     for (const auto& c : cases) {
         MemoryPreferencesStore store;
@@ -52,6 +52,24 @@ TEST(AppSettingsController, ReadsStoredValuesExactlyAndFallsBackToDefaults)
         EXPECT_EQ(controller.weightUnit(), c.wantUnit);
         EXPECT_EQ(controller.currencyCode(), c.wantCurrency);
         EXPECT_TRUE(store.writes.isEmpty()) << "defaults are never written back";
+    }
+}
+
+TEST(AppSettingsController, AStoredCurrencyOtherThanTheTwelveChoicesReadsAsTheDefault)
+{
+    for (const QString& code : AppSettingsController::currencyChoices()) {
+        MemoryPreferencesStore store;
+        store.values.insert(u"app_currency_code"_qs, code);
+        EXPECT_EQ(AppSettingsController(store).currencyCode(), code);
+    }
+    const QString unknown[] = {u""_qs, u"usd"_qs, u"Eur"_qs, u" EUR"_qs, u"EUR "_qs, u"EURO"_qs, u"XYZ"_qs,
+                               u"BTC"_qs, u"\u20AC"_qs, u"USD"_qs + QChar(u'\0'), u"<b>GBP</b>"_qs};
+    for (const QString& code : unknown) {
+        MemoryPreferencesStore store;
+        store.values.insert(u"app_currency_code"_qs, code);
+        AppSettingsController controller(store);
+        EXPECT_EQ(controller.currencyCode(), u"USD"_qs) << code.toStdString();
+        EXPECT_TRUE(store.writes.isEmpty()) << "the stored text is left as it is";
     }
 }
 

@@ -11,6 +11,15 @@ E readMember(const PreferencesStore& store, const QString& key)
     return enumFromNameOrDefault<E>(store.getString(key).value_or(QString()));
 }
 
+// The stored code when it is one of the choices, exactly; anything else reads as "USD".
+QString readCurrencyCode(const PreferencesStore& store)
+{
+    const std::optional<QString> stored = store.getString(PreferenceKeys::currencyCode);
+    if (stored && AppSettingsController::currencyChoices().contains(*stored))
+        return *stored;
+    return u"USD"_qs;
+}
+
 }  // namespace
 
 AppSettingsController::AppSettingsController(PreferencesStore& store, QObject* parent)
@@ -18,7 +27,7 @@ AppSettingsController::AppSettingsController(PreferencesStore& store, QObject* p
       _store(store),
       _themeMode(readMember<AppThemeMode>(store, PreferenceKeys::themeMode)),
       _weightUnit(readMember<WeightUnit>(store, PreferenceKeys::weightUnit)),
-      _currencyCode(store.getString(PreferenceKeys::currencyCode).value_or(u"USD"_qs))
+      _currencyCode(readCurrencyCode(store))
 {
 }
 
