@@ -38,7 +38,15 @@ DatabaseMigration AppDatabase::migration()
 
 void AppDatabase::_post(std::function<void()> f) const
 {
-    QMetaObject::invokeMethod(_context.get(), std::move(f), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        _context.get(),
+        [this, f = std::move(f)] {
+            // What the finished jobs held goes here, on this thread, and only after f: it
+            // may be the last hold on this database, and f may end its last other owner.
+            auto finished = _connection->takeFinishedWork();
+            f();
+        },
+        Qt::QueuedConnection);
 }
 
 QFuture<void> AppDatabase::execute(SqlStatement statement)

@@ -101,7 +101,8 @@ private:
         promise->start();
         return promise;
     }
-    // Runs f on the user-interface thread after the current task.
+    // Runs f on the user-interface thread after the current task; there, too, lets go of
+    // what the jobs that ran meanwhile held.
     void _post(std::function<void()> f) const;
     QFuture<void> _write(WorkerJob job);
     static QString _queryKey(const char* type, const SqlStatement& statement);

@@ -20,6 +20,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -88,6 +89,8 @@ struct DatabaseConnection::Worker {
     std::thread thread;
     // Worker thread only: a read since the last release returned many rows.
     bool readLargeResult = false;
+    // Under mutex: the work of jobs that ran, until the owning thread takes it.
+    std::vector<std::function<void(SqlSession&)>> finishedWork;
 
     // Worker thread only.
     QString path;
@@ -99,6 +102,14 @@ struct DatabaseConnection::Worker {
     void prepare();
     void releaseFreedMemory();
     void runJob(WorkerJob& job);
+    void handBack(std::function<void(SqlSession&)>& work)
+    {
+        if (!work)
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        finishedWork.push_back(std::move(work));
+        work = nullptr;
+    }
     void ensureOpen();
     void closeFile();
     void observe(const QString& sql)
@@ -190,6 +201,7 @@ DatabaseConnection::~DatabaseConnection()
 void DatabaseConnection::submit(WorkerJob job)
 {
     if (_startFailure) {
+        _worker->handBack(job.work);
         if (job.failed)
             job.failed(_startFailure);
         return;
@@ -199,6 +211,12 @@ void DatabaseConnection::submit(WorkerJob job)
         _worker->queue.push_back(std::move(job));
     }
     _worker->wake.notify_one();
+}
+
+std::vector<std::function<void(SqlSession&)>> DatabaseConnection::takeFinishedWork()
+{
+    std::lock_guard<std::mutex> lock(_worker->mutex);
+    return std::exchange(_worker->finishedWork, {});
 }
 
 void DatabaseConnection::Worker::run()
@@ -278,6 +296,7 @@ void DatabaseConnection::Worker::runJob(WorkerJob& job)
             executePlain(QStringLiteral("COMMIT;"));
             begun = false;
         }
+        handBack(job.work);
         if (job.succeeded)
             job.succeeded(session.changes());
     } catch (...) {
@@ -287,6 +306,7 @@ void DatabaseConnection::Worker::runJob(WorkerJob& job)
             } catch (...) {
             }
         }
+        handBack(job.work);
         if (job.failed)
             job.failed(std::current_exception());
     }

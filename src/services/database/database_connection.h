@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // What the worker runs when it opens the file.
 struct DatabaseMigration {
@@ -31,10 +32,14 @@ struct DatabaseConnectionOptions {
 
 // One unit of work for the database worker.
 struct WorkerJob {
+    // May hold anything, the database that owns the connection included: once it ran, the
+    // worker hands it back (takeFinishedWork) instead of destroying it.
     std::function<void(SqlSession&)> work;
     // Run work between BEGIN and COMMIT; any failure rolls everything back.
     bool transaction = false;
-    // On the worker, after success (after COMMIT): the changes the job reported.
+    // On the worker, after success (after COMMIT): the changes the job reported. Called
+    // after work was handed back; it and failed are destroyed on the worker, so they must
+    // not hold what owns the connection.
     std::function<void(const QList<TableChange>&)> succeeded;
     // On the worker, when opening or the work failed.
     std::function<void(std::exception_ptr)> failed;
@@ -64,6 +69,11 @@ public:
 
     // May be called from any thread.
     void submit(WorkerJob job);
+
+    // The work of the jobs that ran since the last call, for the owning thread to destroy:
+    // what a job holds is never let go on the worker, so the worker never ends the object
+    // that owns it. A job's work is handed back before its succeeded or failed is called.
+    std::vector<std::function<void(SqlSession&)>> takeFinishedWork();
 
 private:
     struct Worker;
