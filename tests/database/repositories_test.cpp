@@ -355,7 +355,6 @@ TEST_F(Repositories, DeletesTouchOnlyTheirOwnTable)
               payments->upsertStatement(makePayment("p1", QStringLiteral("b1")))});
     await(cats->remove("c1"));
     await(cats->remove("sire"));
-    await(buyers->remove("b1"));
     EXPECT_EQ(ids(firstValue(cats->watchAll())), QStringList{"c2"});
     EXPECT_EQ(ids(firstValue(healthRecords->watchForCat("c1"))), QStringList{"h1"});
     EXPECT_EQ(ids(firstValue(geneticTests->watchForCat("c1"))), QStringList{"g1"});
@@ -366,6 +365,64 @@ TEST_F(Repositories, DeletesTouchOnlyTheirOwnTable)
     await(cats->clearAll());
     EXPECT_TRUE(firstValue(cats->watchAll()).isEmpty());
     EXPECT_EQ(firstValue(healthRecords->watchAll()).size(), 1);
+}
+
+TEST_F(Repositories, DeletingABuyerClearsItsLinksInTheSameTransaction)
+{
+    const auto kitten = [](const char* id, std::optional<QString> buyerId) {
+        Kitten k = makeKitten(QString::fromLatin1(id), QStringLiteral("l1"));
+        k.buyerId = std::move(buyerId);
+        return k;
+    };
+    const auto contract = [](const char* id, std::optional<QString> buyerId) {
+        Contract c = makeContract(QString::fromLatin1(id));
+        c.buyerId = std::move(buyerId);
+        c.kittenId = QStringLiteral("k1");
+        return c;
+    };
+    writeAll({buyers->upsertStatement(makeBuyer("b1")), buyers->upsertStatement(makeBuyer("b2")),
+              kittens->upsertStatement(kitten("k1", u"b1"_qs)), kittens->upsertStatement(kitten("k2", u"b2"_qs)),
+              kittens->upsertStatement(kitten("k3", std::nullopt)), kittens->upsertStatement(kitten("k4", u"gone"_qs)),
+              payments->upsertStatement(makePayment("p1", u"b1"_qs)), payments->upsertStatement(makePayment("p2", u"b2"_qs)),
+              payments->upsertStatement(makePayment("p3", u"b1"_qs)),
+              contracts->upsertStatement(contract("c1", u"b1"_qs)), contracts->upsertStatement(contract("c2", u"b2"_qs))});
+    const auto links = [&] {
+        return sqliteShell(filePath(), QStringLiteral("SELECT group_concat(id || ':' || ifnull(buyer_id, '-'), ' ') FROM "
+                                                      "(SELECT id, buyer_id FROM kittens UNION ALL SELECT id, buyer_id FROM "
+                                                      "payments UNION ALL SELECT id, buyer_id FROM contracts ORDER BY id);"))
+            .toStdString();
+    };
+    const auto storedBuyers = [&] {
+        return sqliteShell(filePath(), QStringLiteral("SELECT group_concat(id, ' ') FROM (SELECT id FROM buyers ORDER BY id);")).toStdString();
+    };
+    Recorder<QList<Kitten>> kittenList;
+    kittenList.listen(kittens->watchAll());
+    ASSERT_TRUE(kittenList.waitForDeliveries(1));
+
+    // The buyer goes, and with it every link to it; the other buyer's links stay.
+    log().clear();
+    await(buyers->remove("b1"));
+    barrier(*db);
+    EXPECT_EQ(storedBuyers(), "b2");
+    EXPECT_EQ(links(), "c1:- c2:b2 k1:- k2:b2 k3:- k4:gone p1:- p2:b2 p3:-");
+    EXPECT_EQ(log().matching(QStringLiteral("BEGIN")).size(), 1);
+    EXPECT_EQ(log().matching(QStringLiteral("COMMIT")).size(), 1);
+    EXPECT_EQ(kittenList.deliveries(), 2) << "one notice, after the commit";
+    EXPECT_EQ(kittenList.last().at(0).buyerId, std::nullopt);
+
+    // A delete that fails keeps the links: they go in the same transaction or not at all.
+    await(db->execute(SqlStatement{QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON buyers "
+                                                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"),
+                                   {},
+                                   std::nullopt}));
+    EXPECT_THROW(await(buyers->remove("b2")), StorageError);
+    EXPECT_EQ(storedBuyers(), "b2");
+    EXPECT_EQ(links(), "c1:- c2:b2 k1:- k2:b2 k3:- k4:gone p1:- p2:b2 p3:-");
+
+    // Links to a buyer whose row is already gone are cleared too, and the lists hear of it.
+    await(buyers->remove("gone"));
+    EXPECT_EQ(links(), "c1:- c2:b2 k1:- k2:b2 k3:- k4:- p1:- p2:b2 p3:-");
+    EXPECT_TRUE(kittenList.waitForDeliveries(3));
 }
 
 TEST_F(Repositories, WritesFailWithoutWritingWhenARowCannotBeStored)

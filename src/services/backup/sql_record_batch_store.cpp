@@ -71,7 +71,10 @@ void runSteps(const SqlRecordBatchStore::Statements& statements, SqlSession& ses
                 session.execute(repository.clearAllStatement());
                 break;
             case RecordWriteBatch::Action::remove:
-                if constexpr (requires { repository.removeStatement(step.id); })
+                if constexpr (requires { repository.removeStatements(step.id); }) {
+                    for (const SqlStatement& statement : repository.removeStatements(step.id))
+                        session.execute(statement);
+                } else if constexpr (requires { repository.removeStatement(step.id); })
                     session.execute(repository.removeStatement(step.id));
                 else
                     throw std::logic_error("this kind of record is not removed by id");

@@ -150,8 +150,8 @@ public:
     {
         const int changed = _step(statement, nullptr);
         if (statement.reports) {
-            const bool isRemove = statement.reports->kind == TableChangeKind::remove;
-            if (!isRemove || changed > 0)
+            const bool isInsert = statement.reports->kind == TableChangeKind::insert;
+            if (isInsert || changed > 0)
                 reportChange(*statement.reports);
         }
         return changed;

@@ -39,7 +39,7 @@ QFuture<void> SqlBuyerRepository::upsert(const Buyer& buyer)
 
 QFuture<void> SqlBuyerRepository::remove(const QString& id)
 {
-    return _database->execute(removeStatement(id));
+    return _database->transaction(removeStatements(id));
 }
 
 QFuture<void> SqlBuyerRepository::clearAll()
@@ -58,9 +58,17 @@ SqlStatement SqlBuyerRepository::upsertStatement(const Buyer& buyer) const
     return StatementBuilder::upsert(_database->buyers(), row.toColumns(), [&row] { return row.toString(); });
 }
 
-SqlStatement SqlBuyerRepository::removeStatement(const QString& id) const
+QList<SqlStatement> SqlBuyerRepository::removeStatements(const QString& id) const
 {
-    return StatementBuilder::remove(_database->buyers(), ColumnEquals{QStringLiteral("id"), id});
+    // The schema declares these references ON DELETE SET NULL, but foreign keys are not
+    // enforced: the links are cleared here.
+    const ColumnEquals linked{QStringLiteral("buyer_id"), id};
+    return {
+        StatementBuilder::clearReferences(_database->kittens(), linked),
+        StatementBuilder::clearReferences(_database->payments(), linked),
+        StatementBuilder::clearReferences(_database->contracts(), linked),
+        StatementBuilder::remove(_database->buyers(), ColumnEquals{QStringLiteral("id"), id}),
+    };
 }
 
 SqlStatement SqlBuyerRepository::clearAllStatement() const

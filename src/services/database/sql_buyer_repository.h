@@ -27,7 +27,9 @@ public:
     // the record cannot be written.
     SqlStatement selectAllStatement() const;
     SqlStatement upsertStatement(const Buyer& buyer) const;
-    SqlStatement removeStatement(const QString& id) const;
+    // The buyer's references in kittens, payments and contracts cleared, then its row
+    // deleted: one transaction.
+    QList<SqlStatement> removeStatements(const QString& id) const;
     SqlStatement clearAllStatement() const;
     // The records of a result of selectAllStatement (or of any select of this table).
     static QList<Buyer> recordsOf(const SqlResult& result);

@@ -18,8 +18,8 @@ struct OrderTerm {
 struct SqlStatement {
     QString sql;
     QList<SqlValue> arguments;
-    // The change the statement reports once it ran: an insert or update always, a
-    // remove only when it removed at least one row.
+    // The change the statement reports once it ran: an insert always, an update or a
+    // remove only when it changed at least one row.
     std::optional<TableChange> reports;
     // A select whose ORDER BY the reader does: `unorderedSql` is `sql` without it, and is
     // what runs; the rows are then put in the order of `order` (see orderResultRows).

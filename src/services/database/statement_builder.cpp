@@ -134,6 +134,17 @@ SqlStatement StatementBuilder::upsert(const TableInfo& table, const ColumnValues
     return s;
 }
 
+SqlStatement StatementBuilder::clearReferences(const TableInfo& table, const ColumnEquals& where)
+{
+    SqlStatement s;
+    const QString column = quoted(checkedColumn(table, where.column));
+    s.sql = QStringLiteral("UPDATE ") + quoted(table.tableName()) + QStringLiteral(" SET ") + column
+            + QStringLiteral(" = NULL WHERE ") + column + QStringLiteral(" = ?;");
+    s.arguments.append(where.value);
+    s.reports = TableChange{table.tableName(), TableChangeKind::update};
+    return s;
+}
+
 SqlStatement StatementBuilder::remove(const TableInfo& table, const std::optional<ColumnEquals>& where)
 {
     SqlStatement s;

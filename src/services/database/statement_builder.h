@@ -32,4 +32,7 @@ public:
                                const std::function<QString()>& rowText);
     // DELETE FROM "t" [WHERE "c" = ?]; reports a remove when a row went.
     static SqlStatement remove(const TableInfo& table, const std::optional<ColumnEquals>& where);
+    // UPDATE "t" SET "c" = NULL WHERE "c" = ?: what ON DELETE SET NULL would do for a
+    // reference to a deleted row; reports an update when a row changed.
+    static SqlStatement clearReferences(const TableInfo& table, const ColumnEquals& where);
 };
