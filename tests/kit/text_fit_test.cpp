@@ -1,6 +1,5 @@
 // Every part that shows a catalog text draws it whole inside its own bounds, or cut with
-// "…": never clipped mid-letter. The texts are drawn onto a device that records each run
-// of text with where it lands and what clips it.
+// "…": never clipped mid-letter.
 
 #include "kit_test_support.h"
 
@@ -20,155 +19,20 @@
 #include "presentation/parts/status_chip.h"
 #include "support/fake_app_context.h"
 #include "support/test_printers.h"
+#include "support/text_recording.h"
 
 #include <QGraphicsEffect>
 #include <QHBoxLayout>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
-#include <QTextItem>
 
 #include <functional>
 #include <memory>
 
 namespace {
-
-// One run of text as it reached the device, in device pixels.
-struct DrawnText {
-    QString text;
-    QRectF box;
-    QRectF visible; // the part of the device the run may show in
-};
-
-class TextRecordingEngine : public QPaintEngine {
-public:
-    TextRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    Type type() const override { return QPaintEngine::User; }
-
-    void drawTextItem(const QPointF& origin, const QTextItem& item) override
-    {
-        QPainter* p = painter();
-        const QTransform toDevice = p->deviceTransform();
-        const QRectF logical(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        QRectF visible = _bounds;
-        if (!systemClip().isEmpty())
-            visible &= QRectF(systemClip().boundingRect());
-        if (p->hasClipping())
-            visible &= toDevice.mapRect(p->clipBoundingRect());
-        runs.append({item.text(), toDevice.mapRect(logical), visible});
-    }
-
-    void setBounds(const QRectF& bounds) { _bounds = bounds; }
-
-    QList<DrawnText> runs;
-
-private:
-    QRectF _bounds;
-};
-
-class TextRecordingDevice : public QPaintDevice {
-public:
-    explicit TextRecordingDevice(QSize size) : _size(size) { _engine.setBounds(QRectF(QPointF(0, 0), size)); }
-
-    QPaintEngine* paintEngine() const override { return &_engine; }
-    const QList<DrawnText>& runs() const { return _engine.runs; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth: return _size.width();
-        case PdmHeight: return _size.height();
-        case PdmWidthMM: return qRound(_size.width() * 25.4 / 96);
-        case PdmHeightMM: return qRound(_size.height() * 25.4 / 96);
-        case PdmNumColors: return 0x7FFFFFFF;
-        case PdmDepth: return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    QSize _size;
-    mutable TextRecordingEngine _engine;
-};
-
-// Runs that continue one another on one baseline, joined.
-struct DrawnLine {
-    QString text;
-    QRectF box;
-    QRectF visible;
-};
-
-QList<DrawnLine> linesOf(const QList<DrawnText>& runs)
-{
-    QList<DrawnLine> lines;
-    for (const DrawnText& run : runs) {
-        auto line = std::find_if(lines.begin(), lines.end(),
-                                 [&](const DrawnLine& l) {
-                                     return qAbs(l.box.bottom() - run.box.bottom()) < 0.5 &&
-                                            qAbs(l.box.right() - run.box.left()) < 1;
-                                 });
-        if (line == lines.end()) {
-            lines.append({run.text, run.box, run.visible});
-            continue;
-        }
-        line->text += run.text;
-        line->box |= run.box;
-        line->visible &= run.visible;
-    }
-    return lines;
-}
-
-// The whole text, or its start followed by "…", drawn inside the visible area.
-::testing::AssertionResult fitsOrEndsInEllipsis(const QList<DrawnText>& runs, const QString& full)
-{
-    const QList<DrawnLine> lines = linesOf(runs);
-    const auto whole = std::find_if(lines.begin(), lines.end(), [&](const DrawnLine& l) { return l.text == full; });
-    const auto elided = std::find_if(lines.begin(), lines.end(), [&](const DrawnLine& l) {
-        return l.text.endsWith(QStringLiteral("…")) && full.startsWith(l.text.chopped(1));
-    });
-    const auto found = whole != lines.end() ? whole : elided;
-    if (found == lines.end()) {
-        QStringList drawn;
-        for (const DrawnLine& line : lines)
-            drawn << line.text;
-        return ::testing::AssertionFailure() << "\"" << full.toStdString() << "\" neither whole nor cut with an "
-                                             << "ellipsis; drawn: " << drawn.join(QStringLiteral(" | ")).toStdString();
-    }
-    constexpr qreal slack = 0.5;
-    if (found->box.left() < found->visible.left() - slack || found->box.right() > found->visible.right() + slack)
-        return ::testing::AssertionFailure() << "\"" << found->text.toStdString() << "\" spans " << found->box.left()
-                                             << ".." << found->box.right() << " but shows only in "
-                                             << found->visible.left() << ".." << found->visible.right();
-    return ::testing::AssertionSuccess() << (whole != lines.end() ? "whole" : "elided");
-}
-
-QList<DrawnText> render(QWidget& widget)
-{
-    widget.ensurePolished();
-    if (QLayout* layout = widget.layout())
-        layout->activate();
-    TextRecordingDevice device(widget.size());
-    widget.render(&device);
-    return device.runs();
-}
 
 using Getter = QString (AppLocalizations::*)() const;
 
@@ -202,7 +66,7 @@ TEST_F(TextFitTest, StatusChipIsAsWideAsItsTextAndElidesOnlyWhenSqueezed)
         const QString text = l10n.catsRetired();
         StatusChip chip(UiText::plain(text));
         chip.resize(chip.sizeHint());
-        const QList<DrawnText> natural = render(chip);
+        const QList<DrawnText> natural = renderTexts(chip);
         EXPECT_TRUE(fitsOrEndsInEllipsis(natural, text));
         ASSERT_FALSE(natural.isEmpty());
         EXPECT_EQ(linesOf(natural).first().text, text) << "a chip at its own width shows the whole text";
@@ -217,7 +81,7 @@ TEST_F(TextFitTest, StatusChipIsAsWideAsItsTextAndElidesOnlyWhenSqueezed)
         row.show();
         layout->activate();
         EXPECT_LT(squeezed->width(), squeezed->sizeHint().width());
-        const QList<DrawnText> narrow = render(*squeezed);
+        const QList<DrawnText> narrow = renderTexts(*squeezed);
         EXPECT_TRUE(fitsOrEndsInEllipsis(narrow, text));
         ASSERT_FALSE(narrow.isEmpty());
         EXPECT_TRUE(linesOf(narrow).first().text.endsWith(QStringLiteral("…")));
@@ -269,15 +133,15 @@ TEST_F(TextFitTest, ButtonsChipsAndTabsShowTheirWholeLabels)
                 button.setProperty("kind", kind);
             button.ensurePolished();
             button.resize(button.sizeHint());
-            EXPECT_TRUE(fitsOrEndsInEllipsis(render(button), label)) << kind.toStdString();
+            EXPECT_TRUE(fitsOrEndsInEllipsis(renderTexts(button), label)) << kind.toStdString();
         }
 
         FilterChip filter(&AppLocalizations::catsFavoritesOnly, QStringLiteral("star"));
         filter.ensurePolished();
         filter.resize(filter.sizeHint());
-        EXPECT_TRUE(fitsOrEndsInEllipsis(render(filter), l10n.catsFavoritesOnly()));
+        EXPECT_TRUE(fitsOrEndsInEllipsis(renderTexts(filter), l10n.catsFavoritesOnly()));
         filter.setChecked(true);
-        EXPECT_TRUE(fitsOrEndsInEllipsis(render(filter), l10n.catsFavoritesOnly()));
+        EXPECT_TRUE(fitsOrEndsInEllipsis(renderTexts(filter), l10n.catsFavoritesOnly()));
 
         QWidget page;
         page.resize(400, 300);
@@ -286,7 +150,7 @@ TEST_F(TextFitTest, ButtonsChipsAndTabsShowTheirWholeLabels)
         fab.resize(fab.sizeHint());
         // The shadow draws the button through a picture of its own; the text check needs the button's drawing.
         fab.graphicsEffect()->setEnabled(false);
-        EXPECT_TRUE(fitsOrEndsInEllipsis(render(fab), l10n.catsAddCat()));
+        EXPECT_TRUE(fitsOrEndsInEllipsis(renderTexts(fab), l10n.catsAddCat()));
 
         QTabBar tabs;
         const QList<Getter> tabTexts = {&AppLocalizations::litterDetailTabOverview,
@@ -296,7 +160,7 @@ TEST_F(TextFitTest, ButtonsChipsAndTabsShowTheirWholeLabels)
             tabs.addTab((l10n.*tab)());
         tabs.ensurePolished();
         tabs.resize(tabs.sizeHint());
-        const QList<DrawnText> drawn = render(tabs);
+        const QList<DrawnText> drawn = renderTexts(tabs);
         for (const Getter tab : tabTexts)
             EXPECT_TRUE(fitsOrEndsInEllipsis(drawn, (l10n.*tab)()));
     });
@@ -311,7 +175,7 @@ TEST_F(TextFitTest, TileAndTitleBarTextsEndInAnEllipsisWhenTooLong)
         tile.setSubtitle(UiText::plain(l10n.commonConfirmDeleteBody()));
         tile.resize(240, 72);
         tile.show();
-        const QList<DrawnText> drawn = render(tile);
+        const QList<DrawnText> drawn = renderTexts(tile);
         EXPECT_TRUE(fitsOrEndsInEllipsis(drawn, text));
         EXPECT_TRUE(fitsOrEndsInEllipsis(drawn, l10n.commonConfirmDeleteBody()));
 
@@ -322,7 +186,7 @@ TEST_F(TextFitTest, TileAndTitleBarTextsEndInAnEllipsisWhenTooLong)
         bar.addGlyphAction(QStringLiteral("delete"), &AppLocalizations::commonDelete);
         bar.resize(300, AppBar::kHeight);
         bar.show();
-        EXPECT_TRUE(fitsOrEndsInEllipsis(render(bar), bar.title()));
+        EXPECT_TRUE(fitsOrEndsInEllipsis(renderTexts(bar), bar.title()));
     });
 }
 
@@ -342,7 +206,7 @@ TEST_F(TextFitTest, RailBarAndSheetLabelsFitTheirDestinations)
         for (int i = 0; i < rail.destinationCount(); ++i) {
             RailDestination* destination = rail.destination(i);
             destination->resize(rail.railWidth(), RailDestination::kHeight);
-            const QList<DrawnText> drawn = render(*destination);
+            const QList<DrawnText> drawn = renderTexts(*destination);
             ASSERT_FALSE(drawn.isEmpty());
             EXPECT_EQ(linesOf(drawn).first().text, destination->label()) << "the whole label on the extended rail";
             EXPECT_TRUE(fitsOrEndsInEllipsis(drawn, destination->label()));
@@ -355,14 +219,14 @@ TEST_F(TextFitTest, RailBarAndSheetLabelsFitTheirDestinations)
             destination.resize(400 / 5, BottomBarDestination::kHeight);
             for (const bool selected : {false, true}) {
                 destination.setSelected(selected);
-                EXPECT_TRUE(fitsOrEndsInEllipsis(render(destination), destination.label())) << k;
+                EXPECT_TRUE(fitsOrEndsInEllipsis(renderTexts(destination), destination.label())) << k;
             }
         }
 
         for (const NavSection& section : NavSection::all()) {
             MoreSheetRow row(section, false);
             row.resize(400, MoreSheetRow::kHeight);
-            EXPECT_TRUE(fitsOrEndsInEllipsis(render(row), row.label()));
+            EXPECT_TRUE(fitsOrEndsInEllipsis(renderTexts(row), row.label()));
         }
         (void)l10n;
     });

@@ -22,6 +22,9 @@ VetRecordsScreen::VetRecordsScreen(AppContext& context, QWidget* parent)
         _tabs->addTab(new HealthRecordList(context, accepts, look), QString());
     }
     _tabs->setDocumentMode(true);
+    // On a narrow window the tabs share the width and cut their labels with "…".
+    _tabs->setElideMode(Qt::ElideRight);
+    _tabs->setUsesScrollButtons(false);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

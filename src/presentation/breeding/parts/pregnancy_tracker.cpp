@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -176,6 +177,34 @@ void MilestoneView::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
         update();
+}
+
+bool MilestoneView::event(QEvent* event)
+{
+    // A new text of the label asks this view for a new layout.
+    if (event->type() == QEvent::LayoutRequest)
+        _fitLabel();
+    return QWidget::event(event);
+}
+
+void MilestoneView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    _fitLabel();
+}
+
+void MilestoneView::_fitLabel()
+{
+    // The label wraps between words; a word wider than the column is cut with "…" instead.
+    const QFontMetrics metrics(_label->font());
+    int widest = 0;
+    for (const QString& word : _label->text().split(u' ', Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    const bool elided = widest > width();
+    if (elided != _label->isElided()) {
+        _label->setElided(elided);
+        _label->setWordWrap(!elided);
+    }
 }
 
 PregnancyTracker::PregnancyTracker(QWidget* parent)

@@ -60,8 +60,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void _fitLabel();
+
     MilestoneState _state = MilestoneState::upcoming;
     QWidget* _dot;
     KitLabel* _label;
