@@ -3,6 +3,7 @@
 #include "services/pdf/pdf_encoded_text.h"
 
 #include <hpdf.h>
+#include <hpdf_encoder.h>
 #include <hpdf_fontdef.h>
 
 #include <QSet>
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrintedCase{"lithuanian", QStringLiteral("Ėglė Įžymioji Ūla Ųų"), QStringLiteral("Ėglė Įžymioji Ūla Ųų"), 1},
         PrintedCase{"romanianCedillas", QStringLiteral("Ştefan Ţăranu"), QStringLiteral("Ştefan Ţăranu"), 1},
         PrintedCase{"romanianCommaS", QStringLiteral("Ș ș"), QStringLiteral("Ș ș"), 1},
-        PrintedCase{"romanianCommaT", QStringLiteral("Țară"), QStringLiteral("Țară"), 1},
+        // The library knows no glyph name of its own for t with comma below.
+        PrintedCase{"romanianCommaT", QStringLiteral("Țară ț"), QStringLiteral("Ţară ţ"), 1},
         // WinAnsi text stays WinAnsi up to the first letter it lacks.
         PrintedCase{"westernThenCzech", QStringLiteral("Café Řeřich"), QStringLiteral("Café Řeřich"), 2},
         PrintedCase{"czechThenWestern", QStringLiteral("Řeřich Ærø"), QStringLiteral("Řeřich Ærø"), 2},
@@ -164,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrintedCase{"maltese", QStringLiteral("Ħal Għargħur, Ċikku Ġużè"), QStringLiteral("Ħal Għargħur, Ċikku Ġużè"), 1},
         PrintedCase{"esperanto", QStringLiteral("Ĉiuĵaŭde ĝis Ŝanĥajo"), QStringLiteral("Ĉiuĵaŭde ĝis Ŝanĥajo"), 1},
         PrintedCase{"welsh", QStringLiteral("Gŵyl Ŷŵ ẁ ẃ ẅ ỳ"), QStringLiteral("Gŵyl Ŷŵ ẁ ẃ ẅ ỳ"), 1},
-        PrintedCase{"greek", QStringLiteral("Γάτα Ωραία"), QStringLiteral("Γάτα Ωραία"), 1},
+        PrintedCase{"greek", QStringLiteral("Γάτα Ωραία Μάρμαρο"), QStringLiteral("Γάτα Ωραία Μάρ\u00B5αρο"), 1},
+        PrintedCase{"irishDottedLettersHaveNoGlyphName", QStringLiteral("Ḃ ḋ ṡ"), QStringLiteral("B d s"), 1},
         PrintedCase{"cyrillic", QStringLiteral("Барсик й Ёлка"), QStringLiteral("Барсик й Ёлка"), 1},
         // Letters no encoding holds keep what marks they can; other scripts become "?".
         PrintedCase{"mixedWithLettersNoEncodingHolds", QStringLiteral("Café Łódź ħ Ğ ŵ Ŧ ử Барсик שלום 小 😺"),
@@ -193,6 +196,9 @@ TEST(PdfEncodedText, EveryCodePointGivesPrintableBytes)
         for (qsizetype i = 0; i < text.size(); ++i) {
             const char32_t printed = haru().unicode(text.encodingAt(i), text.byteAt(i));
             ASSERT_TRUE(text.byteAt(i) >= 0x20 && printed >= 0x20 && !(printed >= 0x7F && printed < 0xA0))
+                << "U+" << std::hex << uint32_t(c);
+            // Readers find glyph and character by the name the encoding gives the byte.
+            ASSERT_EQ(HPDF_GryphNameToUnicode(HPDF_UnicodeToGryphName(printed)), printed)
                 << "U+" << std::hex << uint32_t(c);
             // The standard fonts draw WinAnsi: only glyphs Helvetica has.
             if (text.encodingAt(i) == PdfEncoding::winAnsi)

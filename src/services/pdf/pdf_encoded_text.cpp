@@ -2,8 +2,6 @@
 
 #include "services/pdf/pdf_font_tables.h"
 
-#include <QStringView>
-
 #include <algorithm>
 #include <bit>
 #include <iterator>
@@ -46,6 +44,11 @@ constexpr Mapping substitutes[] = {
     {U'\r', U' '},
     {0x00A0, U' '},         // no-break space
     {0x00AD, drop},         // soft hyphen
+    // T and t with comma below: the library names their glyphs as those of the letters
+    // with cedilla, so readers find no glyph for them.
+    {0x021A, 0x0162},
+    {0x021B, 0x0163},
+    {0x03BC, 0x00B5},       // Greek mu: the library names it as the micro sign, which looks the same
     {0x1680, U' '},         // ogham space mark
     {0x2000, U' '}, {0x2001, U' '}, {0x2002, U' '}, {0x2003, U' '}, {0x2004, U' '},
     {0x2005, U' '}, {0x2006, U' '}, {0x2007, U' '}, {0x2008, U' '}, {0x2009, U' '},

@@ -3,6 +3,7 @@
 #include "services/pdf/pdf_error.h"
 
 #include <hpdf.h>
+#include <hpdf_encoder.h>
 #include <hpdf_fontdef.h>
 
 #include <QFile>
@@ -90,7 +91,10 @@ PdfFontTables readTables()
         for (int byte = 0x20; byte < 256; ++byte) {
             const char32_t unicode = HPDF_Encoder_GetUnicode(encoder, HPDF_UINT16(byte));
             characters[e][byte] = char16_t(unicode);
-            if (unicode >= 0x20 && (isStandard ? standard.contains(unicode) : embeddedHas(unicode)))
+            // Readers find the glyph and the character by the glyph name the encoding
+            // gives the byte; a name that stands for another character is of no use.
+            const bool named = HPDF_GryphNameToUnicode(HPDF_UnicodeToGryphName(HPDF_UNICODE(unicode))) == unicode;
+            if (unicode >= 0x20 && named && (isStandard ? standard.contains(unicode) : embeddedHas(unicode)))
                 bytes[unicode][e] = static_cast<unsigned char>(byte);
         }
         for (size_t face = 0; face < 3; ++face) {
