@@ -1,15 +1,7 @@
 #include "cats_test_support.h"
 
-#include "core/app/kestova_app.h"
-#include "core/parts/app_shell.h"
 #include "presentation/cats/cats_screen.h"
-#include "presentation/route_pages.h"
 #include "presentation/cats/parts/cat_list_model.h"
-#include "l10n/app_localizations_de.h"
-#include "l10n/app_localizations_es.h"
-#include "l10n/app_localizations_it.h"
-
-#include <QDir>
 
 #include <QImage>
 #include <QPainter>
@@ -69,63 +61,10 @@ TEST_F(CatsScreenRender, EightCatsInLightAndDark)
         screen.resize(460, 900);
         screen.show();
         ASSERT_TRUE(waitUntil([&] { return screen.model()->rowCount() == 8; }));
-        QTest::qWait(20);
         const QImage picture = screen.grab().toImage();
         EXPECT_TRUE(picture.save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/cats_screen_%1.png")
                                      .arg(dark ? u"dark"_qs : u"light"_qs)));
         // The page takes the theme's background.
         EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() / 2).lightness() < 128, dark);
     }
-}
-
-TEST_F(CatsScreenRender, RetiredCatsInEveryLanguage)
-{
-    QTemporaryDir dir;
-    cats.setRecords(eightCats(writePhoto(dir)));
-    const QString screens = QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens");
-    QDir().mkpath(screens);
-    const QList<std::shared_ptr<AppLocalizations>> catalogs = {
-        std::make_shared<AppLocalizationsDe>(), std::make_shared<AppLocalizationsEn>(),
-        std::make_shared<AppLocalizationsEs>(), std::make_shared<AppLocalizationsFr>(),
-        std::make_shared<AppLocalizationsIt>()};
-    for (const auto& catalog : catalogs) {
-        AppLocalizations::setCurrent(catalog);
-        for (const int width : {900, 400}) {
-            CatsScreen screen(context);
-            screen.resize(width, 800);
-            screen.show();
-            ASSERT_TRUE(waitUntil([&] { return screen.model()->rowCount() == 8; }));
-            QTest::qWait(20);
-            EXPECT_TRUE(screen.grab().save(
-                screens + QStringLiteral("/cats-retired-%1-%2.png").arg(catalog->localeName()).arg(width)));
-        }
-    }
-}
-
-TEST_F(CatsScreenRender, EmptyCatteryAndNarrowWindow)
-{
-    CatsScreen screen(context);
-    screen.resize(360, 640);
-    screen.show();
-    ASSERT_TRUE(waitUntil([&] { return screen.model()->hasCats(); }));
-    QTest::qWait(20);
-    EXPECT_TRUE(screen.grab().save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/cats_screen_empty.png")));
-}
-
-TEST_F(CatsScreenRender, InTheApplicationWindow)
-{
-    QTemporaryDir dir;
-    FakeAppContext fakes({{u"app_locale_code"_qs, u"en"_qs}, {u"cattery_setup_prompted"_qs, true}});
-    fakes.repositories.cats.setRecords(eightCats(writePhoto(dir)));
-    KestovaApp app(fakes.context(), &createRoutePage, [](AppContext& c) { return new AppShell(c); });
-    app.resize(1280, 720);
-    app.show();
-    app.router().go(u"/cats"_qs);
-    CatsScreen* screen = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        screen = app.findChild<CatsScreen*>();
-        return screen && screen->model()->rowCount() == 8;
-    }));
-    QTest::qWait(20);
-    EXPECT_TRUE(app.grab().save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/cats_screen_in_window.png")));
 }

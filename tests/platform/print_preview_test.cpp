@@ -249,9 +249,15 @@ TEST_F(PrintPreview, LooksRightInLightAndDark)
         PdfPreviewDialog preview(contract(), u"contract-saleAgreement-2025-03-07.pdf"_qs, &saver, &window);
         preview.resize(900, 800);
         preview.show();
-        // The view renders its pages on worker threads.
-        QTest::qWait(600);
-        const QImage picture = preview.grab().toImage();
+        // The view renders its pages on worker threads: the page in the middle turns paper white.
+        QImage picture;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                picture = preview.grab().toImage();
+                return picture.pixelColor(picture.width() / 2, picture.height() / 3).lightness() > 200;
+            },
+            10000))
+            << "the page is drawn";
         EXPECT_TRUE(picture.save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens/pdf_preview_%1.png")
                                      .arg(dark ? u"dark"_qs : u"light"_qs)));
         // The dialog takes the theme's background; the page in the middle is paper white.
