@@ -746,6 +746,8 @@ public:
     virtual QString expenseCategoryAdvertising() const = 0;
     virtual QString expenseCategoryEmergencyCare() const = 0;
     virtual QString expenseCategoryOther() const = 0;
+    virtual QString catFormLoadFailed() const = 0;
+    virtual QString pregnancyActivePregnancyCount(int count) const = 0;
 
 protected:
     explicit AppLocalizations(QString localeName);

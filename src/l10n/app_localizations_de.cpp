@@ -415,7 +415,9 @@ QString AppLocalizationsDe::dataDeleteAllDataBody() const
 
 QString AppLocalizationsDe::dataBackupCreatedBody(int count, const QString& path) const
 {
-    return plainCount(count) + u" Datensätze in "_s + path + u" gespeichert."_s;
+    return pluralText(localeName(), count, CountStyle::plain,
+                      {.one = u"{count} Datensatz in "_s, .other = u"{count} Datensätze in "_s}) +
+           path + u" gespeichert."_s;
 }
 
 QString AppLocalizationsDe::dataExportSuccessTitle() const { return u"Daten exportiert"_s; }
@@ -1986,3 +1988,14 @@ QString AppLocalizationsDe::expenseCategoryAdvertising() const { return u"Werbun
 QString AppLocalizationsDe::expenseCategoryEmergencyCare() const { return u"Notfallversorgung"_s; }
 
 QString AppLocalizationsDe::expenseCategoryOther() const { return u"Sonstiges"_s; }
+
+QString AppLocalizationsDe::catFormLoadFailed() const
+{
+    return u"Diese Katze konnte nicht gelesen werden."_s;
+}
+
+QString AppLocalizationsDe::pregnancyActivePregnancyCount(int count) const
+{
+    return pluralText(localeName(), count, CountStyle::plain,
+                      {.one = u"{count} aktive Trächtigkeit"_s, .other = u"{count} aktive Trächtigkeiten"_s});
+}

@@ -382,7 +382,9 @@ QString AppLocalizationsEn::dataDeleteAllDataBody() const
 
 QString AppLocalizationsEn::dataBackupCreatedBody(int count, const QString& path) const
 {
-    return u"Saved "_s + plainCount(count) + u" records to "_s + path + u"."_s;
+    return pluralText(localeName(), count, CountStyle::plain,
+                      {.one = u"Saved {count} record to "_s, .other = u"Saved {count} records to "_s}) +
+           path + u"."_s;
 }
 
 QString AppLocalizationsEn::dataExportSuccessTitle() const { return u"Data exported"_s; }
@@ -1893,3 +1895,14 @@ QString AppLocalizationsEn::expenseCategoryAdvertising() const { return u"Advert
 QString AppLocalizationsEn::expenseCategoryEmergencyCare() const { return u"Emergency care"_s; }
 
 QString AppLocalizationsEn::expenseCategoryOther() const { return u"Other"_s; }
+
+QString AppLocalizationsEn::catFormLoadFailed() const
+{
+    return u"This cat could not be read."_s;
+}
+
+QString AppLocalizationsEn::pregnancyActivePregnancyCount(int count) const
+{
+    return pluralText(localeName(), count, CountStyle::plain,
+                      {.one = u"{count} active pregnancy"_s, .other = u"{count} active pregnancies"_s});
+}

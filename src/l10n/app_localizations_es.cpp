@@ -406,7 +406,9 @@ QString AppLocalizationsEs::dataDeleteAllDataBody() const
 
 QString AppLocalizationsEs::dataBackupCreatedBody(int count, const QString& path) const
 {
-    return u"Se guardaron "_s + plainCount(count) + u" registros en "_s + path + u"."_s;
+    return pluralText(localeName(), count, CountStyle::plain,
+                      {.one = u"Se guardó {count} registro en "_s, .other = u"Se guardaron {count} registros en "_s}) +
+           path + u"."_s;
 }
 
 QString AppLocalizationsEs::dataExportSuccessTitle() const { return u"Datos exportados"_s; }
@@ -1981,3 +1983,14 @@ QString AppLocalizationsEs::expenseCategoryAdvertising() const { return u"Public
 QString AppLocalizationsEs::expenseCategoryEmergencyCare() const { return u"Atención de urgencia"_s; }
 
 QString AppLocalizationsEs::expenseCategoryOther() const { return u"Otro"_s; }
+
+QString AppLocalizationsEs::catFormLoadFailed() const
+{
+    return u"No se pudo leer este gato."_s;
+}
+
+QString AppLocalizationsEs::pregnancyActivePregnancyCount(int count) const
+{
+    return pluralText(localeName(), count, CountStyle::plain,
+                      {.one = u"{count} gestación activa"_s, .other = u"{count} gestaciones activas"_s});
+}

@@ -406,7 +406,9 @@ QString AppLocalizationsFr::dataDeleteAllDataBody() const
 
 QString AppLocalizationsFr::dataBackupCreatedBody(int count, const QString& path) const
 {
-    return plainCount(count) + u" fiches enregistrées dans "_s + path + u"."_s;
+    return pluralText(localeName(), count, CountStyle::plain,
+                      {.one = u"{count} fiche enregistrée dans "_s, .other = u"{count} fiches enregistrées dans "_s}) +
+           path + u"."_s;
 }
 
 QString AppLocalizationsFr::dataExportSuccessTitle() const { return u"Données exportées"_s; }
@@ -1986,3 +1988,14 @@ QString AppLocalizationsFr::expenseCategoryAdvertising() const { return u"Public
 QString AppLocalizationsFr::expenseCategoryEmergencyCare() const { return u"Soins d'urgence"_s; }
 
 QString AppLocalizationsFr::expenseCategoryOther() const { return u"Autre"_s; }
+
+QString AppLocalizationsFr::catFormLoadFailed() const
+{
+    return u"Impossible de lire ce chat."_s;
+}
+
+QString AppLocalizationsFr::pregnancyActivePregnancyCount(int count) const
+{
+    return pluralText(localeName(), count, CountStyle::plain,
+                      {.one = u"{count} gestation en cours"_s, .other = u"{count} gestations en cours"_s});
+}

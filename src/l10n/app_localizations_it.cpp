@@ -418,7 +418,9 @@ QString AppLocalizationsIt::dataDeleteAllDataBody() const
 
 QString AppLocalizationsIt::dataBackupCreatedBody(int count, const QString& path) const
 {
-    return u"Salvati "_s + plainCount(count) + u" record in "_s + path + u"."_s;
+    return pluralText(localeName(), count, CountStyle::plain,
+                      {.one = u"Salvato {count} record in "_s, .other = u"Salvati {count} record in "_s}) +
+           path + u"."_s;
 }
 
 QString AppLocalizationsIt::dataExportSuccessTitle() const { return u"Dati esportati"_s; }
@@ -1996,3 +1998,14 @@ QString AppLocalizationsIt::expenseCategoryAdvertising() const { return u"Pubbli
 QString AppLocalizationsIt::expenseCategoryEmergencyCare() const { return u"Cure d'emergenza"_s; }
 
 QString AppLocalizationsIt::expenseCategoryOther() const { return u"Altro"_s; }
+
+QString AppLocalizationsIt::catFormLoadFailed() const
+{
+    return u"Impossibile leggere questo gatto."_s;
+}
+
+QString AppLocalizationsIt::pregnancyActivePregnancyCount(int count) const
+{
+    return pluralText(localeName(), count, CountStyle::plain,
+                      {.one = u"{count} gravidanza attiva"_s, .other = u"{count} gravidanze attive"_s});
+}

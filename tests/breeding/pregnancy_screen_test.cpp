@@ -57,19 +57,18 @@ TEST_F(PregnancyFlow, WhatTheOverviewShowsForEachMixOfRecords)
         QStringList active;
         QStringList past;
     } cases[] = {
-        {"none", {}, "0 ", {}, {}},
-        {"only mated", {mated}, "0 ", {}, {}},
-        {"only kittened", {kittened, mated}, "0 ", {}, {"k1"}},
-        {"all", {pregnant, pregnantWithDue, kittened, mated}, "2 ", {"p1", "p2"}, {"k1"}},
-        {"one", {pregnant}, "1 ", {"p1"}, {}},
+        {"none", {}, "0 active pregnancies", {}, {}},
+        {"only mated", {mated}, "0 active pregnancies", {}, {}},
+        {"only kittened", {kittened, mated}, "0 active pregnancies", {}, {"k1"}},
+        {"all", {pregnant, pregnantWithDue, kittened, mated}, "2 active pregnancies", {"p1", "p2"}, {"k1"}},
+        {"one", {pregnant}, "1 active pregnancy", {"p1"}, {}},
     };
     storeCats();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         records.setRecords(c.stored);
         open();
-        EXPECT_EQ(screen->countLine()->text(),
-                  QString::fromLatin1(c.count) + AppLocalizationsEn().pregnancyActivePregnancies());
+        EXPECT_EQ(screen->countLine()->text(), QString::fromLatin1(c.count));
         EXPECT_EQ(rows(screen->activeModel(), BreedingRecordListModel::RecordIdRole), c.active);
         EXPECT_EQ(rows(screen->pastModel(), BreedingRecordListModel::RecordIdRole), c.past);
         EXPECT_EQ(shows(screen->emptyState()), c.active.isEmpty());
@@ -107,8 +106,8 @@ TEST_F(PregnancyFlow, CardsNameTheDamFirstAndShowOnlyAStoredDueDate)
     withDue.kitteningDate = QDateTime(QDate::currentDate(), QTime(0, 0));
     records.upsert(withDue);
     ASSERT_TRUE(waitUntil([&] { return screen->pastModel()->rowCount() == 2; }));
-    EXPECT_EQ(screen->countLine()->text(), u"1 "_qs + AppLocalizationsEn().pregnancyActivePregnancies());
+    EXPECT_EQ(screen->countLine()->text(), u"1 active pregnancy"_qs);
     switchToFrench(screen.get());
-    EXPECT_EQ(screen->countLine()->text(), u"1 "_qs + AppLocalizationsFr().pregnancyActivePregnancies());
+    EXPECT_EQ(screen->countLine()->text(), u"1 gestation en cours"_qs);
     EXPECT_EQ(screen->findChild<AppBar*>()->title(), AppLocalizationsFr().navPregnancy());
 }

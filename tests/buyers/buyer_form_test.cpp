@@ -218,6 +218,7 @@ TEST_F(BuyerForm, DeleteAsksWithTheBuyersWordsAndAFailedWriteKeepsTheForm)
     ASSERT_TRUE(waitUntil([&] { return (dialog = form->findChild<ConfirmDialog*>()) && dialog->isVisible(); }));
     EXPECT_EQ(dialog->title(), AppLocalizationsEn().buyerFormDeleteConfirmTitle());
     EXPECT_EQ(dialog->confirmButton()->text(), AppLocalizationsEn().buyerFormDelete());
+    EXPECT_EQ(dialog->confirmLook(), ConfirmDialog::ConfirmLook::filled);
     QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == u"/buyers"_qs; }));
     EXPECT_TRUE(buyers.records().isEmpty());

@@ -9,6 +9,7 @@
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/date_picker_dialog.h"
 #include "presentation/parts/drop_down.h"
+#include "presentation/parts/empty_state.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
 #include "l10n/app_localizations_fr.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -712,4 +715,59 @@ TEST_F(CatFormTest, ALanguageChangeRetranslatesAndKeepsWhatWasTyped)
     EXPECT_EQ(form->fieldError(Text::height), fr.catFormNumberUnreadable());
     EXPECT_EQ(form->fieldText(Text::registeredName), u"Luna"_qs);
     EXPECT_EQ(form->fieldText(Text::height), u"4,2"_qs);
+}
+
+TEST_F(CatFormTest, AnUnreadableCatSaysItCouldNotBeReadAndOffersNoForm)
+{
+    cats.setRecords({storedCat(u"c1"_qs, u"Aria"_qs)});
+    cats.readError = std::make_exception_ptr(std::runtime_error("disk I/O error"));
+    open(u"c1"_qs);
+    EmptyState* failed = nullptr;
+    for (EmptyState* page : form->findChildren<EmptyState*>())
+        if (page->isVisibleTo(form.get()))
+            failed = page;
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->title(), AppLocalizationsEn().catFormLoadFailed());
+    EXPECT_NE(failed->title(), AppLocalizationsEn().catProfileNotFound());
+    form->save();
+    QTest::qWait(20);
+    EXPECT_EQ(cats.upsertCount, 0);
+}
+
+TEST_F(CatFormTest, ASaveWithErrorsScrollsToTheFirstFieldInErrorAndFocusesIt)
+{
+    const struct {
+        const char* what;
+        QString name;
+        QString height;
+        bool fromTheEnd;  // where the page was scrolled to before Save
+        Text first;
+    } cases[] = {
+        {"a field far down, from the top", u"Aria"_qs, u"4,2"_qs, false, Text::height},
+        {"the first field, from the end", QString(), QString(), true, Text::registeredName},
+        {"two errors: the upper one", QString(), u"4,2"_qs, true, Text::registeredName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        form->resize(1280, 420);
+        QCoreApplication::processEvents();
+        type(Text::registeredName, c.name);
+        type(Text::height, c.height);
+        QScrollArea* page = nullptr;
+        for (QScrollArea* area : form->findChildren<QScrollArea*>())
+            if (area->isVisibleTo(form.get()) && area->isAncestorOf(form->textField(c.first)))
+                page = area;
+        ASSERT_NE(page, nullptr);
+        QScrollBar* bar = page->verticalScrollBar();
+        bar->setValue(c.fromTheEnd ? bar->maximum() : 0);
+        form->saveButton()->setFocus();
+        form->save();
+        QCoreApplication::processEvents();
+        QWidget* field = form->textField(c.first)->lineEdit();
+        EXPECT_EQ(form->focusWidget(), field);
+        const QRect shown(field->mapTo(page->viewport(), QPoint(0, 0)), field->size());
+        EXPECT_TRUE(page->viewport()->rect().contains(shown)) << "the field is in view";
+        EXPECT_EQ(cats.upsertCount, 0);
+    }
 }

@@ -5,6 +5,8 @@
 #include "presentation/genetics/parts/percent_text.h"
 #include "presentation/genetics/parts/probability_breakdown.h"
 #include "presentation/parts/drop_down.h"
+#include "core/theme/apply_app_theme.h"
+#include "presentation/parts/glyph_view.h"
 #include "presentation/parts/notice_box.h"
 
 #include <QComboBox>
@@ -103,6 +105,13 @@ TEST_F(Calculator, ShowsTheOutcomeOfEveryChoice)
             ASSERT_NE(screen.insufficientInfo(), nullptr);
             EXPECT_EQ(screen.insufficientInfo()->text(),
                       notice == "complex" ? en.calculatorComplexPatternNotice() : en.calculatorInsufficientInfo());
+            // A plain remark on the highest surface container, its glyph in the quiet ink.
+            NoticeBox* box = screen.insufficientInfo();
+            const QImage picture = box->grab().toImage();
+            EXPECT_EQ(picture.pixelColor(6, picture.height() / 2).rgb(),
+                      currentAppTheme().scheme().surfaceContainerHighest.rgb());
+            ASSERT_NE(box->findChild<GlyphView*>(), nullptr);
+            EXPECT_EQ(box->findChild<GlyphView*>()->color().rgb(), currentAppTheme().onSurfaceVariant().rgb());
         }
     }
 }

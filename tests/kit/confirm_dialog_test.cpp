@@ -64,3 +64,38 @@ TEST_F(ConfirmDialogTest, TheDeleteQuestionRunsOnlyOnYesAndNotAfterItsPageIsGone
     QCoreApplication::processEvents();
     EXPECT_EQ(deletions, 1);
 }
+
+TEST_F(ConfirmDialogTest, TheConfirmButtonIsFilledForADeleteAndFilledInTheErrorColourForAWipe)
+{
+    const AppTheme& theme = currentAppTheme();
+    const auto close = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 &&
+               std::abs(a.blue() - b.blue()) <= 6;
+    };
+    const struct {
+        const char* what;
+        ConfirmDialog::ConfirmLook look;
+        QColor fill;  // what the button's body is painted in
+    } cases[] = {
+        {"a question", ConfirmDialog::ConfirmLook::text, theme.scheme().surfaceContainerHigh},
+        {"a delete", ConfirmDialog::ConfirmLook::filled, theme.accent()},
+        {"deleting or replacing everything", ConfirmDialog::ConfirmLook::filledError, theme.scheme().error},
+    };
+    for (const auto& c : cases) {
+        auto page = std::make_unique<QWidget>();
+        page->show();
+        ConfirmDialog* dialog = ConfirmDialog::ask(page.get(), &AppLocalizations::commonConfirmDeleteTitle,
+                                                   &AppLocalizations::commonConfirmDeleteBody,
+                                                   &AppLocalizations::commonDelete, c.look, nullptr);
+        QCoreApplication::processEvents();
+        const QImage picture = dialog->grab().toImage();
+        const QRect button = dialog->confirmButton()->geometry();
+        const QColor body = picture.pixelColor(button.left() + button.height() / 2, button.center().y() - 10);
+        EXPECT_TRUE(close(body, c.fill)) << c.what << ": " << body.name().toStdString() << " not "
+                                         << c.fill.name().toStdString();
+    }
+    // Every form's delete question is a delete.
+    auto page = std::make_unique<QWidget>();
+    page->show();
+    EXPECT_EQ(ConfirmDialog::askDelete(page.get(), nullptr)->confirmLook(), ConfirmDialog::ConfirmLook::filled);
+}

@@ -2,6 +2,9 @@
 
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/date_picker_dialog.h"
+#include "l10n/app_localizations_de.h"
+#include "l10n/app_localizations_es.h"
+#include "l10n/app_localizations_it.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -172,4 +175,22 @@ TEST(FormatDate, YearMonthAndDayJoinedByHyphens)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateField::formatDate(c.date), QString::fromLatin1(c.text));
+}
+
+TEST_F(DateFieldTest, ThePickerWeekStartsOnTheDisplayLanguagesFirstDay)
+{
+    const struct {
+        std::shared_ptr<const AppLocalizations> catalog;
+        Qt::DayOfWeek first;
+    } cases[] = {
+        {std::make_shared<AppLocalizationsDe>(), Qt::Monday}, {std::make_shared<AppLocalizationsEs>(), Qt::Monday},
+        {std::make_shared<AppLocalizationsFr>(), Qt::Monday}, {std::make_shared<AppLocalizationsIt>(), Qt::Monday},
+        {std::make_shared<AppLocalizationsEn>(), QLocale(u"en"_qs).firstDayOfWeek()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.catalog->localeName().toStdString());
+        AppLocalizations::setCurrent(c.catalog);
+        DatePickerDialog picker(QDate(2025, 3, 7), QDate(1990, 1, 1), QDate(2100, 1, 1));
+        EXPECT_EQ(picker.calendar()->firstDayOfWeek(), c.first);
+    }
 }

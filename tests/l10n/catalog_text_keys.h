@@ -665,4 +665,5 @@ inline constexpr CatalogTextKey catalogTextKeys[] = {
     {"expenseCategoryAdvertising", &AppLocalizations::expenseCategoryAdvertising},
     {"expenseCategoryEmergencyCare", &AppLocalizations::expenseCategoryEmergencyCare},
     {"expenseCategoryOther", &AppLocalizations::expenseCategoryOther},
+    {"catFormLoadFailed", &AppLocalizations::catFormLoadFailed},
 };

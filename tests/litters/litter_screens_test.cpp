@@ -18,6 +18,7 @@
 #include "presentation/parts/kit_label.h"
 
 #include <QTabWidget>
+#include <QPromise>
 #include <QTest>
 #include <QToolButton>
 
@@ -154,6 +155,46 @@ TEST_F(LitterScreens, TheDetailOfAMissingOrDeletedLitterLeavesAWayBack)
         QTest::mouseClick(back, Qt::LeftButton);
         EXPECT_EQ(router.currentLocation(), u"/litters"_qs);
     }
+}
+
+namespace {
+
+// Cats whose read of one id waits until the test lets it finish.
+class HeldCatRepository : public FakeCatRepository {
+public:
+    QString heldId;
+    QPromise<std::optional<Cat>> held;
+    QFuture<std::optional<Cat>> getById(const QString& id) override
+    {
+        if (id != heldId)
+            return FakeCatRepository::getById(id);
+        held.start();
+        return held.future();
+    }
+};
+
+}  // namespace
+
+TEST_F(LitterScreens, TheDetailTitleWaitsForBothParents)
+{
+    HeldCatRepository cats;
+    cats.setRecords(repos.cats.records());
+    cats.heldId = u"sire"_qs;
+    AppContext held = context;
+    held.data.catRepository = &cats;
+    repos.litters.setRecords({Litter{.id = u"L1"_qs, .damId = u"dam"_qs, .sireId = u"sire"_qs,
+                                     .kitteningDate = day(2024, 3, 8)}});
+    router.push(u"/litters/L1"_qs);
+    LitterDetailScreen screen(held, u"L1"_qs);
+    screen.resize(480, 800);
+    screen.show();
+    ASSERT_TRUE(waitUntil([&] { return screen.shows() == LitterDetailScreen::Shows::litter; }));
+    QTest::qWait(30);  // the dam's read is done by now
+    const QString unknown = AppLocalizationsEn().catFormSelectCat();
+    EXPECT_EQ(screen.appBar()->title(), unknown + u" × "_qs + unknown) << "no name before both are read";
+    cats.held.addResult(cats.find(u"sire"_qs));
+    cats.held.finish();
+    EXPECT_TRUE(waitUntil([&] { return screen.appBar()->title() == u"Luna × Orion"_qs; }));
 }
 
 TEST_F(LitterScreens, TheDetailShowsTheLitterItsKittensAndItsExpensesWithTheirTotal)

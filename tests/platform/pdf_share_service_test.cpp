@@ -76,6 +76,33 @@ TEST_F(PdfShare, SavesTheCopyThenOffersToOpenIt)
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(target)});
 }
 
+TEST_F(PdfShare, TheOfferToOpenComesWhateverTheCallerGoesOnWith)
+{
+    // Screens go on from the service's future with their own steps, as the preview's
+    // "Save as PDF…" and the contract's "Share / email" do.
+    const struct {
+        const char* what;
+        std::function<QFuture<void>(QFuture<std::optional<QString>>)> goOn;
+    } cases[] = {
+        {"then", [this](QFuture<std::optional<QString>> f) { return f.then(&window, [](std::optional<QString>) {}); }},
+        {"on failure only",
+         [this](QFuture<std::optional<QString>> f) {
+             return f.onFailed(&window, [] { return std::optional<QString>(); }).then([](std::optional<QString>) {});
+         }},
+    };
+    auto share = service();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = QDir(documents.path()).filePath(QString::fromUtf8(c.what) + u".pdf"_qs);
+        user.answers = {target};
+        QFuture<void> done = c.goOn(share.sharePdf(&window, "%PDF", u"report.pdf"_qs));
+        ASSERT_TRUE(waitUntil([&] { return notice() && notice()->isVisible(); }));
+        EXPECT_EQ(notice()->text(), u"The PDF was saved to "_qs + QDir::toNativeSeparators(target) + u"."_qs);
+        EXPECT_TRUE(waitUntil([&] { return done.isFinished(); }));
+        delete notice();
+    }
+}
+
 TEST_F(PdfShare, ANameWithoutSuffixIsProposedAsPdf)
 {
     const QList<std::pair<QString, QString>> cases = {

@@ -224,10 +224,15 @@ TEST_F(DataScreenFlow, RestoreShowsThePreviewAndReplacesTheRecordsOnlyWhenConfir
         ASSERT_TRUE(waitUntil([&] { return question() != nullptr && question()->isVisible(); }));
         EXPECT_TRUE(page.isBusy());
         EXPECT_FALSE(page.backupRow()->isEnabled()) << "one data action at a time";
-        const QString body = question()->body();
-        EXPECT_TRUE(body.contains(en.dataRestorePreviewRecordCount() + u": 16"_qs)) << body.toStdString();
-        EXPECT_TRUE(body.contains(en.dataRestorePreviewAppVersion() + u": 0.9.1"_qs));
-        EXPECT_TRUE(body.contains(en.dataRestorePreviewFileSize() + u": "_qs + formatFileSize(file.size())));
+        // Four label and value rows, then the warning; the yes replaces everything.
+        const auto rows = question()->detailRows();
+        ASSERT_EQ(rows.size(), 4);
+        EXPECT_EQ(rows.at(0).first, en.dataRestorePreviewDate());
+        EXPECT_EQ(rows.at(1), std::make_pair(en.dataRestorePreviewAppVersion(), u"0.9.1"_qs));
+        EXPECT_EQ(rows.at(2), std::make_pair(en.dataRestorePreviewRecordCount(), u"16"_qs));
+        EXPECT_EQ(rows.at(3), std::make_pair(en.dataRestorePreviewFileSize(), formatFileSize(file.size())));
+        EXPECT_EQ(question()->body(), en.dataRestorePreviewWarning());
+        EXPECT_EQ(question()->confirmLook(), ConfirmDialog::ConfirmLook::filledError);
         QTest::mouseClick(confirm ? question()->confirmButton() : question()->cancelButton(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return !page.isBusy() && saidSomething(); }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -318,7 +323,7 @@ TEST_F(DataScreenFlow, DeleteAllAsksFirstThenEmptiesEveryListAndThePhotosFolder)
     ASSERT_NE(question(), nullptr);
     EXPECT_EQ(question()->body(), en.dataDeleteAllConfirmBody());
     EXPECT_TRUE(question()->body().contains(u"photos"_qs));
-    EXPECT_TRUE(question()->isDestructive());
+    EXPECT_EQ(question()->confirmLook(), ConfirmDialog::ConfirmLook::filledError);
     EXPECT_GE(question()->height(), question()->layout()->totalHeightForWidth(question()->width()))
         << "the long question is not cut off";
     question()->reject();  // Escape or a click outside

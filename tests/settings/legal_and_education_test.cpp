@@ -9,6 +9,7 @@
 #include "presentation/legal/legal_screen.h"
 #include "presentation/legal/parts/legal_body_text.h"
 #include "presentation/legal/parts/not_advice_banner.h"
+#include "presentation/parts/kit_label.h"
 #include "presentation/parts/list_tile.h"
 #include "services/legal/build_legal_documents.h"
 
@@ -52,6 +53,26 @@ TEST(LegalBodyMarkup, ParagraphsAndBulletItems)
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseLegalBody(c.text), c.expected) << c.what;
+}
+
+TEST_F(LegalAndEducation, AWrappedBulletLineHangsUnderItsTextNotUnderTheBullet)
+{
+    LegalBodyText body;
+    body.setText(u"It stores:\n- the records you enter about your cats, their litters, their buyers and their "
+                 u"contracts, kept on this device only"_qs);
+    body.resize(260, 400);
+    body.show();
+    QCoreApplication::processEvents();
+    QWidget* row = body.findChild<QWidget*>(u"legalBulletRow"_qs);
+    ASSERT_NE(row, nullptr);
+    const QList<KitLabel*> parts = row->findChildren<KitLabel*>();
+    ASSERT_EQ(parts.size(), 2);
+    KitLabel* bullet = parts.at(0);
+    KitLabel* text = parts.at(1);
+    EXPECT_EQ(bullet->text(), u"•  "_qs);
+    EXPECT_GT(text->height(), 2 * text->fontMetrics().height()) << "the item wraps at this width";
+    EXPECT_GE(text->x(), bullet->x() + bullet->width()) << "every line of the item starts after the bullet";
+    EXPECT_EQ(body.shownTexts().at(1), u"•  "_qs + text->text());
 }
 
 TEST_F(LegalAndEducation, TheListShowsEveryDocumentAndARowOpensIt)

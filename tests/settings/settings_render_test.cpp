@@ -112,15 +112,17 @@ TEST_F(SettingsRender, DataLegalAndGuides)
                     ConfirmDialog remove(&AppLocalizations::dataDeleteAllConfirmTitle,
                                          &AppLocalizations::dataDeleteAllConfirmBody,
                                          &AppLocalizations::dataDeleteAllConfirmButton);
-                    remove.setDestructive(true);
+                    remove.setConfirmLook(ConfirmDialog::ConfirmLook::filledError);
                     remove.show();
                     QCoreApplication::processEvents();
                     remove.grab().save(screensDir() + u"/data_delete_question_"_qs + suffix + u".png"_qs);
                     const BackupPreview preview{QDateTime(QDate(2025, 3, 7), QTime(14, 5)), u"1.0.0"_qs, 42, 1536};
                     ConfirmDialog restore(&AppLocalizations::dataRestorePreviewTitle,
-                                          UiText::plain(DataScreen::previewText(preview)),
+                                          &AppLocalizations::dataRestorePreviewWarning,
                                           &AppLocalizations::dataRestoreConfirm);
-                    restore.setDestructive(true);
+                    restore.setConfirmLook(ConfirmDialog::ConfirmLook::filledError);
+                    for (const auto& [label, value] : DataScreen::previewRows(preview))
+                        restore.addDetailRow(label, value);
                     restore.show();
                     QCoreApplication::processEvents();
                     restore.grab().save(screensDir() + u"/data_restore_preview_"_qs + suffix + u".png"_qs);

@@ -148,3 +148,26 @@ TEST_F(DashboardScreenTest, WelcomeActions)
     QTest::mouseClick(screen.findChild<QPushButton*>(u"welcomeOpenGuides"_qs), Qt::LeftButton);
     EXPECT_EQ(router.currentLocation(), u"/education"_qs);
 }
+
+TEST_F(DashboardScreenTest, TheFavouritesFigureShowsAnOutlinedStar)
+{
+    cats.setRecords({Cat{.id = u"c1"_qs, .registeredName = u"Aria"_qs}});
+    auto screen = shown();
+    GlyphView* star = nullptr;
+    for (GlyphView* glyph : screen->findChildren<GlyphView*>())
+        if (glyph->glyph().startsWith(u"star"_qs))
+            star = glyph;
+    ASSERT_NE(star, nullptr);
+    const QImage picture = star->grab().toImage();
+    const QColor ink = star->color();
+    const auto inked = [&](int x, int y) {
+        const QColor c = picture.pixelColor(x, y);
+        return std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 60;
+    };
+    int inkedPixels = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            inkedPixels += inked(x, y);
+    EXPECT_GT(inkedPixels, 0) << "the star is drawn";
+    EXPECT_FALSE(inked(picture.width() / 2, picture.height() / 2 + picture.height() / 12)) << "its middle is open";
+}

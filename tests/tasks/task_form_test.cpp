@@ -9,6 +9,7 @@
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
 #include "presentation/tasks/task_form_screen.h"
+#include "core/app/desktop_keys.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -159,6 +160,22 @@ TEST_F(TaskFormTest, DatePickerRange)
     EXPECT_EQ(form->dueDateField()->shownText(), u"No due date"_qs);
 }
 
+TEST_F(TaskFormTest, TheDueDateShowsTheCalendarWithoutADateAndTheCrossWithOne)
+{
+    auto form = open(std::nullopt);
+    DateField* due = form->dueDateField();
+    const auto icons = [&] { return std::make_pair(due->calendarShown(), due->clearShown()); };
+    EXPECT_EQ(icons(), std::make_pair(true, false)) << "no date";
+    due->openPicker();
+    ASSERT_TRUE(due->picker());
+    due->picker()->accept();
+    ASSERT_TRUE(due->date());
+    EXPECT_EQ(icons(), std::make_pair(false, true)) << "a date";
+    QTest::keyClick(due->lineEdit(), Qt::Key_Delete);
+    ASSERT_FALSE(due->date());
+    EXPECT_EQ(icons(), std::make_pair(true, false)) << "cleared";
+}
+
 TEST_F(TaskFormTest, AnUnknownIdOpensAnEmptyEditFormThatSavesANewTask)
 {
     auto form = open(u"missing"_qs);
@@ -213,4 +230,35 @@ TEST_F(TaskFormTest, FailuresKeepTheFormOpenWithAMessage)
     EXPECT_EQ(router.stack().size(), 2);
     EXPECT_EQ(form->titleField()->text(), u"Changed"_qs);
     EXPECT_FALSE(form->isSaving());
+}
+
+TEST_F(TaskFormTest, ReturnInTheTitleAndCtrlSSaveAsTheSaveButtonDoes)
+{
+    for (const bool byShortcut : {false, true}) {
+        SCOPED_TRACE(byShortcut ? "Ctrl+S" : "Return");
+        tasks.setRecords({});
+        auto form = open(std::nullopt);
+        new DesktopKeys(form.get());
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QLineEdit* title = form->titleField()->lineEdit();
+        title->setFocus();
+        const auto press = [&] {
+            if (byShortcut)
+                QTest::keyClick(title, Qt::Key_S, Qt::ControlModifier);
+            else
+                QTest::keyClick(title, Qt::Key_Return);
+        };
+        press();  // no title yet: the message, and the title keeps what it has
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->titleField()->error().isEmpty());
+        EXPECT_TRUE(title->hasFocus());
+        EXPECT_EQ(tasks.upsertCount, 0);
+        QTest::keyClicks(title, u"Book the vet"_qs);
+        press();
+        ASSERT_TRUE(waitUntil([&] { return tasks.records().size() == 1; }));
+        EXPECT_EQ(tasks.records().first().title, u"Book the vet"_qs);
+        form.reset();
+        router.go(u"/tasks"_qs);
+    }
 }

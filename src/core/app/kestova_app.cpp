@@ -1,6 +1,7 @@
 #include "core/app/kestova_app.h"
 
 #include "core/app/bare_section_host.h"
+#include "core/app/desktop_keys.h"
 #include "core/localization/display_language.h"
 #include "core/routing/app_router.h"
 #include "core/settings/app_settings_controller.h"
@@ -68,6 +69,7 @@ KestovaApp::KestovaApp(AppContext context, PageFactory pages, ShellFactory shell
         _router.get(), [this, pages = std::move(pages)](const RouteMatch& match) { return pages(match, _context); },
         [this, shells = std::move(shells)] { return shells(_context); }, this);
     setCentralWidget(_view);
+    new DesktopKeys(this);
 }
 
 KestovaApp::~KestovaApp() = default;

@@ -45,6 +45,10 @@ QPushButton {
 QPushButton:hover { background-color: {accentHover}; }
 QPushButton:pressed { background-color: {accentPressed}; }
 QPushButton:disabled { background-color: {disabledContainer}; color: {disabledContent}; }
+QPushButton[kind="filledError"] { background-color: {error}; color: {onError}; }
+QPushButton[kind="filledError"]:hover { background-color: {errorHover}; }
+QPushButton[kind="filledError"]:pressed { background-color: {errorPressed}; }
+QPushButton[kind="filledError"]:disabled { background-color: {disabledContainer}; color: {disabledContent}; }
 QPushButton[kind="outlined"] {
     background-color: transparent; color: {accentInk}; border: 1px solid {accentInk}; border-radius: 22px;
     min-height: 42px; max-height: 42px; padding: 0px 19px; {outlinedButtonFont}
@@ -214,6 +218,9 @@ QString buildAppStyleSheet(const AppTheme& theme)
         {QStringLiteral("disabledContent"), css(withAlpha(theme.onSurface(), 0.38))},
         {QStringLiteral("disabledContainer"), css(withAlpha(theme.onSurface(), 0.12))},
         {QStringLiteral("error"), css(scheme.error)},
+        {QStringLiteral("onError"), css(scheme.onError)},
+        {QStringLiteral("errorHover"), css(overlay(scheme.error, scheme.onError, 0.08))},
+        {QStringLiteral("errorPressed"), css(overlay(scheme.error, scheme.onError, 0.10))},
         {QStringLiteral("primary"), css(scheme.primary)},
         {QStringLiteral("inversePrimary"), css(scheme.inversePrimary)},
         {QStringLiteral("inverseSurface"), css(scheme.inverseSurface)},

@@ -10,6 +10,7 @@
 #include "presentation/breeding/parts/read_whole_number.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/genetics/parts/pairing_safety_notices.h"
+#include "presentation/parts/labelled_field.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/date_field.h"
@@ -391,6 +392,7 @@ void BreedingRecordFormScreen::_save(AfterSave after)
     const std::optional<BreedingRecord> record = draft(now);
     if (!record) {
         // No field names the missing cat; the messages of the last attempt stay.
+        revealFirstFieldError(this);
         SnackBar::showMessage(this, &L::errorFixBeforeSaving);
         return;
     }
@@ -399,6 +401,7 @@ void BreedingRecordFormScreen::_save(AfterSave after)
     _stillbirthsUnreadable = readWholeNumber(_stillbirths->text()).unreadable;
     _showErrors();
     if (!_errors.isEmpty() || _liveBirthsUnreadable || _stillbirthsUnreadable) {
+        revealFirstFieldError(this);
         SnackBar::showMessage(this, &L::errorFixBeforeSaving);
         return;
     }

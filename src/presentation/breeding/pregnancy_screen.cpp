@@ -161,7 +161,7 @@ void PregnancyScreen::_retranslate()
     const L& l = L::of(this);
     _bar->setTitle(l.navPregnancy());
     // The count stands before the text as a plain number, whatever the plural.
-    _count->setText(UiText::plain(QString::number(_activeModel->rowCount()) + u' ' + l.pregnancyActivePregnancies()));
+    _count->setText(UiText::plain(l.pregnancyActivePregnancyCount(_activeModel->rowCount())));
     _activeList->viewport()->update();
     _pastList->viewport()->update();
 }

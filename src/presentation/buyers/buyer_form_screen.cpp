@@ -289,6 +289,7 @@ void BuyerFormScreen::save()
     const QString name = _name->text().trimmed();
     if (name.isEmpty()) {
         _name->setError(&L::buyerMissingName);
+        _name->reveal();
         return;
     }
     BuyerRepository* buyers = AppDataScope::of(_context).buyerRepository;

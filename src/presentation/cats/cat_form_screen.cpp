@@ -16,6 +16,7 @@
 #include "presentation/cats/parts/validation_labels.h"
 #include "presentation/cats/parts/welfare_review_editor.h"
 #include "presentation/common/app_bar.h"
+#include "presentation/parts/labelled_field.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/date_field.h"
@@ -169,7 +170,7 @@ WeightEntryDialog::WeightEntryDialog(const std::optional<WeightEntry>& entry, QW
     _cancel->setObjectName(u"weightEntryCancel"_qs);
     connect(_confirm, &QPushButton::clicked, this, &WeightEntryDialog::confirm);
     connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(_weight->lineEdit(), &QLineEdit::returnPressed, this, &WeightEntryDialog::confirm);
+    _confirm->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -407,7 +408,7 @@ CatFormScreen::CatFormScreen(AppContext& context, std::optional<QString> catId, 
     auto* waitingLayout = new QVBoxLayout(waiting);
     waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
     _failed->setGlyph(u"error_outline"_qs);
-    _failed->setTitle(&L::catProfileNotFound);
+    _failed->setTitle(&L::catFormLoadFailed);
     _pages->addWidget(waiting);
     _pages->addWidget(_failed);
 
@@ -820,6 +821,7 @@ void CatFormScreen::save()
     const QList<CatValidationError> errors = validateCat(draft, now);
     _showErrors(errors);
     if (!readable || !errors.isEmpty()) {
+        revealFirstFieldError(this);
         SnackBar::showMessage(this, &L::errorFixBeforeSaving);
         return;
     }

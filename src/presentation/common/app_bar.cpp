@@ -1,5 +1,7 @@
 #include "presentation/common/app_bar.h"
 
+#include "core/app/desktop_keys.h"
+
 #include "core/data/app_context.h"
 #include "core/routing/app_router.h"
 #include "core/theme/app_theme.h"
@@ -61,6 +63,9 @@ QToolButton* AppBar::addGlyphAction(const QString& glyph, const UiText& toolTip)
     button->setAccessibleName(toolTip.resolve());
     _glyphActions.append({button, toolTip});
     _row->addWidget(button);
+    // A check mark in a title bar is the page's Save (Ctrl+S, Return in a field).
+    if (glyph == u"check"_qs)
+        DesktopKeys::markFormSave(button);
     return button;
 }
 

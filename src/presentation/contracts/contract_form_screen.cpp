@@ -14,6 +14,7 @@
 #include "presentation/common/app_bar.h"
 #include "presentation/contracts/parts/contract_price.h"
 #include "presentation/contracts/parts/contract_type_label.h"
+#include "presentation/parts/labelled_field.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
@@ -289,6 +290,7 @@ bool ContractFormScreen::_checkPrice()
     }
     // A hidden price field still holds the text that would be stored.
     _price->setVisible(true);
+    revealFirstFieldError(this);
     SnackBar::showMessage(this, &L::errorFixBeforeSaving);
     return false;
 }

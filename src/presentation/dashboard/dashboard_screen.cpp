@@ -122,7 +122,7 @@ DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
         QString (L::*label)() const;
     } figures[] = {
         {"pets_outlined", &L::dashboardStatCatsTotal},
-        {"star_outlined", &L::dashboardStatFavourites},
+        {"star_border", &L::dashboardStatFavourites},
         {"event_available_outlined", &L::dashboardStatTasksDue},
     };
     for (const auto& f : figures) {

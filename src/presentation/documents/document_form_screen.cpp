@@ -248,6 +248,7 @@ void DocumentFormScreen::save()
         return;
     if (_title->text().trimmed().isEmpty()) {
         _title->setError(&L::errorMissingDocumentTitle);
+        _title->reveal();
         return;
     }
     // After a stored write the form only closes: later clicks, already queued, store nothing.

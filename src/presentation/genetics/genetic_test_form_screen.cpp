@@ -6,6 +6,7 @@
 #include "presentation/genetics/parts/genetic_result_status_label.h"
 #include "presentation/genetics/parts/genetic_test_validation_error_label.h"
 #include "presentation/health/parts/form_page.h"
+#include "presentation/parts/labelled_field.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
@@ -132,6 +133,7 @@ void GeneticTestFormScreen::save()
     _errors = validateGeneticTest(test, _dateOfBirth, now);
     _showErrors();
     if (!_errors.isEmpty()) {
+        revealFirstFieldError(this);
         SnackBar::showMessage(this, &L::errorFixBeforeSaving);
         return;
     }

@@ -108,7 +108,7 @@ void InheritanceCalculatorScreen::_showOutcome()
     const std::optional<GeneticCrossResult> result = calculateOffspringOutcome(_damValue, _patternValue, _sireValue);
     if (!result) {
         const bool complex = _patternValue == GeneticInheritancePattern::unknownOrComplex;
-        _notice = new NoticeBox(NoticeBox::Tone::Info,
+        _notice = new NoticeBox(NoticeBox::Tone::Neutral,
                                 complex ? UiText(&L::calculatorComplexPatternNotice) : UiText(&L::calculatorInsufficientInfo));
         _outcome->addWidget(_notice);
         return;

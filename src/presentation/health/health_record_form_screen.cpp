@@ -6,6 +6,7 @@
 #include "presentation/health/parts/form_page.h"
 #include "presentation/health/parts/health_record_type_label.h"
 #include "presentation/health/parts/health_record_validation_error_label.h"
+#include "presentation/parts/labelled_field.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
@@ -147,6 +148,7 @@ void HealthRecordFormScreen::save()
     else
         _weight->clearError();
     if (!_errors.isEmpty() || durationUnreadable || weightUnreadable) {
+        revealFirstFieldError(this);
         SnackBar::showMessage(this, &L::errorFixBeforeSaving);
         return;
     }

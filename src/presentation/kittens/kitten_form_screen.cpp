@@ -13,6 +13,7 @@
 #include "presentation/kittens/parts/kitten_labels.h"
 #include "presentation/kittens/parts/kitten_weight_dialog.h"
 #include "presentation/litters/parts/form_frame.h"
+#include "presentation/parts/labelled_field.h"
 #include "presentation/parts/enum_items.h"
 #include "presentation/parts/number_text.h"
 #include "presentation/parts/confirm_dialog.h"
@@ -353,16 +354,19 @@ bool KittenFormScreen::_validate(std::optional<Kitten>& kitten)
     else if (_identifier->text().trimmed().isEmpty())
         errors.append(KittenValidationError::missingIdentifier);
     if (errors.contains(KittenValidationError::missingIdentifier))
-        _identifier->setError(&L::errorMissingIdentifier);
+        _identifier->setError(
+            [](const L& l) { return kittenValidationErrorLabel(l, KittenValidationError::missingIdentifier); });
     else
         _identifier->clearError();
     if (!kitten)
         _birthWeight->setError(&L::errorNumberUnreadable);
     else if (errors.contains(KittenValidationError::invalidBirthWeight))
-        _birthWeight->setError(&L::errorInvalidBirthWeight);
+        _birthWeight->setError(
+            [](const L& l) { return kittenValidationErrorLabel(l, KittenValidationError::invalidBirthWeight); });
     else
         _birthWeight->clearError();
     if (!kitten || !errors.isEmpty()) {
+        revealFirstFieldError(this);
         SnackBar::showMessage(window(), &L::errorFixBeforeSaving);
         return false;
     }

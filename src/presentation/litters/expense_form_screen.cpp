@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/litters/parts/expense_labels.h"
 #include "presentation/litters/parts/form_frame.h"
+#include "presentation/parts/labelled_field.h"
 #include "presentation/parts/enum_items.h"
 #include "presentation/parts/number_text.h"
 #include "presentation/parts/cat_picker.h"
@@ -160,15 +161,17 @@ void ExpenseFormScreen::_save()
     if (!expense)
         _amount->setError(&L::errorNumberUnreadable);
     else if (errors.contains(ExpenseValidationError::negativeAmount))
-        _amount->setError(&L::errorNegativeAmount);
+        _amount->setError(
+            [](const L& l) { return expenseValidationErrorLabel(l, ExpenseValidationError::negativeAmount); });
     else
         _amount->clearError();
     if (errors.contains(ExpenseValidationError::futureDate))
-        _date->setError(&L::errorFutureDate);
+        _date->setError([](const L& l) { return expenseValidationErrorLabel(l, ExpenseValidationError::futureDate); });
     else
         _date->clearError();
     ExpenseRepository* expenses = AppDataScope::of(_context).expenseRepository;
     if (!expense || !errors.isEmpty() || !expenses) {
+        revealFirstFieldError(this);
         SnackBar::showMessage(window(), &L::errorFixBeforeSaving);
         return;
     }

@@ -28,6 +28,7 @@
 #include "repositories/litter_repository.h"
 
 #include <QEvent>
+#include <memory>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -229,18 +230,23 @@ void LitterDetailScreen::_readParents()
     const AppDataScope& data = AppDataScope::of(_context);
     const Litter litter = *_litter;
     if (data.catRepository) {
-        data.catRepository->getById(litter.damId).then(this, [this, read](const std::optional<Cat>& cat) {
-            if (read != _reads)
+        // The title waits for both parents: it never names one over a blank other side.
+        auto both = std::make_shared<std::pair<std::optional<Cat>, std::optional<Cat>>>();
+        auto pending = std::make_shared<int>(2);
+        const auto arrived = [this, read, both, pending] {
+            if (read != _reads || --*pending > 0)
                 return;
-            _dam = cat;
+            _dam = both->first;
+            _sire = both->second;
             _render();
-        });
-        data.catRepository->getById(litter.sireId).then(this, [this, read](const std::optional<Cat>& cat) {
-            if (read != _reads)
-                return;
-            _sire = cat;
-            _render();
-        });
+        };
+        // A parent that cannot be read is shown as one that does not exist.
+        data.catRepository->getById(litter.damId)
+            .then(this, [both, arrived](const std::optional<Cat>& cat) { both->first = cat; arrived(); })
+            .onFailed(this, [arrived] { arrived(); });
+        data.catRepository->getById(litter.sireId)
+            .then(this, [both, arrived](const std::optional<Cat>& cat) { both->second = cat; arrived(); })
+            .onFailed(this, [arrived] { arrived(); });
     }
     if (litter.breedId && data.breedRepository) {
         data.breedRepository->getById(*litter.breedId).then(this, [this, read](const std::optional<Breed>& breed) {

@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/litters/parts/form_frame.h"
 #include "presentation/litters/parts/litter_labels.h"
+#include "presentation/parts/labelled_field.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
@@ -60,7 +61,7 @@ LitterFormScreen::LitterFormScreen(AppContext& context, std::optional<QString> l
     _dam->setObjectName(u"litterDam"_qs);
     _sire->setObjectName(u"litterSire"_qs);
     _sireError->setObjectName(u"litterSireError"_qs);
-    _sireError->setText(&L::errorSireIsDam);
+    _sireError->setText([](const L& l) { return litterValidationErrorLabel(l, LitterValidationError::sireIsDam); });
     _sireError->hide();
     _date->setObjectName(u"litterKitteningDate"_qs);
     _date->setLabel(&L::breedingFormKitteningDate);
@@ -220,7 +221,8 @@ void LitterFormScreen::_showErrors()
 {
     _sireError->setVisible(_errors.contains(LitterValidationError::sireIsDam));
     if (_errors.contains(LitterValidationError::futureKitteningDate))
-        _date->setError(&L::errorFutureDate);
+        _date->setError(
+            [](const L& l) { return litterValidationErrorLabel(l, LitterValidationError::futureKitteningDate); });
     else
         _date->clearError();
 }
@@ -231,6 +233,7 @@ void LitterFormScreen::_save()
         return;
     const std::optional<Litter> litter = draft();
     if (!litter) {
+        revealFirstFieldError(this);
         SnackBar::showMessage(window(), &L::errorFixBeforeSaving);
         return;
     }
@@ -238,6 +241,11 @@ void LitterFormScreen::_save()
     _showErrors();
     LitterRepository* litters = AppDataScope::of(_context).litterRepository;
     if (!_errors.isEmpty() || !litters) {
+        // The sire comes before the date on the page.
+        if (_errors.contains(LitterValidationError::sireIsDam))
+            _sire->dropDown()->reveal();
+        else
+            revealFirstFieldError(this);
         SnackBar::showMessage(window(), &L::errorFixBeforeSaving);
         return;
     }

@@ -5,6 +5,8 @@
 #include "presentation/parts/kit_label.h"
 
 #include <QEvent>
+#include <QGridLayout>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +19,7 @@ ConfirmDialog::ConfirmDialog(const UiText& title, const UiText& body, const UiTe
       _confirmText(confirm),
       _cancelText(&AppLocalizations::commonCancel),
       _title(new KitLabel(themeTextFont(&TextTheme::headlineSmall), &AppTheme::onSurface, this)),
+      _details(new QGridLayout),
       _body(new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurfaceVariant, this)),
       _confirm(new QPushButton(this)),
       _cancel(new QPushButton(this))
@@ -35,6 +38,11 @@ ConfirmDialog::ConfirmDialog(const UiText& title, const UiText& body, const UiTe
     column->setSpacing(0);
     column->addWidget(_title);
     column->addSpacing(16);
+    _details->setContentsMargins(0, 0, 0, 0);
+    _details->setHorizontalSpacing(12);
+    _details->setVerticalSpacing(8);
+    _details->setColumnStretch(1, 1);
+    column->addLayout(_details);
     column->addWidget(_body);
     column->addSpacing(24);
     auto* actions = new QHBoxLayout;
@@ -76,10 +84,49 @@ void ConfirmDialog::setCancelText(const UiText& cancel)
     _retranslate();
 }
 
+void ConfirmDialog::setConfirmLook(ConfirmLook look)
+{
+    _look = look;
+    _applyTheme();
+}
+
 void ConfirmDialog::setDestructive(bool destructive)
 {
-    _destructive = destructive;
-    _applyTheme();
+    setConfirmLook(destructive ? ConfirmLook::filled : ConfirmLook::text);
+}
+
+void ConfirmDialog::addDetailRow(const UiText& label, const QString& value)
+{
+    const int row = _details->count() / 2;  // two labels a row
+    auto* name = new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant, this);
+    name->setText(label);
+    name->setFixedWidth(140);
+    name->setWordWrap(true);
+    auto* shown = new KitLabel(
+        [](const AppTheme& theme) {
+            QFont strong = theme.textTheme().bodyMedium.font;
+            strong.setWeight(QFont::DemiBold);
+            return strong;
+        },
+        &AppTheme::onSurface, this);
+    shown->setText(UiText::plain(value));
+    shown->setWordWrap(true);
+    _details->addWidget(name, row, 0, Qt::AlignTop);
+    _details->addWidget(shown, row, 1, Qt::AlignTop);
+    // The body keeps its distance from the rows.
+    _details->setContentsMargins(0, 0, 0, 16);
+}
+
+QList<std::pair<QString, QString>> ConfirmDialog::detailRows() const
+{
+    QList<std::pair<QString, QString>> rows;
+    for (int row = 0; row < _details->rowCount(); ++row) {
+        QLayoutItem* name = _details->itemAtPosition(row, 0);
+        QLayoutItem* value = _details->itemAtPosition(row, 1);
+        if (name && value)
+            rows.append({static_cast<KitLabel*>(name->widget())->text(), static_cast<KitLabel*>(value->widget())->text()});
+    }
+    return rows;
 }
 
 QString ConfirmDialog::title() const
@@ -95,8 +142,14 @@ QString ConfirmDialog::body() const
 ConfirmDialog* ConfirmDialog::ask(QWidget* parent, const UiText& title, const UiText& body, const UiText& confirm,
                                   bool destructive, std::function<void(bool yes)> onAnswer)
 {
+    return ask(parent, title, body, confirm, destructive ? ConfirmLook::filled : ConfirmLook::text, std::move(onAnswer));
+}
+
+ConfirmDialog* ConfirmDialog::ask(QWidget* parent, const UiText& title, const UiText& body, const UiText& confirm,
+                                  ConfirmLook look, std::function<void(bool yes)> onAnswer)
+{
     auto* dialog = new ConfirmDialog(title, body, confirm, parent);
-    dialog->setDestructive(destructive);
+    dialog->setConfirmLook(look);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<QWidget> guard(parent);
     connect(dialog, &ConfirmDialog::answered, dialog, [guard, onAnswer = std::move(onAnswer)](bool yes) {
@@ -140,12 +193,14 @@ void ConfirmDialog::_applyTheme()
     if (_applying)
         return;
     _applying = true;
-    // The confirm button of a destructive question speaks in the error colour.
-    const QString sheet = _destructive ? QStringLiteral("QPushButton { color: %1; } QPushButton:hover { background-color: %2; }")
-                                             .arg(currentAppTheme().scheme().error.name(QColor::HexArgb),
-                                                  withOpacity(currentAppTheme().scheme().error, 0.08).name(QColor::HexArgb))
-                                       : QString();
-    if (_confirm->styleSheet() != sheet)
-        _confirm->setStyleSheet(sheet);
+    const QVariant kind = _look == ConfirmLook::text          ? QVariant(QStringLiteral("text"))
+                          : _look == ConfirmLook::filledError ? QVariant(QStringLiteral("filledError"))
+                                                              : QVariant();
+    if (_confirm->property("kind") != kind) {
+        _confirm->setProperty("kind", kind);
+        // The style sheet reads the kind again only when told.
+        _confirm->style()->unpolish(_confirm);
+        _confirm->style()->polish(_confirm);
+    }
     _applying = false;
 }

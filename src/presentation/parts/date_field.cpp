@@ -53,6 +53,22 @@ void DateField::setClearable(bool clearable)
     _show();
 }
 
+void DateField::setClearReplacesCalendar(bool replaces)
+{
+    _clearReplacesCalendar = replaces;
+    _show();
+}
+
+bool DateField::calendarShown() const
+{
+    return _calendarAction->isVisible();
+}
+
+bool DateField::clearShown() const
+{
+    return _clearAction->isVisible();
+}
+
 void DateField::openPicker()
 {
     if (_picker || !isEnabled())
@@ -143,6 +159,7 @@ void DateField::_show()
     _edit->setText(_date ? formatDate(*_date) : QString());
     _edit->setPlaceholderText(_placeholder.resolve());
     _clearAction->setVisible(_clearable && _date.has_value());
+    _calendarAction->setVisible(!(_clearReplacesCalendar && _clearAction->isVisible()));
     const auto catalog = AppLocalizations::current();
     _calendarAction->setToolTip(catalog ? catalog->commonSelectDate() : QString());
 }

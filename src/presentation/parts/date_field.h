@@ -30,6 +30,11 @@ public:
     QDate lastDate() const { return _last; }
     void setPlaceholder(const UiText& placeholder);
     void setClearable(bool clearable);
+    // With a date the clear button takes the calendar glyph's place: the glyph shows only
+    // while there is no date.
+    void setClearReplacesCalendar(bool replaces);
+    bool calendarShown() const;
+    bool clearShown() const;
 
     // What a click does; the picker is open until the user closes it.
     void openPicker();
@@ -63,5 +68,6 @@ private:
     QDate _last{2100, 12, 31};
     UiText _placeholder;
     bool _clearable = true;
+    bool _clearReplacesCalendar = false;
     QPointer<DatePickerDialog> _picker;
 };

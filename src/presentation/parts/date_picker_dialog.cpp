@@ -186,7 +186,10 @@ void DatePickerDialog::_retranslate()
     _cancel->setText(catalog->commonCancel());
     // The catalog has no OK; Qt's own translation of it follows the language too.
     _ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
-    _calendar->setLocale(QLocale(catalog->localeName()));
+    // Weeks start on the day the display language's locale starts them.
+    const QLocale locale(catalog->localeName());
+    _calendar->setLocale(locale);
+    _calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
     _showSelection();
 }
 

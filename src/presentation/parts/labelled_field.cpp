@@ -1,6 +1,7 @@
 #include "presentation/parts/labelled_field.h"
 
 #include <QEvent>
+#include <QScrollArea>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -123,4 +124,32 @@ void LabelledField::_showErrorState()
         _input->setProperty("error", error);
         repolish(_input);
     }
+}
+
+void LabelledField::reveal()
+{
+    // Inner scroll areas first, so that the outer one sees where the field ended up.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            area->ensureWidgetVisible(this, 16, 16);
+    QWidget* control = _input ? _input : this;
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+bool revealFirstFieldError(QWidget* page)
+{
+    LabelledField* first = nullptr;
+    QPoint firstAt;
+    for (LabelledField* field : page->findChildren<LabelledField*>()) {
+        if (!field->hasError() || !field->isVisibleTo(page))
+            continue;
+        const QPoint at = field->mapTo(page, QPoint(0, 0));
+        if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = field;
+            firstAt = at;
+        }
+    }
+    if (first)
+        first->reveal();
+    return first != nullptr;
 }

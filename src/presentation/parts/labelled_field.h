@@ -26,6 +26,9 @@ public:
     bool hasError() const { return !_error.isEmpty(); }
     // What the line below the control shows: the message, else the helper text.
     QString supportingText() const;
+    // Scrolls the field into view in the scroll areas around it and gives its control
+    // the focus.
+    void reveal();
 
 protected:
     explicit LabelledField(QWidget* parent = nullptr);
@@ -51,3 +54,7 @@ private:
     UiText _helperText;
     UiText _error;
 };
+
+// After a Save that found errors: reveals the shown field in error that comes first on
+// the page (top to bottom, then start to end). False when no field shows an error.
+bool revealFirstFieldError(QWidget* page);

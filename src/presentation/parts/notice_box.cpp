@@ -16,6 +16,8 @@ QColor fillOf(NoticeBox::Tone tone, const AppTheme& theme)
         return theme.accentContainer();
     case NoticeBox::Tone::Error:
         return theme.scheme().errorContainer;
+    case NoticeBox::Tone::Neutral:
+        return theme.scheme().surfaceContainerHighest;
     case NoticeBox::Tone::Info:
         break;
     }
@@ -29,10 +31,17 @@ QColor inkOf(NoticeBox::Tone tone, const AppTheme& theme)
         return theme.accentInk();
     case NoticeBox::Tone::Error:
         return theme.scheme().onErrorContainer;
+    case NoticeBox::Tone::Neutral:
+        return theme.onSurface();
     case NoticeBox::Tone::Info:
         break;
     }
     return theme.scheme().onPrimaryContainer;
+}
+
+QColor glyphInkOf(NoticeBox::Tone tone, const AppTheme& theme)
+{
+    return tone == NoticeBox::Tone::Neutral ? theme.onSurfaceVariant() : inkOf(tone, theme);
 }
 
 QString glyphOf(NoticeBox::Tone tone)
@@ -42,6 +51,7 @@ QString glyphOf(NoticeBox::Tone tone)
         return QStringLiteral("warning_amber");
     case NoticeBox::Tone::Error:
         return QStringLiteral("error_outline");
+    case NoticeBox::Tone::Neutral:
     case NoticeBox::Tone::Info:
         break;
     }
@@ -102,7 +112,7 @@ void NoticeBox::_applyTone()
 {
     const Tone tone = _tone;
     _glyph->setGlyph(_glyphName.isEmpty() ? glyphOf(tone) : _glyphName);
-    _glyph->setColorRole([tone](const AppTheme& theme) { return inkOf(tone, theme); });
+    _glyph->setColorRole([tone](const AppTheme& theme) { return glyphInkOf(tone, theme); });
     _text->setColorRole([tone](const AppTheme& theme) { return inkOf(tone, theme); });
     update();
 }

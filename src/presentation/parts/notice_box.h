@@ -8,11 +8,12 @@ class GlyphView;
 class KitLabel;
 
 // A box that tells the user something about what is on the page: a tone (information,
-// warning, error) that picks its colours and its glyph, and a text that wraps.
+// warning, error, or a neutral remark on the highest surface container) that picks its
+// colours and its glyph, and a text that wraps.
 class NoticeBox : public QWidget {
     Q_OBJECT
 public:
-    enum class Tone { Info, Warning, Error };
+    enum class Tone { Info, Warning, Error, Neutral };
 
     explicit NoticeBox(Tone tone = Tone::Info, const UiText& text = UiText(), QWidget* parent = nullptr);
 

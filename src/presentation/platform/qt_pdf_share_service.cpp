@@ -31,16 +31,15 @@ QFuture<std::optional<QString>> QtPdfShareService::sharePdf(QWidget* parent, con
                               fileDialogFilter(texts->platformPdfFilter(), {u"pdf"_qs}), u"pdf"_qs};
     QPointer<QWidget> owner(parent);
     QFuture<std::optional<QString>> saved = saveThroughDialog(_runner, parent, request, pdf, texts);
-    saved.then(QCoreApplication::instance(), [opener = _opener, owner, hadParent = parent != nullptr](QFuture<std::optional<QString>> done) {
-        try {
-            const std::optional<QString> path = done.result();
-            if (path && (!hadParent || owner))
-                offerToOpen(opener, owner, *path);
-        } catch (...) {
-            // The caller hears of the failure through the future it holds.
-        }
-    });
-    return saved;
+    // A future takes one continuation: the offer is a step of the future handed back, so a
+    // caller's own steps come after it instead of replacing it. A failure passes through.
+    return saved.then(QCoreApplication::instance(),
+                      [opener = _opener, owner, hadParent = parent != nullptr](QFuture<std::optional<QString>> done) {
+                          const std::optional<QString> path = done.result();
+                          if (path && (!hadParent || owner))
+                              offerToOpen(opener, owner, *path);
+                          return path;
+                      });
 }
 
 void QtPdfShareService::offerToOpen(const UrlOpener& opener, QWidget* parent, const QString& path)

@@ -1,5 +1,7 @@
 #include "presentation/settings/cattery_profile_screen.h"
 
+#include "core/app/desktop_keys.h"
+
 #include "core/data/app_context.h"
 #include "core/settings/cattery_profile_controller.h"
 #include "core/theme/app_theme.h"
@@ -100,6 +102,7 @@ CatteryProfileScreen::CatteryProfileScreen(AppContext& context, bool setupMode, 
     _showBreeds();
 
     _saveButton->setObjectName(u"catteryProfileSave"_qs);
+    DesktopKeys::markFormSave(_saveButton);
     _saveButton->setIcon(kitGlyphIcon(u"check"_qs, QColor(AppTheme::kOnAccent)));
     _saveButton->setIconSize(QSize(20, 20));
     _saveButton->setCursor(Qt::PointingHandCursor);

@@ -213,24 +213,22 @@ void DataScreen::_restore()
         .onFailed(this, [this] { _setBusy(false); });
 }
 
-QString DataScreen::previewText(const BackupPreview& preview)
+QList<std::pair<UiText, QString>> DataScreen::previewRows(const BackupPreview& preview)
 {
-    const L& l10n = *L::current();
-    const QStringList lines{
-        l10n.dataRestorePreviewDate() + u": "_qs + preview.createdAt.toString(u"yyyy-MM-dd HH:mm"_qs),
-        l10n.dataRestorePreviewAppVersion() + u": "_qs + preview.appVersion,
-        l10n.dataRestorePreviewRecordCount() + u": "_qs + QString::number(preview.recordCount),
-        l10n.dataRestorePreviewFileSize() + u": "_qs + formatFileSize(preview.sizeBytes),
+    return {
+        {&L::dataRestorePreviewDate, preview.createdAt.toString(u"yyyy-MM-dd HH:mm"_qs)},
+        {&L::dataRestorePreviewAppVersion, preview.appVersion},
+        {&L::dataRestorePreviewRecordCount, QString::number(preview.recordCount)},
+        {&L::dataRestorePreviewFileSize, formatFileSize(preview.sizeBytes)},
     };
-    return lines.join(u'\n') + u"\n\n"_qs + l10n.dataRestorePreviewWarning();
 }
 
 void DataScreen::_confirmRestore(const QByteArray& bytes, const BackupPreview& preview)
 {
-    const QString body = previewText(preview);
     QPointer<DataScreen> self = this;
     auto* dialog = ConfirmDialog::ask(
-        this, &L::dataRestorePreviewTitle, UiText::plain(body), &L::dataRestoreConfirm, true, [self, bytes](bool yes) {
+        this, &L::dataRestorePreviewTitle, &L::dataRestorePreviewWarning, &L::dataRestoreConfirm,
+        ConfirmDialog::ConfirmLook::filledError, [self, bytes](bool yes) {
             if (!self)
                 return;
             if (!yes) {
@@ -256,6 +254,8 @@ void DataScreen::_confirmRestore(const QByteArray& bytes, const BackupPreview& p
                     self->_say(L::of(self).dataRestoreFailed());
                 });
         });
+    for (const auto& [label, value] : previewRows(preview))
+        dialog->addDetailRow(label, value);
     dialog->setObjectName(u"dataRestorePreview"_qs);
 }
 
@@ -266,7 +266,8 @@ void DataScreen::_deleteAll()
     _setBusy(true);
     QPointer<DataScreen> self = this;
     auto* dialog = ConfirmDialog::ask(this, &L::dataDeleteAllConfirmTitle, &L::dataDeleteAllConfirmBody,
-                                      &L::dataDeleteAllConfirmButton, true, [self](bool yes) {
+                                      &L::dataDeleteAllConfirmButton, ConfirmDialog::ConfirmLook::filledError,
+                                      [self](bool yes) {
                                           if (!self)
                                               return;
                                           if (!yes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/parts/ui_text.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QWidget>
@@ -26,8 +28,9 @@ public:
     DataActionRow* deleteRow() const { return _rows.at(3); }
     bool isBusy() const { return _busy; }
 
-    // The restore question's text for a preview ("Created: …" lines and the warning).
-    static QString previewText(const BackupPreview& preview);
+    // The restore question's label and value rows for a preview: the creation time, the
+    // version, the record count and the file size.
+    static QList<std::pair<UiText, QString>> previewRows(const BackupPreview& preview);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
+#include "presentation/parts/labelled_field.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/confirm_dialog.h"
@@ -93,6 +94,7 @@ TaskFormScreen::TaskFormScreen(AppContext& context, std::optional<QString> taskI
     _dueDate->setPlaceholder(&L::taskFormNoDueDate);
     _dueDate->setRange(QDate(1990, 1, 1), QDate(2100, 1, 1));
     _dueDate->setClearable(true);
+    _dueDate->setClearReplacesCalendar(true);
     connect(_dueDate, &DateField::dateChanged, this, [this](const std::optional<QDate>& date) {
         _due = date ? std::optional<QDateTime>(date->startOfDay()) : std::nullopt;
     });
@@ -233,6 +235,7 @@ void TaskFormScreen::save()
     _errors = validateTask(draft);
     _showErrors();
     if (!_errors.isEmpty()) {
+        revealFirstFieldError(this);
         SnackBar::showMessage(this, &L::errorFixBeforeSaving);
         return;
     }

@@ -50,6 +50,8 @@ AddPaymentDialog::AddPaymentDialog(QString buyerId, QWidget* parent)
     _cancel->setProperty("kind", u"text"_qs);
     connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(_save, &QPushButton::clicked, this, &AddPaymentDialog::_trySave);
+    _cancel->setAutoDefault(false);
+    _save->setAutoDefault(false);
     _save->setDefault(true);
 
     auto* buttons = new QHBoxLayout;

@@ -36,6 +36,7 @@ ReviewNotesDialog::ReviewNotesDialog(const UiText& title, const UiText& fieldLab
     _cancel->setObjectName(u"reviewNotesCancel"_qs);
     _save->setAutoDefault(false);
     _cancel->setAutoDefault(false);
+    _save->setDefault(true);
     connect(_save, &QPushButton::clicked, this, &QDialog::accept);
     connect(_cancel, &QPushButton::clicked, this, &QDialog::reject);
 

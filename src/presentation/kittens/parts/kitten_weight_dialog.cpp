@@ -35,6 +35,10 @@ KittenWeightDialog::KittenWeightDialog(QWidget* parent)
     _cancel->setText(L::of(this).commonCancel());
     _save->setObjectName(u"weightEntrySave"_qs);
     _save->setText(L::of(this).commonSave());
+    // Return in the weight field saves; it never closes the dialog without the entry.
+    _cancel->setAutoDefault(false);
+    _save->setAutoDefault(false);
+    _save->setDefault(true);
     connect(_date, &DateField::dateChanged, this, [this](const std::optional<QDate>& day) {
         if (day)
             _dateValue = QDateTime(*day, QTime(0, 0));

@@ -63,10 +63,18 @@ void LegalBodyText::setText(const QString& text)
         } else {
             for (const LegalBodyLine& line : paragraph.lines) {
                 if (line.bullet) {
+                    // The bullet stands in its own column, so that a wrapped line hangs
+                    // under its text.
                     auto* row = new QWidget;
+                    row->setObjectName(u"legalBulletRow"_qs);
                     auto* rowLayout = new QHBoxLayout(row);
                     rowLayout->setContentsMargins(4, 0, 0, 0);
-                    rowLayout->addWidget(label(u"•  "_qs + line.text));
+                    rowLayout->setSpacing(0);
+                    KitLabel* bullet = label(u"•  "_qs);
+                    bullet->setWordWrap(false);
+                    bullet->setObjectName(u"legalBullet"_qs);
+                    rowLayout->addWidget(bullet, 0, Qt::AlignTop);
+                    rowLayout->addWidget(label(line.text), 1);
                     column->addWidget(row);
                 } else {
                     column->addWidget(label(line.text));
@@ -80,8 +88,13 @@ void LegalBodyText::setText(const QString& text)
 
 QStringList LegalBodyText::shownTexts() const
 {
+    // A bullet row reads as its bullet followed by its text.
     QStringList texts;
-    for (const KitLabel* l : findChildren<KitLabel*>())
-        texts.append(l->text());
+    for (const KitLabel* l : findChildren<KitLabel*>()) {
+        if (l->objectName() == u"legalBullet"_qs)
+            continue;
+        const bool inBulletRow = l->parentWidget() && l->parentWidget()->objectName() == u"legalBulletRow"_qs;
+        texts.append(inBulletRow ? u"•  "_qs + l->text() : l->text());
+    }
     return texts;
 }
