@@ -233,13 +233,6 @@ TEST_F(DesktopKeysTest, ReturnInAFieldAndCtrlSSaveThePageAndCtrlQClosesTheWindow
     typeThen(notes->textEdit(), u"calm"_qs, Qt::Key_Return);
     EXPECT_EQ(saves.count(), 1) << "Return in the notes starts a line";
     EXPECT_EQ(notes->text(), u"calm\n"_qs);
-    date->lineEdit()->setFocus();
-    QTest::keyClick(date->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(saves.count(), 1) << "Return on the date field opens its picker";
-    ASSERT_TRUE(date->picker());
-    date->picker()->reject();
-    QCoreApplication::processEvents();
-
     name->lineEdit()->setFocus();
     QTest::keyClick(name->lineEdit(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saves.count(), 2) << "Ctrl+S saves";
@@ -251,4 +244,21 @@ TEST_F(DesktopKeysTest, ReturnInAFieldAndCtrlSSaveThePageAndCtrlQClosesTheWindow
 
     QTest::keyClick(name->lineEdit(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible()) << "Ctrl+Q ends the program";
+}
+
+TEST_F(DesktopKeysTest, ReturnOnTheDateFieldOpensItsPickerInsteadOfSaving)
+{
+    auto* column = new QVBoxLayout(window.get());
+    auto* date = new DateField;
+    auto* save = new QToolButton;
+    DesktopKeys::markFormSave(save);
+    column->addWidget(date);
+    column->addWidget(save);
+    QCoreApplication::processEvents();
+    QSignalSpy saves(save, &QAbstractButton::clicked);
+    date->lineEdit()->setFocus();
+    QTest::keyClick(date->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(saves.count(), 0);
+    ASSERT_TRUE(date->picker());
+    date->picker()->reject();
 }

@@ -88,7 +88,7 @@ TEST(SpanishCatalog, TextArgumentsAreInsertedUnchangedInPlace)
          u"No hay ninguna ruta para «/cats/7?tab=health»."_s},
         {"dataBackupCreatedBody", es.dataBackupCreatedBody(1234, u"copia.json"_s),
          u"Se guardaron 1234 registros en copia.json."_s},
-        {"dataBackupCreatedBody one", es.dataBackupCreatedBody(1, u"a.json"_s), u"Se guardaron 1 registros en a.json."_s},
+        {"dataBackupCreatedBody one", es.dataBackupCreatedBody(1, u"a.json"_s), u"Se guardó 1 registro en a.json."_s},
         {"contractFormPaidInFull", es.contractFormPaidInFull(u"€1,000.00"_s), u"Pagado en su totalidad: €1,000.00"_s},
         {"contractFormDepositBalance", es.contractFormDepositBalance(u"$500.00"_s, u"$500.00"_s),
          u"Depósito (la mitad): $500.00 · Saldo a la entrega: $500.00"_s},

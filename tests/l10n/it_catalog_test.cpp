@@ -84,7 +84,7 @@ TEST(ItalianCatalog, TextArgumentsAreInsertedUnchangedInPlace)
     } cases[] = {
         {"routeNotFoundBody", it.routeNotFoundBody(u"/cats/7?tab=health"_s), u"Nessun percorso per «/cats/7?tab=health»."_s},
         {"dataBackupCreatedBody", it.dataBackupCreatedBody(1234, u"backup.json"_s), u"Salvati 1234 record in backup.json."_s},
-        {"dataBackupCreatedBody one", it.dataBackupCreatedBody(1, u"a.json"_s), u"Salvati 1 record in a.json."_s},
+        {"dataBackupCreatedBody one", it.dataBackupCreatedBody(1, u"a.json"_s), u"Salvato 1 record in a.json."_s},
         {"contractFormPaidInFull", it.contractFormPaidInFull(u"€1,000.00"_s), u"Pagato per intero: €1,000.00"_s},
         {"contractFormDepositBalance", it.contractFormDepositBalance(u"€500.00"_s, u"€500.00"_s),
          u"Acconto (metà): €500.00 · Saldo alla consegna: €500.00"_s},

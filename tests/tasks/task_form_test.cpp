@@ -249,11 +249,12 @@ TEST_F(TaskFormTest, ReturnInTheTitleAndCtrlSSaveAsTheSaveButtonDoes)
             else
                 QTest::keyClick(title, Qt::Key_Return);
         };
+        const int before = tasks.upsertCount;
         press();  // no title yet: the message, and the title keeps what it has
         QCoreApplication::processEvents();
         EXPECT_FALSE(form->titleField()->error().isEmpty());
         EXPECT_TRUE(title->hasFocus());
-        EXPECT_EQ(tasks.upsertCount, 0);
+        EXPECT_EQ(tasks.upsertCount, before);
         QTest::keyClicks(title, u"Book the vet"_qs);
         press();
         ASSERT_TRUE(waitUntil([&] { return tasks.records().size() == 1; }));

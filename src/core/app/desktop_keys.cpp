@@ -63,9 +63,6 @@ DesktopKeys::DesktopKeys(QWidget* window) : QObject(window), _window(window)
     auto* save = new QShortcut(QKeySequence::Save, window);
     save->setContext(Qt::WindowShortcut);
     connect(save, &QShortcut::activated, this, &DesktopKeys::_saveShownForm);
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
-    quit->setContext(Qt::WindowShortcut);
-    connect(quit, &QShortcut::activated, window, &QWidget::close);
     qApp->installEventFilter(this);
 }
 
@@ -102,10 +99,17 @@ bool DesktopKeys::eventFilter(QObject* watched, QEvent* event)
     QWidget* focus = QApplication::focusWidget();
     // Only the first delivery, to the focused widget, and only in this window or a
     // dialog above it.
-    if (!focus || watched != focus || !isReturn(key) || key->isAutoRepeat())
+    if (!focus || watched != focus || key->isAutoRepeat())
         return false;
     QWidget* top = focus->window();
     if (top != _window && !qobject_cast<QDialog*>(top))
+        return false;
+    if (key->key() == Qt::Key_Q && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        // Closing the window ends the program, as its close button does.
+        _window->close();
+        return true;
+    }
+    if (!isReturn(key))
         return false;
     if (qobject_cast<QFileDialog*>(top))
         return false;
