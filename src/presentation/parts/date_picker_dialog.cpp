@@ -186,10 +186,7 @@ void DatePickerDialog::_retranslate()
     _cancel->setText(catalog->commonCancel());
     // The catalog has no OK; Qt's own translation of it follows the language too.
     _ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
-    // Weeks start on the day the display language's locale starts them.
-    const QLocale locale(catalog->localeName());
-    _calendar->setLocale(locale);
-    _calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
+    _calendar->setLocale(QLocale(catalog->localeName()));
     _showSelection();
 }
 
