@@ -1,20 +1,18 @@
 #pragma once
 
+#include "domain/models/breed.h"
 #include "services/backup/record_lists.h"
+#include "support/test_printers.h"
 
 #include <QDateTime>
 #include <QStringList>
 
 #include <optional>
-#include <ostream>
 
 // Field-by-field comparison of records: the names of the fields that differ, so that a
 // failing expectation says which ones.
 //
 //     EXPECT_EQ(differences(restored, original), QStringList{});
-
-inline void PrintTo(const QString& s, std::ostream* out) { *out << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(QStringLiteral(", ")).toStdString(); }
 
 namespace record_compare {
 
@@ -29,7 +27,29 @@ inline bool same(const QDateTime& a, const QDateTime& b)
     return a.isValid() == b.isValid() && (!a.isValid() || a.toMSecsSinceEpoch() == b.toMSecsSinceEpoch());
 }
 
-inline bool same(const std::optional<QDateTime>& a, const std::optional<QDateTime>& b)
+inline bool same(const LocalizedText& a, const LocalizedText& b)
+{
+    return a.en == b.en && a.fr == b.fr && a.es == b.es && a.de == b.de && a.it == b.it;
+}
+
+inline bool same(const RegistryRecognition& a, const RegistryRecognition& b)
+{
+    return a.tica == b.tica && a.cfa == b.cfa && a.fife == b.fife && a.gccf == b.gccf && a.wcf == b.wcf;
+}
+
+template <class T>
+bool same(const ValueRange<T>& a, const ValueRange<T>& b)
+{
+    return a.minimum == b.minimum && a.maximum == b.maximum;
+}
+
+inline bool same(const RecommendedHealthTest& a, const RecommendedHealthTest& b)
+{
+    return same(a.name, b.name) && a.category == b.category && a.source == b.source;
+}
+
+template <class T>
+bool same(const std::optional<T>& a, const std::optional<T>& b)
 {
     return a.has_value() == b.has_value() && (!a || same(*a, *b));
 }
@@ -193,6 +213,19 @@ inline QStringList differences(const CatDocument& a, const CatDocument& b)
     QStringList out;
     KESTOVA_FIELD(id); KESTOVA_FIELD(title); KESTOVA_FIELD(category); KESTOVA_FIELD(catId); KESTOVA_FIELD(date);
     KESTOVA_FIELD(fileReference); KESTOVA_FIELD(notes); KESTOVA_FIELD(createdAt); KESTOVA_FIELD(updatedAt);
+    return out;
+}
+
+inline QStringList differences(const Breed& a, const Breed& b)
+{
+    QStringList out;
+    KESTOVA_FIELD(id); KESTOVA_FIELD(name); KESTOVA_FIELD(kind); KESTOVA_FIELD(alternateNames);
+    KESTOVA_FIELD(countryOfOrigin); KESTOVA_FIELD(recognition); KESTOVA_FIELD(breedGroup);
+    KESTOVA_FIELD(originalPurpose); KESTOVA_FIELD(currentPurpose); KESTOVA_FIELD(weightRangeKg);
+    KESTOVA_FIELD(heightRangeCm); KESTOVA_FIELD(lifespanYears); KESTOVA_FIELD(coatDescription);
+    KESTOVA_FIELD(groomingNeeds); KESTOVA_FIELD(exerciseNeeds); KESTOVA_FIELD(temperamentSummary);
+    KESTOVA_FIELD(trainingNotes); KESTOVA_FIELD(commonHealthConcernsSummary);
+    KESTOVA_FIELD(recommendedHealthTests);
     return out;
 }
 

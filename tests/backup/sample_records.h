@@ -1,11 +1,13 @@
 #pragma once
 
+#include "domain/models/breed.h"
 #include "services/backup/record_lists.h"
 
 #include <QDateTime>
 
-// Records of every kind with every optional field set to a value that differs from its
-// default, and the same records with every optional field absent.
+// Records of every kind with every field set to a value that differs from its default and
+// from the record's other fields of the same type (so that two swapped fields show), and
+// the same records with every optional field absent.
 
 inline QDateTime localTime(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 {
@@ -318,7 +320,7 @@ inline Task fullTask(const QString& id = QStringLiteral("task-1"))
     t.catId = QStringLiteral("cat-1");
     t.litterId = QStringLiteral("litter-1");
     t.createdAt = localTime(2024, 4, 1);
-    t.updatedAt = localTime(2024, 5, 1, 16);
+    t.updatedAt = localTime(2024, 5, 2, 9);
     return t;
 }
 
@@ -398,4 +400,45 @@ inline RecordLists sampleRecordLists()
     lists.of<Contract>() = {fullContract(), bareContract()};
     lists.of<CatDocument>() = {fullDocument(), bareDocument()};
     return lists;
+}
+
+// Breeds are not in a backup; the store keeps them like the other kinds.
+inline Breed fullBreed(const QString& id = QStringLiteral("breed-1"))
+{
+    const auto text = [](const char* en) { return LocalizedText{.en = QString::fromUtf8(en)}; };
+    Breed b;
+    b.id = id;
+    b.name = LocalizedText{.en = QStringLiteral("Norwegian Forest Cat"), .fr = QStringLiteral("Chat des forêts norvégiennes"),
+                           .es = QStringLiteral("Bosque de Noruega"), .de = QStringLiteral("Norwegische Waldkatze"),
+                           .it = QStringLiteral("")};
+    b.kind = BreedKind::mixedOrDesignerCross;
+    b.alternateNames = {QStringLiteral("Wegie"), QStringLiteral("Skogkatt")};
+    b.countryOfOrigin = text("Norway");
+    b.recognition = RegistryRecognition{.tica = RecognitionStatus::recognized, .cfa = RecognitionStatus::provisional,
+                                        .fife = RecognitionStatus::notRecognized, .gccf = RecognitionStatus::unknown};
+    b.breedGroup = text("semi-longhair");
+    b.originalPurpose = text("farm mouser");
+    b.currentPurpose = text("companion");
+    b.weightRangeKg = ValueRange<double>{3.5, 9.25};
+    b.heightRangeCm = ValueRange<double>{23.0, 30.5};
+    b.lifespanYears = ValueRange<int>{12, 16};
+    b.coatDescription = text("double coat");
+    b.groomingNeeds = text("weekly");
+    b.exerciseNeeds = text("climbing");
+    b.temperamentSummary = text("gentle");
+    b.trainingNotes = text("clicker");
+    b.commonHealthConcernsSummary = text("GSD IV");
+    b.recommendedHealthTests = {RecommendedHealthTest{text("GSD IV DNA test"), RecommendedTestCategory::registryRequired,
+                                                      QStringLiteral("FIFe")},
+                                RecommendedHealthTest{text("Echocardiogram"), RecommendedTestCategory::breedClubRecommended,
+                                                      QStringLiteral("club")}};
+    return b;
+}
+
+inline Breed bareBreed(const QString& id = QStringLiteral("breed-bare"))
+{
+    Breed b;
+    b.id = id;
+    b.name = LocalizedText{.en = QStringLiteral("B")};
+    return b;
 }

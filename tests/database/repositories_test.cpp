@@ -1,5 +1,8 @@
 #include "repository_fixture.h"
 
+#include "backup/record_differences.h"
+#include "backup/sample_records.h"
+
 #include <QDate>
 
 namespace {
@@ -33,204 +36,46 @@ QStringList ids(const QList<R>& list)
     return out;
 }
 
-Cat fullCat()
-{
-    Cat c = makeCat("cat-full", QString::fromUtf8("Gräfin von Ärmelkanal"));
-    c.callName = QStringLiteral("Gigi");
-    c.breedId = QStringLiteral("maine-coon");
-    c.variety = QStringLiteral("longhair");
-    c.sex = Sex::female;
-    c.dateOfBirth = at(-86400 * 400);
-    c.color = QStringLiteral("black");
-    c.coatType = QStringLiteral("dense");
-    c.coatLength = QStringLiteral("long");
-    c.markings = QStringLiteral("blaze");
-    c.registrationOrganization = QStringLiteral("TICA");
-    c.registrationNumber = QStringLiteral("R-1");
-    c.microchipNumber = QStringLiteral("276000");
-    c.tattoo = QStringLiteral("T1");
-    c.dnaProfileNumber = QStringLiteral("D1");
-    c.breederName = QStringLiteral("Breeder");
-    c.ownerName = QStringLiteral("Owner");
-    c.country = QStringLiteral("DE");
-    c.location = QStringLiteral("Berlin");
-    c.titles = QStringLiteral("CH");
-    c.photoPath = QStringLiteral("/p/a.jpg");
-    c.additionalPhotoPaths = {QStringLiteral("/p/b.jpg"), QStringLiteral("/p/c.jpg")};
-    c.heightCm = 28.5;
-    c.bodyConditionScore = 5;
-    c.bloodType = BloodType::ab;
-    c.weightHistory = {{.date = at(100), .weightKg = 4.2, .notes = QStringLiteral("vet")}, {.date = at(200), .weightKg = 4.35}};
-    c.temperament = c.temperament.withAxis(TemperamentAxis::fear, {.rating = TemperamentRating::developing, .notes = QStringLiteral("storms")})
-                        .copyWithNotes(QStringLiteral("calm"));
-    c.welfareReview = c.welfareReview.withConcern(WelfareConcern::narrowNostrils,
-                                                  {.status = WelfareFlagStatus::possibleConcern, .notes = QStringLiteral("mild")});
-    c.sireId = QStringLiteral("s");
-    c.damId = QStringLiteral("d");
-    c.isRetired = true;
-    c.notes = QStringLiteral("notes");
-    c.isFavorite = true;
-    c.createdAt = at(1);
-    c.updatedAt = at(2);
-    return c;
-}
-
 } // namespace
 
 using Repositories = RepositoryFixture;
 
-TEST_F(Repositories, EveryFieldOfEveryKindRoundTrips)
+TEST_F(Repositories, EveryFieldOfEveryKindReadsBackFromTheFileFieldForField)
 {
-    HealthRecord health = makeHealthRecord("h", "cat-full", 50);
-    health.type = HealthRecordType::vaccination;
-    health.veterinarian = QStringLiteral("Dr. V");
-    health.reason = QStringLiteral("r");
-    health.diagnosis = QStringLiteral("d");
-    health.treatment = QStringLiteral("t");
-    health.medication = QStringLiteral("m");
-    health.dosage = QStringLiteral("1 ml");
-    health.durationDays = 7;
-    health.weightKg = 4.1;
-    health.notes = QStringLiteral("n");
-    health.attachments = {{.label = QStringLiteral("scan"), .filePath = QStringLiteral("/s.pdf")}};
+    // One record with every field set and one with every optional field absent, per kind.
+    const RecordLists written = sampleRecordLists();
+    const QList<Breed> writtenBreeds = {fullBreed(), bareBreed()};
+    for (RecordKind kind : kAllRecordKinds) {
+        visitRecordKind(kind, [&]<class T>(std::type_identity<T>) {
+            for (const T& record : written.of<T>())
+                await(repositoryOf<T>().upsert(record));
+        });
+    }
+    for (const Breed& breed : writtenBreeds)
+        await(breeds->upsert(breed));
 
-    GeneticTest test = makeGeneticTest("g", "cat-full", 70);
-    test.mutationName = QStringLiteral("m");
-    test.variantName = QStringLiteral("v");
-    test.inheritancePattern = GeneticInheritancePattern::autosomalDominant;
-    test.chromosome = QStringLiteral("E3");
-    test.laboratory = QStringLiteral("Lab");
-    test.result = GeneticResultStatus::carrier;
-    test.genotypeNotation = QStringLiteral("N/PKD");
-    test.certificateNumber = QStringLiteral("C");
-    test.source = QStringLiteral("s");
-    test.interpretationNotes = QStringLiteral("i");
+    reopen();
 
-    BreedingRecord breeding = makeBreedingRecord("br", 10);
-    breeding.matingMethod = MatingMethod::artificialInsemination;
-    breeding.progesteroneNotes = QStringLiteral("p");
-    breeding.pregnancyConfirmed = true;
-    breeding.pregnancyConfirmedDate = at(20);
-    breeding.pregnancyConfirmationMethod = PregnancyConfirmationMethod::ultrasound;
-    breeding.estimatedDueDate = at(30);
-    breeding.kitteningDate = at(40);
-    breeding.liveBirths = 4;
-    breeding.stillbirths = 1;
-    breeding.kitteningComplicationsNotes = QStringLiteral("k");
-    breeding.generalNotes = QStringLiteral("g");
-
-    Litter litter = makeLitter("l", 40);
-    litter.breedingRecordId = QStringLiteral("br");
-    litter.breedId = QStringLiteral("persian");
-    litter.notes = QStringLiteral("n");
-
-    Buyer buyer = makeBuyer("b", QStringLiteral("Ana"));
-    buyer.email = QStringLiteral("a@example.org");
-    buyer.phone = QStringLiteral("+34");
-    buyer.address = QStringLiteral("Calle 1");
-    buyer.notes = QStringLiteral("n");
-
-    Kitten kitten = makeKitten("k", "l", QStringLiteral("Blue"));
-    kitten.sex = Sex::female;
-    kitten.color = QStringLiteral("blue");
-    kitten.markings = QStringLiteral("none");
-    kitten.birthWeightKg = 0.105;
-    kitten.weightHistory = {{.date = at(41), .weightKg = 0.11}};
-    kitten.microchipNumber = QStringLiteral("m");
-    kitten.registrationNumber = QStringLiteral("r");
-    kitten.placementStatus = KittenPlacementStatus::reserved;
-    kitten.buyerName = QStringLiteral("Ana");
-    kitten.buyerContact = QStringLiteral("a@example.org");
-    kitten.contractDocumentPath = QStringLiteral("/c.pdf");
-    kitten.buyerId = QStringLiteral("b");
-    kitten.notes = QStringLiteral("n");
-
-    Payment payment = makePayment("p", QStringLiteral("b"), 60);
-    payment.kittenId = QStringLiteral("k");
-    payment.category = PaymentCategory::deposit;
-    payment.amount = 250.75;
-    payment.notes = QStringLiteral("n");
-
-    Expense expense = makeExpense("e", QStringLiteral("l"), 61);
-    expense.category = ExpenseCategory::vaccinations;
-    expense.catId = QStringLiteral("cat-full");
-    expense.notes = QStringLiteral("n");
-
-    Task task = makeTask("t", true, 62);
-    task.notes = QStringLiteral("n");
-    task.category = TaskCategory::kitten;
-    task.completedAt = at(63);
-    task.catId = QStringLiteral("cat-full");
-    task.litterId = QStringLiteral("l");
-
-    Contract contract = makeContract("co", 64);
-    contract.type = ContractType::studAgreement;
-    contract.buyerId = QStringLiteral("b");
-    contract.kittenId = QStringLiteral("k");
-    contract.isSigned = true;
-    contract.purchasePrice = 1200.0;
-    contract.notes = QStringLiteral("n");
-
-    CatDocument document = makeDocument("doc", 65);
-    document.category = CatDocumentCategory::pedigree;
-    document.catId = QStringLiteral("cat-full");
-    document.fileReference = QStringLiteral("drawer 2");
-    document.notes = QStringLiteral("n");
-
-    Breed breed;
-    breed.id = QStringLiteral("x-breed");
-    breed.name = LocalizedText{.en = QStringLiteral("X"), .fr = QStringLiteral("Xé")};
-    breed.kind = BreedKind::mixedOrDesignerCross;
-    breed.alternateNames = {QStringLiteral("Ex")};
-    breed.countryOfOrigin = LocalizedText{.en = QStringLiteral("Nowhere")};
-    breed.recognition = RegistryRecognition{.cfa = RecognitionStatus::provisional};
-    breed.weightRangeKg = ValueRange<double>{3.0, 5.5};
-    breed.heightRangeCm = ValueRange<double>{20, 30};
-    breed.lifespanYears = ValueRange<int>{12, 16};
-    breed.trainingNotes = LocalizedText{.en = QStringLiteral("clicker")};
-    breed.recommendedHealthTests = {{.name = LocalizedText{.en = QStringLiteral("T")},
-                                     .category = RecommendedTestCategory::registryRequired,
-                                     .source = QStringLiteral("S")}};
-
-    const Cat cat = fullCat();
-    for (QFuture<void> f : {cats->upsert(cat), healthRecords->upsert(health), geneticTests->upsert(test),
-                            breedingRecords->upsert(breeding), litters->upsert(litter), buyers->upsert(buyer),
-                            kittens->upsert(kitten), payments->upsert(payment), expenses->upsert(expense), tasks->upsert(task),
-                            contracts->upsert(contract), documents->upsert(document), breeds->upsert(breed)})
-        await(f);
-
-    // Equal bound values mean every column read back as it was written.
-    EXPECT_EQ(cats->upsertStatement(firstValue(cats->watchAll()).first()).arguments, cats->upsertStatement(cat).arguments);
-    EXPECT_EQ(healthRecords->upsertStatement(firstValue(healthRecords->watchAll()).first()).arguments,
-              healthRecords->upsertStatement(health).arguments);
-    EXPECT_EQ(geneticTests->upsertStatement(firstValue(geneticTests->watchAll()).first()).arguments,
-              geneticTests->upsertStatement(test).arguments);
-    EXPECT_EQ(breedingRecords->upsertStatement(firstValue(breedingRecords->watchAll()).first()).arguments,
-              breedingRecords->upsertStatement(breeding).arguments);
-    EXPECT_EQ(litters->upsertStatement(firstValue(litters->watchAll()).first()).arguments, litters->upsertStatement(litter).arguments);
-    EXPECT_EQ(buyers->upsertStatement(firstValue(buyers->watchAll()).first()).arguments, buyers->upsertStatement(buyer).arguments);
-    EXPECT_EQ(kittens->upsertStatement(firstValue(kittens->watchAll()).first()).arguments, kittens->upsertStatement(kitten).arguments);
-    EXPECT_EQ(payments->upsertStatement(firstValue(payments->watchAll()).first()).arguments,
-              payments->upsertStatement(payment).arguments);
-    EXPECT_EQ(expenses->upsertStatement(firstValue(expenses->watchAll()).first()).arguments,
-              expenses->upsertStatement(expense).arguments);
-    EXPECT_EQ(tasks->upsertStatement(firstValue(tasks->watchAll()).first()).arguments, tasks->upsertStatement(task).arguments);
-    EXPECT_EQ(contracts->upsertStatement(firstValue(contracts->watchAll()).first()).arguments,
-              contracts->upsertStatement(contract).arguments);
-    EXPECT_EQ(documents->upsertStatement(firstValue(documents->watchAll()).first()).arguments,
-              documents->upsertStatement(document).arguments);
-    EXPECT_EQ(breeds->upsertStatement(firstValue(breeds->watchAll()).first()).arguments, breeds->upsertStatement(breed).arguments);
-
-    // A few read-back values by hand, where the conversions could go wrong.
-    const Cat back = *await(cats->getById("cat-full"));
-    EXPECT_EQ(back.registeredName, cat.registeredName);
-    EXPECT_EQ(back.weightHistory.at(1).weightKg, 4.35);
-    EXPECT_EQ(back.temperament.fear.notes, QStringLiteral("storms"));
-    EXPECT_EQ(back.createdAt, at(1));
+    for (RecordKind kind : kAllRecordKinds) {
+        visitRecordKind(kind, [&]<class T>(std::type_identity<T>) {
+            const QList<T> read = firstValue(repositoryOf<T>().watchAll());
+            ASSERT_EQ(read.size(), written.of<T>().size()) << recordKindKey(kind);
+            for (const T& record : written.of<T>()) {
+                const auto back = std::find_if(read.begin(), read.end(), [&](const T& r) { return r.id == record.id; });
+                ASSERT_NE(back, read.end()) << record.id.toStdString();
+                EXPECT_EQ(differences(*back, record), QStringList{}) << recordKindKey(kind) << " " << record.id.toStdString();
+            }
+        });
+    }
+    for (const Breed& breed : writtenBreeds) {
+        const std::optional<Breed> back = await(breeds->getById(breed.id));
+        ASSERT_TRUE(back.has_value()) << breed.id.toStdString();
+        EXPECT_EQ(differences(*back, breed), QStringList{}) << breed.id.toStdString();
+    }
+    const Cat back = *await(cats->getById(QStringLiteral("cat-1")));
     EXPECT_EQ(back.createdAt.timeSpec(), Qt::LocalTime);
-    EXPECT_TRUE(firstValue(contracts->watchAll()).first().isSigned);
-    EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("SELECT signed, created_at FROM contracts;")),
-              QStringLiteral("1|%1").arg(at(0).toSecsSinceEpoch()));
+    EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("SELECT signed, created_at FROM contracts WHERE id = 'contract-1';")),
+              QStringLiteral("1|%1").arg(localTime(2024, 4, 2, 9).toSecsSinceEpoch()));
 }
 
 TEST_F(Repositories, SubSecondPartsAreDroppedOnStorage)
@@ -325,7 +170,7 @@ TEST_F(Repositories, WatchByIdFollowsInsertDeleteAndInsertAgain)
 
 TEST_F(Repositories, UpsertUpdatesEveryColumnInPlace)
 {
-    Cat cat = fullCat();
+    Cat cat = fullCat(QStringLiteral("cat-full"));
     writeAll({cats->upsertStatement(cat), healthRecords->upsertStatement(makeHealthRecord("h1", cat.id))});
     const QString rowidBefore = sqliteShell(filePath(), QStringLiteral("SELECT rowid FROM cats WHERE id = 'cat-full';"));
 

@@ -23,6 +23,40 @@ protected:
     void SetUp() override
     {
         DatabaseFixture::SetUp();
+        openRepositories();
+    }
+
+    // Closes the database and opens the file again: what is read next comes from the file.
+    void reopen()
+    {
+        breeds.reset(); cats.reset(); healthRecords.reset(); geneticTests.reset(); breedingRecords.reset();
+        litters.reset(); buyers.reset(); kittens.reset(); payments.reset(); expenses.reset(); tasks.reset();
+        contracts.reset(); documents.reset();
+        db.reset();
+        openRepositories();
+    }
+
+    // The repository of a record kind that a backup holds.
+    template <class T>
+    auto& repositoryOf()
+    {
+        if constexpr (std::is_same_v<T, Cat>) return *cats;
+        else if constexpr (std::is_same_v<T, HealthRecord>) return *healthRecords;
+        else if constexpr (std::is_same_v<T, GeneticTest>) return *geneticTests;
+        else if constexpr (std::is_same_v<T, BreedingRecord>) return *breedingRecords;
+        else if constexpr (std::is_same_v<T, Litter>) return *litters;
+        else if constexpr (std::is_same_v<T, Kitten>) return *kittens;
+        else if constexpr (std::is_same_v<T, Buyer>) return *buyers;
+        else if constexpr (std::is_same_v<T, Payment>) return *payments;
+        else if constexpr (std::is_same_v<T, Expense>) return *expenses;
+        else if constexpr (std::is_same_v<T, Task>) return *tasks;
+        else if constexpr (std::is_same_v<T, Contract>) return *contracts;
+        else if constexpr (std::is_same_v<T, CatDocument>) return *documents;
+        else static_assert(sizeof(T) == 0, "no repository for this kind");
+    }
+
+    void openRepositories()
+    {
         db = open();
         breeds = std::make_unique<SqlBreedRepository>(db);
         cats = std::make_unique<SqlCatRepository>(db);

@@ -40,6 +40,9 @@ TEST(ValidateBreedingRecord, RulesInOrder)
          with([&](BreedingRecord& r) { r.pregnancyConfirmedDate = mated.addDays(20); }), ""},
         {"kittened before mating", with([&](BreedingRecord& r) { r.kitteningDate = mated.addDays(-1); }),
          "kitteningBeforeMating"},
+        {"kittened a second before mating", with([&](BreedingRecord& r) { r.kitteningDate = mated.addSecs(-1); }),
+         "kitteningBeforeMating"},
+        {"kittened at the moment of mating", with([&](BreedingRecord& r) { r.kitteningDate = mated; }), ""},
         {"negative births",
          with([](BreedingRecord& r) {
              r.liveBirths = -1;
