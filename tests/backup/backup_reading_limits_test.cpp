@@ -464,22 +464,26 @@ TEST(BackupReadingLimits, ARestoreKilledAtAnyPointLeavesTheStoreAsItWas)
     const int wholeMs = int(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     ASSERT_EQ(catCount(timing), 100'000);
 
-    int killed = 0;
-    for (int run = 0; run < 6; ++run) {
-        const int after = QRandomGenerator::global()->bounded(std::max(wholeMs, 2));
+    const QString restored = storeDump(timing);
+
+    // A kill before the commit leaves the old store, one after it the new one; nothing else
+    // is allowed. Kills keep coming earlier until one has met a restore half-way.
+    int killedHalfWay = 0;
+    int bound = std::max(wholeMs, 2);
+    for (int run = 0; run < 6 || (killedHalfWay == 0 && run < 16); ++run) {
+        const int after = QRandomGenerator::global()->bounded(bound);
         const ChildResult result = runChild(file, database, false, after);
         const QString now = storeDump(database);
-        if (result.killed) {
-            ++killed;
-            EXPECT_EQ(now, before) << "killed after " << after << " ms";
-        } else {
-            // It finished first: the file's records are all there; start again from the seed.
-            EXPECT_EQ(catCount(database), 100'000);
-            QFile::remove(database);
-            QFile::remove(database + QStringLiteral("-wal"));
-            QFile::remove(database + QStringLiteral("-shm"));
-            seedDatabase(database);
+        if (result.killed && now == before) {
+            ++killedHalfWay;
+            continue;
         }
+        EXPECT_EQ(now, restored) << (result.killed ? "killed after " : "finished, asked to stop after ") << after << " ms";
+        bound = std::max(bound / 2, 2);
+        QFile::remove(database);
+        QFile::remove(database + QStringLiteral("-wal"));
+        QFile::remove(database + QStringLiteral("-shm"));
+        seedDatabase(database);
     }
-    EXPECT_GT(killed, 0);
+    EXPECT_GT(killedHalfWay, 0);
 }
