@@ -41,12 +41,17 @@ TEST_F(LitterPickerTest, NamesEachLitterDamCrossSire)
     EXPECT_EQ(picker.dropDown()->label(), u"Select litter"_qs);
 }
 
-TEST_F(LitterPickerTest, WithoutLittersOnlyTheNoLitterEntry)
+TEST_F(LitterPickerTest, TheLastLitterDeletedElsewhereLeavesOnlyTheNoLitterEntry)
 {
+    cats.setRecords({Cat{.id = u"d"_qs, .registeredName = u"Dam"_qs}, Cat{.id = u"s"_qs, .registeredName = u"Sire"_qs}});
+    litters.setRecords({litter(u"l1"_qs, u"d"_qs, u"s"_qs, 5)});
     LitterPicker picker(context);
     picker.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(waitUntil([&] { return entries(picker).size() == 2; }));
+    litters.setRecords({});
+    ASSERT_TRUE(waitUntil([&] { return entries(picker).size() == 1; }));
     EXPECT_EQ(entries(picker), QStringList({"Select litter"}));
+    EXPECT_EQ(picker.dropDown()->label(), u"Select litter"_qs);
 }
 
 TEST_F(LitterPickerTest, KeepsAnUnlistedIdAndReportsPicks)

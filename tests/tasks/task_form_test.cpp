@@ -12,6 +12,7 @@
 #include "core/app/desktop_keys.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -152,12 +153,25 @@ TEST_F(TaskFormTest, EditingKeepsCompletionAndCreationAndCanClearTheDueDate)
     EXPECT_FALSE(tasks.find(u"t1"_qs)->dueDate);
 }
 
-TEST_F(TaskFormTest, DatePickerRange)
+TEST_F(TaskFormTest, TheDueDateIsPickedBetween1990And2100)
 {
     auto form = open(std::nullopt);
-    EXPECT_EQ(form->dueDateField()->firstDate(), QDate(1990, 1, 1));
-    EXPECT_EQ(form->dueDateField()->lastDate(), QDate(2100, 1, 1));
     EXPECT_EQ(form->dueDateField()->shownText(), u"No due date"_qs);
+    QTest::mouseClick(form->dueDateField()->lineEdit(), Qt::LeftButton);
+    DatePickerDialog* picker = form->dueDateField()->picker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->calendar()->minimumDate(), QDate(1990, 1, 1));
+    EXPECT_EQ(picker->calendar()->maximumDate(), QDate(2100, 1, 1));
+    EXPECT_EQ(picker->selectedDate(), QDate::currentDate());
+
+    picker->calendar()->setSelectedDate(QDate(2100, 1, 1));
+    QTest::mouseClick(picker->okButton(), Qt::LeftButton);
+    EXPECT_EQ(form->dueDateField()->shownText(), u"2100-01-01"_qs);
+    QTest::keyClicks(form->titleField()->lineEdit(), u"Renew the registration"_qs);
+    form->save();
+    ASSERT_TRUE(waitUntil([&] { return tasks.records().size() == 1; }));
+    ASSERT_TRUE(tasks.records().first().dueDate);
+    EXPECT_EQ(tasks.records().first().dueDate->date(), QDate(2100, 1, 1));
 }
 
 TEST_F(TaskFormTest, TheDueDateShowsTheCalendarWithoutADateAndTheCrossWithOne)
