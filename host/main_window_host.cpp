@@ -70,7 +70,6 @@ bool openMainWindow(QWidget& window, SystemColorScheme* scheme)
         QPixmap frame(guarded->size() * guarded->devicePixelRatioF());
         frame.setDevicePixelRatio(guarded->devicePixelRatioF());
         guarded->render(&frame);
-        guarded->setProperty("kestovaFirstFramePainted", true);
         guarded->show();
     });
     return true;

@@ -19,19 +19,32 @@
 
 namespace {
 
-// Notes whether the first frame was painted when the window was first shown.
+// Counts the paints of the window's content.
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// Notes how often the content had been painted when the window was first shown.
 class ShowWatcher : public QObject {
 public:
+    explicit ShowWatcher(const PaintCounter& content) : _content(content) {}
     bool shown = false;
-    bool paintedBeforeShown = false;
-    bool eventFilter(QObject* watched, QEvent* event) override
+    int paintsBeforeShown = 0;
+    bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Show && !shown) {
             shown = true;
-            paintedBeforeShown = watched->property("kestovaFirstFramePainted").toBool();
+            paintsBeforeShown = _content.paints;
         }
         return false;
     }
+
+private:
+    const PaintCounter& _content;
 };
 
 QProcessEnvironment cleanEnvironment(const QTemporaryDir& home)
@@ -49,7 +62,9 @@ QProcessEnvironment cleanEnvironment(const QTemporaryDir& home)
 TEST(MainWindowHost, OpensHiddenAtItsPlaceAndShowsAtTheFirstFrame)
 {
     QMainWindow window;
-    ShowWatcher watcher;
+    auto* content = new PaintCounter;
+    window.setCentralWidget(content);
+    ShowWatcher watcher(*content);
     window.installEventFilter(&watcher);
     ASSERT_TRUE(openMainWindow(window));
 
@@ -60,7 +75,7 @@ TEST(MainWindowHost, OpensHiddenAtItsPlaceAndShowsAtTheFirstFrame)
     EXPECT_EQ(window.size(), QSize(1280, 720));
 
     ASSERT_TRUE(waitUntil([&] { return window.isVisible(); }));
-    EXPECT_TRUE(watcher.paintedBeforeShown);
+    EXPECT_GT(watcher.paintsBeforeShown, 0) << "the window was shown before its first frame was painted";
     EXPECT_EQ(window.geometry().size(), QSize(1280, 720));
 }
 
@@ -172,9 +187,14 @@ TEST(HostUnderX11, PlaceAndTitleBarVariant)
         return;
     }
 
-    for (const QString& tool : {u"Xvfb"_qs, u"xprop"_qs, u"xwininfo"_qs})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool.toStdString() << " is needed (scripts/setup installs it)";
+    // CI sets KESTOVA_REQUIRE_XVFB=1: a missing tool is a failure there, not a skip.
+    for (const QString& tool : {u"Xvfb"_qs, u"xprop"_qs, u"xwininfo"_qs}) {
+        if (!QStandardPaths::findExecutable(tool).isEmpty())
+            continue;
+        if (qEnvironmentVariable("KESTOVA_REQUIRE_XVFB") == u"1"_qs)
+            FAIL() << tool.toStdString() << " is needed (scripts/setup installs it)";
+        GTEST_SKIP() << tool.toStdString() << " is needed (scripts/setup installs it)";
+    }
     QProcess xvfb;
     xvfb.setProcessChannelMode(QProcess::SeparateChannels);
     // -displayfd 1 writes the display number it took to stdout.

@@ -1,5 +1,6 @@
 #include "services/platform/local_file_io.h"
 
+#include "support/read_only_folder.h"
 #include "support/wait_until.h"
 
 #include <QDir>
@@ -112,17 +113,19 @@ TEST(WriteFileAtomically, ReplacesWholeOrLeavesTheOldFile)
 
 TEST(WriteFileAtomically, AFailedWriteKeepsTheExistingFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString locked = dir.filePath(u"locked"_qs);
     ASSERT_TRUE(QDir().mkpath(locked));
     const QString path = QDir(locked).filePath(u"contract.pdf"_qs);
     writeFile(path, "old contract");
-    ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0500), 0);
-    EXPECT_THROW(writeFileAtomically(path, "new contract"), LocalFileError);
-    chmod(QFile::encodeName(locked).constData(), 0700);
+    {
+        ReadOnlyFolder readOnly(locked);
+        if (!readOnly.held())
+            GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
+        EXPECT_THROW(writeFileAtomically(path, "new contract"), LocalFileError);
+        EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{u"contract.pdf"_qs});
+    }
     EXPECT_EQ(readFile(path), "old contract");
 }
 

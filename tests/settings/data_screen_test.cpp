@@ -12,12 +12,11 @@
 #include "services/backup/backup_preview.h"
 #include "services/backup/backup_service.h"
 #include "services/photos/photo_storage_service.h"
+#include "support/read_only_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLayout>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,30 +163,9 @@ TEST_F(DataScreenFlow, ABackupIntoAReadOnlyFolderLeavesTheOldFileAsItWas)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("the old backup");
     }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    // The administrator writes into read-only folders; an immutable folder stops it too.
-    bool immutable = false;
-    auto canWrite = [&] {
-        QFile probe(folder + u"/probe"_qs);
-        const bool wrote = probe.open(QIODevice::WriteOnly);
-        if (wrote)
-            probe.remove();
-        return wrote;
-    };
-    if (canWrite()) {
-        immutable = QProcess::execute(u"chattr"_qs, {u"+i"_qs, folder}) == 0;
-        if (!immutable || canWrite()) {
-            if (immutable)
-                QProcess::execute(u"chattr"_qs, {u"-i"_qs, folder});
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            GTEST_SKIP() << "no way to make a folder read-only for this user";
-        }
-    }
-    auto unlock = qScopeGuard([&] {
-        if (immutable)
-            QProcess::execute(u"chattr"_qs, {u"-i"_qs, folder});
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    });
+    ReadOnlyFolder readOnly(folder);
+    if (!readOnly.held())
+        GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
     TempFolders folders;
     folders.folder = folder;
     QtFileDialogService dialogs(folders, [target](QWidget*, const FileDialogRequest&) {
