@@ -1,33 +1,20 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include "l10n/app_localizations_de.h"
 #include "l10n/app_localizations_en.h"
+#include "l10n/app_localizations_es.h"
+#include "l10n/app_localizations_fr.h"
+#include "l10n/app_localizations_it.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
-// The catalogs built into this tree, found by their headers, so that tests cover a
-// language as soon as its catalog exists (whether or not the lookup knows it yet).
-#if __has_include("l10n/app_localizations_de.h")
-#include "l10n/app_localizations_de.h"
-#define KESTOVA_TEST_HAS_DE 1
-#endif
-#if __has_include("l10n/app_localizations_es.h")
-#include "l10n/app_localizations_es.h"
-#define KESTOVA_TEST_HAS_ES 1
-#endif
-#if __has_include("l10n/app_localizations_fr.h")
-#include "l10n/app_localizations_fr.h"
-#define KESTOVA_TEST_HAS_FR 1
-#endif
-#if __has_include("l10n/app_localizations_it.h")
-#include "l10n/app_localizations_it.h"
-#define KESTOVA_TEST_HAS_IT 1
-#endif
-
+// The five catalogs of the program, by language code.
 struct AvailableCatalog {
     QString code;
     std::function<std::unique_ptr<AppLocalizations>()> make;
@@ -35,28 +22,20 @@ struct AvailableCatalog {
 
 inline std::vector<AvailableCatalog> availableCatalogs()
 {
-    std::vector<AvailableCatalog> catalogs;
-#ifdef KESTOVA_TEST_HAS_DE
-    catalogs.push_back({QStringLiteral("de"), [] { return std::make_unique<AppLocalizationsDe>(); }});
-#endif
-    catalogs.push_back({QStringLiteral("en"), [] { return std::make_unique<AppLocalizationsEn>(); }});
-#ifdef KESTOVA_TEST_HAS_ES
-    catalogs.push_back({QStringLiteral("es"), [] { return std::make_unique<AppLocalizationsEs>(); }});
-#endif
-#ifdef KESTOVA_TEST_HAS_FR
-    catalogs.push_back({QStringLiteral("fr"), [] { return std::make_unique<AppLocalizationsFr>(); }});
-#endif
-#ifdef KESTOVA_TEST_HAS_IT
-    catalogs.push_back({QStringLiteral("it"), [] { return std::make_unique<AppLocalizationsIt>(); }});
-#endif
-    return catalogs;
+    return {
+        {QStringLiteral("de"), [] { return std::make_unique<AppLocalizationsDe>(); }},
+        {QStringLiteral("en"), [] { return std::make_unique<AppLocalizationsEn>(); }},
+        {QStringLiteral("es"), [] { return std::make_unique<AppLocalizationsEs>(); }},
+        {QStringLiteral("fr"), [] { return std::make_unique<AppLocalizationsFr>(); }},
+        {QStringLiteral("it"), [] { return std::make_unique<AppLocalizationsIt>(); }},
+    };
 }
 
-// The catalog of one language when this tree has it, else null.
+// The catalog of one language; a code of no catalog is a mistake in the test's table.
 inline std::unique_ptr<AppLocalizations> availableCatalog(const QString& code)
 {
     for (const auto& catalog : availableCatalogs())
         if (catalog.code == code)
             return catalog.make();
-    return nullptr;
+    throw std::invalid_argument("no catalog for the language " + code.toStdString());
 }

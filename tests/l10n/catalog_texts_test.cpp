@@ -603,8 +603,6 @@ TEST(CatalogTexts, GivenTranslationsAreExact)
 {
     for (const auto& given : givenTexts) {
         const auto catalog = availableCatalog(QString::fromLatin1(given.language));
-        if (!catalog)
-            continue;
         EXPECT_EQ(textOf(*catalog, given.text), given.expected) << given.language << ": " << given.key;
     }
 }
@@ -638,8 +636,7 @@ TEST(CatalogTexts, TextsThatDifferOnlyInSomeLanguages)
     }
 }
 
-// Run with --gtest_also_run_disabled_tests once all translations are in; extend
-// sameWordAsEnglish, with a reason, for every legitimate same word it reports.
+// A legitimate same word goes into sameWordAsEnglish, with a reason.
 TEST(CatalogTexts, TranslationsDifferFromEnglishUnlessTheSameWord)
 {
     const AppLocalizationsEn english;
@@ -656,12 +653,10 @@ TEST(CatalogTexts, TranslationsDifferFromEnglishUnlessTheSameWord)
     }
 }
 
-// French sets a space before "?", ":" and ";". Enable with the test above.
+// French sets a space before "?", ":" and ";".
 TEST(CatalogTexts, FrenchSpacesBeforeDoublePunctuation)
 {
     const auto french = availableCatalog(u"fr"_s);
-    if (!french)
-        GTEST_SKIP() << "no French catalog in this tree";
     for (const auto& key : catalogTextKeys) {
         const QString text = textOf(*french, key.text);
         for (qsizetype i = 1; i < text.size(); ++i) {

@@ -42,9 +42,6 @@ TEST(LookupAppLocalizations, ChoosesByLanguageCodeOnly)
 {
     for (const auto& c : lookupCases) {
         const QString language = QString::fromLatin1(c.language);
-        // A language takes part once its catalog is in the tree; from then on the lookup must know it.
-        if (!availableCatalog(language))
-            continue;
         const QString name = QString::fromLatin1(c.localeName);
         EXPECT_EQ(lookupAppLocalizations(name)->localeName(), language) << c.localeName;
         EXPECT_EQ(lookupAppLocalizations(QLocale(name))->localeName(), language) << c.localeName;

@@ -445,13 +445,8 @@ const ParameterisedText parameterisedTexts[] = {
 
 TEST(ParameterisedTexts, PlaceTheirArgumentsInEveryLanguage)
 {
-    int checked = 0;
     for (const auto& row : parameterisedTexts) {
         const auto catalog = availableCatalog(QString::fromLatin1(row.language));
-        if (!catalog)
-            continue;
         EXPECT_EQ(row.text(*catalog), row.expected) << row.language << ": " << row.call;
-        ++checked;
     }
-    EXPECT_GT(checked, 0);
 }
