@@ -1673,7 +1673,7 @@ QString AppLocalizationsFr::breedingFormGeneralNotes() const { return u"Notes"_s
 
 QString AppLocalizationsFr::breedingFormCreateLitter() const
 {
-    return u"Créer une portée à partir de cet accouplement"_s;
+    return u"Créer une portée depuis cet accouplement"_s;
 }
 
 QString AppLocalizationsFr::breedingFormWholeNumber() const { return u"Saisissez un nombre entier, par exemple 4."_s; }

@@ -132,7 +132,6 @@ const QList<KnownFault> kKnownFaults = {
     {QStringLiteral("/cats/cat-long"), 800, QStringLiteral("*"), QStringLiteral("cuts")},
     {QStringLiteral("/cats/cat-long"), 1280, QStringLiteral("*"), QStringLiteral("cuts")},
     {QStringLiteral("/cats/cat-long"), 1600, QStringLiteral("*"), QStringLiteral("cuts")},
-    {QStringLiteral("/breeding/breeding-kittened/edit"), 400, QStringLiteral("fr"), QStringLiteral("fits")},
 };
 
 struct Finding {
