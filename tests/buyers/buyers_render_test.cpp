@@ -1,5 +1,4 @@
-// Pictures of the buyer, financial and contract screens in both themes at desktop and
-// phone width, and of a printed contract's first page, for looking at.
+// A printed contract's first page as a picture, for looking at the print layout.
 
 #include "buyers_test_support.h"
 
@@ -52,61 +51,13 @@ protected:
                       .isSigned = true}});
     }
     static QString outputDir() { return QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens"); }
-
-    template <class Make, class Ready>
-    void render(const QString& name, Make make, Ready ready, int height = 800)
-    {
-        for (const bool dark : {false, true}) {
-            applyAppTheme(dark ? AppTheme::dark() : AppTheme::light());
-            for (const int width : {1280, 400}) {
-                std::unique_ptr<QWidget> page = make();
-                page->resize(width, height);
-                page->show();
-                ASSERT_TRUE(waitUntil([&] { return ready(page.get()); })) << name.toStdString();
-                QTest::qWait(30);
-                const QString file = u"%1/%2_%3_%4.png"_qs.arg(outputDir(), name, dark ? u"dark"_qs : u"light"_qs)
-                                         .arg(width == 1280 ? u"desktop"_qs : u"phone"_qs);
-                EXPECT_TRUE(page->grab().save(file)) << file.toStdString();
-            }
-        }
-    }
 };
 
 }  // namespace
 
-TEST_F(BuyersRender, BuyerList)
-{
-    render(u"buyer_list"_qs, [&] { return std::make_unique<BuyersScreen>(context); },
-           [](QWidget* w) { return static_cast<BuyersScreen*>(w)->model()->rowCount() == 4; });
-}
-
-TEST_F(BuyersRender, BuyerForm)
-{
-    router.push(u"/buyers/b1/edit"_qs);
-    render(u"buyer_form"_qs, [&] { return std::make_unique<BuyerFormScreen>(context, u"b1"_qs); },
-           [](QWidget* w) {
-               auto* form = static_cast<BuyerFormScreen*>(w);
-               return !form->isLoading() && form->paymentTexts().size() == 2;
-           }, 1100);
-}
-
-TEST_F(BuyersRender, Financials)
-{
-    render(u"financials"_qs, [&] { return std::make_unique<FinancialsScreen>(context); },
-           [](QWidget* w) { return static_cast<FinancialsScreen*>(w)->model()->rowCount() == 5; });
-}
-
 TEST_F(BuyersRender, ContractsAndAPrintedContract)
 {
-    render(u"contract_list"_qs, [&] { return std::make_unique<ContractsScreen>(context); },
-           [](QWidget* w) { return static_cast<ContractsScreen*>(w)->model()->rowCount() == 2; });
     router.push(u"/contracts/c1/edit"_qs);
-    render(u"contract_form"_qs, [&] { return std::make_unique<ContractFormScreen>(context, u"c1"_qs); },
-           [](QWidget* w) {
-               auto* form = static_cast<ContractFormScreen*>(w);
-               return !form->isLoading() && form->buyerField()->showsValue();
-           }, 1000);
-
     applyAppTheme(AppTheme::light());
     ContractFormScreen form(context, u"c1"_qs);
     form.show();

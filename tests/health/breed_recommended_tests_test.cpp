@@ -67,15 +67,3 @@ TEST_F(BreedTests, EmptyListAndUnknownBreedEndTheWait)
     EXPECT_TRUE(unknown.showsEmptyState());
     EXPECT_EQ(unknown.title(), AppLocalizationsEn().breedTestsScreenTitle());
 }
-
-TEST_F(BreedTests, Screens)
-{
-    using enum RecommendedTestCategory;
-    fake.repositories.breeds.setRecords({breed("maine-coon", {test("HCM DNA test (MYBPC3 A31P)", registryRequired),
-                                                              test("SMA DNA test", breedClubRecommended),
-                                                              test("PKD DNA test", breedClubRecommended),
-                                                              test("Hip dysplasia radiographs", additionalOptional)})});
-    renderScreens(u"breed_recommended_tests"_qs,
-                  [&] { return std::make_unique<BreedRecommendedTestsScreen>(context, u"maine-coon"_qs); },
-                  [](QWidget* w) { return !static_cast<BreedRecommendedTestsScreen*>(w)->isLoading(); });
-}

@@ -288,35 +288,6 @@ TEST_F(Compatibility, ExportPrintsTheFiguresOfTheScreen)
     EXPECT_TRUE(renderPdf(pdf, u"compatibility_report"_qs));
 }
 
-TEST_F(Compatibility, Screens)
-{
-    QList<Cat> family = pairWithTwelveCommonAncestors();
-    for (Cat& cat : family) {
-        if (cat.id == u"sire") {
-            cat.callName = u"Balthazar"_qs;
-            cat.bloodType = BloodType::a;
-        } else if (cat.id == u"dam") {
-            cat.callName = u"Clementine"_qs;
-            cat.bloodType = BloodType::b;
-        }
-    }
-    cats.setRecords(family);
-    tests.setRecords({geneTest(u"t1"_qs, u"sire"_qs, u"PRA"_qs, u"Progressive retinal atrophy"_qs,
-                               GeneticInheritancePattern::xLinkedRecessive, GeneticResultStatus::clear),
-                      geneTest(u"t2"_qs, u"dam"_qs, u"pra"_qs, u"Progressive retinal atrophy"_qs,
-                               GeneticInheritancePattern::xLinkedRecessive, GeneticResultStatus::carrier),
-                      geneTest(u"t3"_qs, u"sire"_qs, u"PKD1"_qs, u"Polycystic kidney disease"_qs,
-                               GeneticInheritancePattern::autosomalDominant, GeneticResultStatus::clear),
-                      geneTest(u"t4"_qs, u"dam"_qs, u"PKD1"_qs, u"Polycystic kidney disease"_qs,
-                               GeneticInheritancePattern::autosomalDominant, GeneticResultStatus::clear)});
-    renderScreens(u"breeding_compatibility"_qs,
-                  [&] { return std::make_unique<BreedingCompatibilityScreen>(context, u"sire"_qs, u"dam"_qs); },
-                  [](QWidget* w) {
-                      auto* s = static_cast<BreedingCompatibilityScreen*>(w);
-                      return s->shownData().has_value() && s->notices()->isSettled();
-                  });
-}
-
 TEST_F(Compatibility, FullSiblingsFromARealDatabaseFile)
 {
     QTemporaryDir folder;
@@ -342,29 +313,4 @@ TEST_F(Compatibility, FullSiblingsFromARealDatabaseFile)
     screen.reset();
     context.data.catRepository = &cats;
     context.data.geneticTestRepository = &tests;
-}
-
-TEST_F(Compatibility, TheRiskSectionAtTheEndOfThePage)
-{
-    QList<Cat> family = fullSiblings();
-    cats.setRecords(family);
-    tests.setRecords({geneTest(u"t1"_qs, u"brother"_qs, u"PRA"_qs, u"Progressive retinal atrophy"_qs,
-                               GeneticInheritancePattern::xLinkedRecessive, GeneticResultStatus::clear),
-                      geneTest(u"t2"_qs, u"sister"_qs, u"pra"_qs, u"Progressive retinal atrophy"_qs,
-                               GeneticInheritancePattern::xLinkedRecessive, GeneticResultStatus::carrier),
-                      geneTest(u"t3"_qs, u"brother"_qs, u"PKD1"_qs, u"Polycystic kidney disease"_qs,
-                               GeneticInheritancePattern::autosomalDominant, GeneticResultStatus::clear),
-                      geneTest(u"t4"_qs, u"sister"_qs, u"PKD1"_qs, u"Polycystic kidney disease"_qs,
-                               GeneticInheritancePattern::autosomalDominant, GeneticResultStatus::clear)});
-    renderScreens(u"breeding_compatibility_end"_qs,
-                  [&] { return std::make_unique<BreedingCompatibilityScreen>(context, u"brother"_qs, u"sister"_qs); },
-                  [](QWidget* w) {
-                      auto* s = static_cast<BreedingCompatibilityScreen*>(w);
-                      if (!s->shownData() || !s->notices()->isSettled())
-                          return false;
-                      QCoreApplication::processEvents();
-                      for (QScrollArea* area : s->findChildren<QScrollArea*>())
-                          area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-                      return true;
-                  });
 }

@@ -168,14 +168,6 @@ TEST_F(GeneticTestForm, DeleteRemovesTheTestAfterAYes)
     EXPECT_EQ(router.stack().size(), 1);
 }
 
-TEST_F(GeneticTestForm, Screens)
-{
-    tests.setRecords({stored()});
-    renderScreens(
-        u"genetic_test_form"_qs, [&] { return std::make_unique<GeneticTestFormScreen>(context, u"aria"_qs, u"t-1"_qs); },
-        [](QWidget* w) { return !static_cast<GeneticTestFormScreen*>(w)->isLoading(); });
-}
-
 TEST_F(GeneticTestForm, SavesIntoARealDatabaseFile)
 {
     QTemporaryDir folder;

@@ -373,15 +373,3 @@ TEST_F(HealthRecordForm, SavesIntoARealDatabaseFile)
     EXPECT_EQ(rows->first().durationDays, 3);
     EXPECT_EQ(rows->first().reason, u"Booster"_qs);
 }
-
-TEST_F(HealthRecordForm, Screens)
-{
-    records.setRecords({stored()});
-    renderScreens(
-        u"health_record_form"_qs,
-        [&] {
-            auto f = std::make_unique<HealthRecordFormScreen>(context, u"aria"_qs, u"rec-1"_qs);
-            return f;
-        },
-        [](QWidget* w) { return !static_cast<HealthRecordFormScreen*>(w)->isLoading(); });
-}

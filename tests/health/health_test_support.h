@@ -80,29 +80,6 @@ public:
     }
 };
 
-// Renders the page at desktop and phone width in both themes into test-output/screens,
-// as <name>_<desktop|phone>_<light|dark>.png; `ready` says when the page has its data.
-template <class Make, class Ready>
-void renderScreens(const QString& name, Make make, Ready ready)
-{
-    QDir().mkpath(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens"));
-    for (const bool dark : {false, true}) {
-        applyAppTheme(dark ? AppTheme::dark() : AppTheme::light());
-        for (const QSize size : {QSize(1280, 800), QSize(400, 800)}) {
-            std::unique_ptr<QWidget> page = make();
-            page->resize(size);
-            page->show();
-            ASSERT_TRUE(waitUntil([&] { return ready(page.get()); })) << name.toStdString();
-            QTest::qWait(30);
-            const QString file = QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens/%1_%2_%3.png")
-                                     .arg(name, size.width() > 600 ? u"desktop"_qs : u"phone"_qs,
-                                          dark ? u"dark"_qs : u"light"_qs);
-            EXPECT_TRUE(page->grab().save(file));
-        }
-    }
-    applyAppTheme(AppTheme::light());
-}
-
 inline Cat pairingCat(const QString& id, Sex sex, BloodType bloodType, std::optional<QString> breedId = std::nullopt)
 {
     return Cat{.id = id, .registeredName = id, .breedId = std::move(breedId), .sex = sex, .bloodType = bloodType};

@@ -115,16 +115,3 @@ TEST_F(Calculator, ShowsTheOutcomeOfEveryChoice)
         }
     }
 }
-
-TEST_F(Calculator, Screens)
-{
-    renderScreens(
-        u"inheritance_calculator"_qs,
-        [&] {
-            auto s = std::make_unique<InheritanceCalculatorScreen>(context);
-            pick(s->patternField(), u"xLinkedRecessive"_qs);
-            pick(s->damField(), u"carrier"_qs);
-            return s;
-        },
-        [](QWidget*) { return true; });
-}

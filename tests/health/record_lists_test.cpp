@@ -233,31 +233,3 @@ TEST_F(RecordLists, TabsAndCardsRetranslate)
     EXPECT_EQ(titles(vet.list(1)->pane()), QStringList{fr.healthTypeVaccination()});
     EXPECT_EQ(subtitles(vet.list(1)->pane()), QStringList{u"2024-05-01 · "_qs + fr.healthForCat(u"Aria"_qs)});
 }
-
-TEST_F(RecordLists, Screens)
-{
-    cats.setRecords({namedCat("c1", "Aria of Kestova", u"Mimi"_qs), namedCat("c2", "Balthazar Moonshadow")});
-    using enum HealthRecordType;
-    fake.repositories.healthRecords.setRecords({
-        record("1", eyeExam, "c1", {2024, 6, 2}, u"Breeding screen"_qs, u"Dr. Holm"_qs),
-        record("2", cardiacExam, "c2", {2024, 5, 14}, u"HCM echo before mating"_qs),
-        record("3", vaccination, "c1", {2024, 4, 3}, u"Booster"_qs, u"Dr. Holm"_qs),
-        record("4", veterinaryVisit, "c2", {2024, 3, 9}, std::nullopt, u"Clinique des Chats"_qs),
-        record("5", laboratoryResult, "gone", {2024, 2, 1}, u"Blood panel"_qs),
-    });
-    fake.repositories.geneticTests.setRecords({
-        GeneticTest{.id = u"t1"_qs, .catId = u"c1"_qs, .geneName = u"PKD1"_qs,
-                    .diseaseOrTraitName = u"Polycystic kidney disease"_qs, .result = GeneticResultStatus::clear},
-    });
-    renderScreens(u"health"_qs, [&] { return std::make_unique<HealthScreen>(context); },
-                  [](QWidget* w) { return !static_cast<HealthScreen*>(w)->healthList()->pane()->isLoading(); });
-    renderScreens(u"health_genetics"_qs,
-                  [&] {
-                      auto s = std::make_unique<HealthScreen>(context);
-                      s->tabs()->setCurrentIndex(1);
-                      return s;
-                  },
-                  [](QWidget* w) { return !static_cast<HealthScreen*>(w)->geneticTestsPane()->isLoading(); });
-    renderScreens(u"vet_records"_qs, [&] { return std::make_unique<VetRecordsScreen>(context); },
-                  [](QWidget* w) { return !static_cast<VetRecordsScreen*>(w)->list(0)->pane()->isLoading(); });
-}

@@ -1,5 +1,5 @@
 // Renders every part of the kit in the light and the dark theme to PNG files under the
-// build folder's test output, for looking at.
+// build folder's test output, for looking at. Not part of the suite: scripts/screenshots runs it.
 
 #include "kit_test_support.h"
 
@@ -319,7 +319,7 @@ class KitGallery : public KitTest {};
 
 } // namespace
 
-TEST_F(KitGallery, RendersEveryPartInBothThemes)
+TEST_F(KitGallery, DISABLED_RendersEveryPartInBothThemes)
 {
     FakeAppContext fakes;
     AppContext context = fakes.context();

@@ -116,13 +116,3 @@ TEST_F(ReportsHub, PagesRetranslateInPlace)
     EXPECT_EQ(cat.findChild<AppBar*>()->title(), de.reportsCatReportTitle());
     EXPECT_EQ(cat.exportButton()->text(), de.compatibilityExportPdf());
 }
-
-TEST_F(ReportsHub, HubAndFinancialReportRendered)
-{
-    repos.payments.setRecords({Payment{.id = u"p"_qs, .amount = 2400}});
-    repos.expenses.setRecords({Expense{.id = u"e"_qs, .amount = 3612.4}});
-    renderScreens(u"reports_hub"_qs, [&] { return std::make_unique<ReportsScreen>(context); },
-                  [](QWidget*) { return true; });
-    renderScreens(u"financial_report"_qs, [&] { return std::make_unique<FinancialReportScreen>(context); },
-                  [](QWidget* page) { return static_cast<FinancialReportScreen*>(page)->isLoaded(); });
-}

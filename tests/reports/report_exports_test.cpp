@@ -349,19 +349,3 @@ TEST_F(ReportExports, TheHealthChooserOffersAllCatsThenEveryCatByRegisteredName)
     emit chooser->comboBox()->activated(5);
     EXPECT_EQ(page.selection(), u"oscar"_qs);
 }
-
-TEST_F(ReportExports, ReportPagesRendered)
-{
-    const struct {
-        const char* name;
-        MakePage page;
-    } pages[] = {
-        {"report_cat", catReport(u"mimi"_qs)},
-        {"report_health", healthReport(ReportContent::kAllCats)},
-        {"report_litter", litterReport<LitterReportScreen>(u"l1"_qs)},
-        {"report_expense", litterReport<ExpenseReportScreen>(std::nullopt)},
-    };
-    for (const auto& p : pages)
-        renderScreens(QString::fromLatin1(p.name), [&] { return std::unique_ptr<QWidget>(p.page()); },
-                      [](QWidget*) { return true; });
-}

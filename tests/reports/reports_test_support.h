@@ -35,27 +35,6 @@ protected:
 
     static QDateTime on(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(10, 0)); }
 
-    // Renders a page made by `make` in light and dark at 1280x800 and 400x800 as
-    // <name>_<desktop|phone>_<light|dark>.png, once `ready` holds.
-    static void renderScreens(const QString& name, const std::function<std::unique_ptr<QWidget>()>& make,
-                              const std::function<bool(QWidget*)>& ready)
-    {
-        for (const bool dark : {false, true}) {
-            applyAppTheme(dark ? AppTheme::dark() : AppTheme::light());
-            for (const int width : {1280, 400}) {
-                std::unique_ptr<QWidget> page = make();
-                page->resize(width, 800);
-                page->show();
-                ASSERT_TRUE(waitUntil([&] { return ready(page.get()); })) << name.toStdString();
-                QTest::qWait(30);
-                const QString look = u"%1_%2_%3"_qs.arg(name, width > 600 ? u"desktop"_qs : u"phone"_qs,
-                                                         dark ? u"dark"_qs : u"light"_qs);
-                EXPECT_TRUE(page->grab().save(screenshotPath(look)));
-            }
-        }
-        applyAppTheme(AppTheme::light());
-    }
-
     FakeAppContext fake;
     FakeRepositories& repos = fake.repositories;
     FakePrintService& print = fake.platform.print;
