@@ -748,6 +748,15 @@ public:
     virtual QString expenseCategoryOther() const = 0;
     virtual QString catFormLoadFailed() const = 0;
     virtual QString pregnancyActivePregnancyCount(int count) const = 0;
+    virtual QString formLoadFailed() const = 0;
+    virtual QString catFavoriteFailed() const = 0;
+    virtual QString commonReadFailed() const = 0;
+    virtual QString compatibilityFailed() const = 0;
+    virtual QString aboutReadFailed() const = 0;
+    virtual QString breedingCreateLitterUnsavedTitle() const = 0;
+    virtual QString breedingCreateLitterUnsavedBody() const = 0;
+    virtual QString breedingCreateLitterSaveFirst() const = 0;
+    virtual QString breedingCreateLitterStay() const = 0;
 
 protected:
     explicit AppLocalizations(QString localeName);

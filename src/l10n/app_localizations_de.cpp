@@ -1999,3 +1999,20 @@ QString AppLocalizationsDe::pregnancyActivePregnancyCount(int count) const
     return pluralText(localeName(), count, CountStyle::plain,
                       {.one = u"{count} aktive Trächtigkeit"_s, .other = u"{count} aktive Trächtigkeiten"_s});
 }
+QString AppLocalizationsDe::formLoadFailed() const { return u"Dieser Eintrag konnte nicht gelesen werden. Gehen Sie zurück und öffnen Sie ihn erneut."_s; }
+
+QString AppLocalizationsDe::catFavoriteFailed() const { return u"Der Favorit konnte nicht geändert werden. Bitte versuchen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::commonReadFailed() const { return u"Einige Angaben konnten nicht gelesen werden. Gehen Sie zurück und öffnen Sie die Seite erneut."_s; }
+
+QString AppLocalizationsDe::compatibilityFailed() const { return u"Die Zuchtverträglichkeit konnte nicht berechnet werden. Bitte versuchen Sie es erneut."_s; }
+
+QString AppLocalizationsDe::aboutReadFailed() const { return u"Die Versionsangaben konnten nicht gelesen werden."_s; }
+
+QString AppLocalizationsDe::breedingCreateLitterUnsavedTitle() const { return u"Verpaarung zuerst speichern?"_s; }
+
+QString AppLocalizationsDe::breedingCreateLitterUnsavedBody() const { return u"Der Wurf wird mit der Verpaarung verknüpft, wie sie gespeichert ist. Ihre Änderungen hier sind noch nicht gespeichert."_s; }
+
+QString AppLocalizationsDe::breedingCreateLitterSaveFirst() const { return u"Speichern und fortfahren"_s; }
+
+QString AppLocalizationsDe::breedingCreateLitterStay() const { return u"Hierbleiben"_s; }

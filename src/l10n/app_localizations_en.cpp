@@ -1906,3 +1906,20 @@ QString AppLocalizationsEn::pregnancyActivePregnancyCount(int count) const
     return pluralText(localeName(), count, CountStyle::plain,
                       {.one = u"{count} active pregnancy"_s, .other = u"{count} active pregnancies"_s});
 }
+QString AppLocalizationsEn::formLoadFailed() const { return u"This record could not be read. Go back and open it again."_s; }
+
+QString AppLocalizationsEn::catFavoriteFailed() const { return u"The favourite could not be changed. Please try again."_s; }
+
+QString AppLocalizationsEn::commonReadFailed() const { return u"Some details could not be read. Go back and open the page again."_s; }
+
+QString AppLocalizationsEn::compatibilityFailed() const { return u"The compatibility could not be worked out. Please try again."_s; }
+
+QString AppLocalizationsEn::aboutReadFailed() const { return u"The version information could not be read."_s; }
+
+QString AppLocalizationsEn::breedingCreateLitterUnsavedTitle() const { return u"Save the breeding record first?"_s; }
+
+QString AppLocalizationsEn::breedingCreateLitterUnsavedBody() const { return u"The litter is linked to the breeding record as it is saved. Your changes here are not saved yet."_s; }
+
+QString AppLocalizationsEn::breedingCreateLitterSaveFirst() const { return u"Save and continue"_s; }
+
+QString AppLocalizationsEn::breedingCreateLitterStay() const { return u"Stay"_s; }

@@ -1994,3 +1994,20 @@ QString AppLocalizationsEs::pregnancyActivePregnancyCount(int count) const
     return pluralText(localeName(), count, CountStyle::plain,
                       {.one = u"{count} gestación activa"_s, .other = u"{count} gestaciones activas"_s});
 }
+QString AppLocalizationsEs::formLoadFailed() const { return u"No se pudo leer este registro. Vuelve atrás y ábrelo de nuevo."_s; }
+
+QString AppLocalizationsEs::catFavoriteFailed() const { return u"No se pudo cambiar el favorito. Inténtalo de nuevo."_s; }
+
+QString AppLocalizationsEs::commonReadFailed() const { return u"No se pudieron leer algunos datos. Vuelve atrás y abre la página de nuevo."_s; }
+
+QString AppLocalizationsEs::compatibilityFailed() const { return u"No se pudo calcular la compatibilidad. Inténtalo de nuevo."_s; }
+
+QString AppLocalizationsEs::aboutReadFailed() const { return u"No se pudo leer la información de la versión."_s; }
+
+QString AppLocalizationsEs::breedingCreateLitterUnsavedTitle() const { return u"¿Guardar primero el registro de cruce?"_s; }
+
+QString AppLocalizationsEs::breedingCreateLitterUnsavedBody() const { return u"La camada se vincula al registro de cruce tal como está guardado. Tus cambios aquí aún no se han guardado."_s; }
+
+QString AppLocalizationsEs::breedingCreateLitterSaveFirst() const { return u"Guardar y continuar"_s; }
+
+QString AppLocalizationsEs::breedingCreateLitterStay() const { return u"Quedarse"_s; }

@@ -1999,3 +1999,20 @@ QString AppLocalizationsFr::pregnancyActivePregnancyCount(int count) const
     return pluralText(localeName(), count, CountStyle::plain,
                       {.one = u"{count} gestation en cours"_s, .other = u"{count} gestations en cours"_s});
 }
+QString AppLocalizationsFr::formLoadFailed() const { return u"Impossible de lire cet enregistrement. Revenez en arrière et rouvrez-le."_s; }
+
+QString AppLocalizationsFr::catFavoriteFailed() const { return u"Le favori n'a pas pu être modifié. Veuillez réessayer."_s; }
+
+QString AppLocalizationsFr::commonReadFailed() const { return u"Certaines informations n'ont pas pu être lues. Revenez en arrière et rouvrez la page."_s; }
+
+QString AppLocalizationsFr::compatibilityFailed() const { return u"La compatibilité n'a pas pu être calculée. Veuillez réessayer."_s; }
+
+QString AppLocalizationsFr::aboutReadFailed() const { return u"Les informations de version n'ont pas pu être lues."_s; }
+
+QString AppLocalizationsFr::breedingCreateLitterUnsavedTitle() const { return u"Enregistrer d'abord l'accouplement ?"_s; }
+
+QString AppLocalizationsFr::breedingCreateLitterUnsavedBody() const { return u"La portée est liée à l'accouplement tel qu'il est enregistré. Vos modifications ici ne sont pas encore enregistrées."_s; }
+
+QString AppLocalizationsFr::breedingCreateLitterSaveFirst() const { return u"Enregistrer et continuer"_s; }
+
+QString AppLocalizationsFr::breedingCreateLitterStay() const { return u"Rester"_s; }

@@ -2009,3 +2009,20 @@ QString AppLocalizationsIt::pregnancyActivePregnancyCount(int count) const
     return pluralText(localeName(), count, CountStyle::plain,
                       {.one = u"{count} gravidanza attiva"_s, .other = u"{count} gravidanze attive"_s});
 }
+QString AppLocalizationsIt::formLoadFailed() const { return u"Impossibile leggere questo record. Torna indietro e riaprilo."_s; }
+
+QString AppLocalizationsIt::catFavoriteFailed() const { return u"Non è stato possibile modificare il preferito. Riprova."_s; }
+
+QString AppLocalizationsIt::commonReadFailed() const { return u"Non è stato possibile leggere alcuni dati. Torna indietro e riapri la pagina."_s; }
+
+QString AppLocalizationsIt::compatibilityFailed() const { return u"Non è stato possibile calcolare la compatibilità. Riprova."_s; }
+
+QString AppLocalizationsIt::aboutReadFailed() const { return u"Non è stato possibile leggere le informazioni sulla versione."_s; }
+
+QString AppLocalizationsIt::breedingCreateLitterUnsavedTitle() const { return u"Salvare prima l'accoppiamento?"_s; }
+
+QString AppLocalizationsIt::breedingCreateLitterUnsavedBody() const { return u"La cucciolata viene collegata all'accoppiamento così come è salvato. Le modifiche fatte qui non sono ancora salvate."_s; }
+
+QString AppLocalizationsIt::breedingCreateLitterSaveFirst() const { return u"Salva e continua"_s; }
+
+QString AppLocalizationsIt::breedingCreateLitterStay() const { return u"Resta"_s; }

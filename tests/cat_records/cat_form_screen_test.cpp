@@ -270,9 +270,11 @@ TEST_F(CatFormTest, BornTodayPassesAndAFixedFieldLosesItsMessageOnTheNextSave)
     pressSave();
     EXPECT_FALSE(form->fieldError(Text::registeredName).isEmpty());
     EXPECT_TRUE(form->dateOfBirthField()->error().isEmpty());
+    EXPECT_EQ(snackText(form.get()), AppLocalizationsEn().errorFixBeforeSaving());
     type(Text::registeredName, u"Luna"_qs);
     saveAndWait();
     EXPECT_TRUE(form->fieldError(Text::registeredName).isEmpty());
+    EXPECT_EQ(SnackBar::current(form.get()), nullptr) << "the refused save's message outlived the save";
     EXPECT_EQ(cats.records().size(), 1);
 }
 

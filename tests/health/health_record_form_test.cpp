@@ -333,14 +333,6 @@ TEST_F(HealthRecordForm, AFailedWriteSaysSoAndLetsTheUserTryAgain)
     EXPECT_EQ(router.stack().size(), 1);
 }
 
-TEST_F(HealthRecordForm, AFailedCatReadStillOpensTheForm)
-{
-    cats.readError = std::make_exception_ptr(std::runtime_error("disk gone"));
-    open();
-    EXPECT_FALSE(form->isLoading());
-    EXPECT_EQ(form->dateField()->firstDate(), QDate(1990, 1, 1));
-}
-
 TEST_F(HealthRecordForm, SavesIntoARealDatabaseFile)
 {
     QTemporaryDir folder;

@@ -186,12 +186,18 @@ TEST_F(ExpenseForm, EachLitterFormDeletesAfterAskingAndSaysWhenItCannot)
     }
 }
 
-// A litter that cannot be read opens an empty form instead of a spinner.
-TEST_F(ExpenseForm, AnUnreadableLitterEndsTheLoad)
+// The message of a refused save goes once a later save succeeds, so the page below
+// never shows it with the new record.
+TEST_F(ExpenseForm, ASaveThatSucceedsTakesDownTheMessageOfTheRefusedOne)
 {
-    repos.litters.readError = std::make_exception_ptr(std::runtime_error("disk I/O error"));
-    LitterFormScreen screen(context, u"L1"_qs);
-    show(screen, u"/litters/L1/edit"_qs);
-    EXPECT_FALSE(screen.isLoading());
-    repos.litters.readError = nullptr;
+    ExpenseFormScreen screen(context, u"L1"_qs);
+    show(screen, u"/litters/L1/expenses/new"_qs);
+    QTest::keyClicks(screen.amountField()->lineEdit(), u"abc"_qs);
+    QTest::mouseClick(screen.frame()->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(snackText(&screen), AppLocalizationsEn().errorFixBeforeSaving());
+    screen.amountField()->lineEdit()->clear();
+    QTest::mouseClick(screen.frame()->saveButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == u"/litters"_qs; }));
+    EXPECT_EQ(repos.expenses.records().size(), 1);
+    EXPECT_EQ(snackText(&screen), QString());
 }

@@ -33,6 +33,7 @@ public:
     std::exception_ptr removeError;
     std::exception_ptr clearError;
     std::exception_ptr readError;   // one-shot reads: getById, search
+    std::exception_ptr watchError;  // observables opened while set deliver only this error
 
     int upsertCount = 0;
     int removeCount = 0;
@@ -67,6 +68,8 @@ public:
 protected:
     Observable<QList<T>> observeAll()
     {
+        if (watchError)
+            return failing<QList<T>>(watchError);
         if (!_all)
             _all = ObservableValue<QList<T>>::create(_records);
         return _all->observable();
@@ -74,6 +77,8 @@ protected:
     // One shared observable per key, like listeners of the same query with the same argument.
     Observable<QList<T>> observeWhere(const QString& key, Filter filter)
     {
+        if (watchError)
+            return failing<QList<T>>(watchError);
         auto it = _filtered.find(key);
         if (it == _filtered.end()) {
             Filtered f{filter, ObservableValue<QList<T>>::create(select(filter))};
@@ -83,6 +88,8 @@ protected:
     }
     Observable<std::optional<T>> observeById(const QString& id)
     {
+        if (watchError)
+            return failing<std::optional<T>>(watchError);
         auto it = _byId.find(id);
         if (it == _byId.end())
             it = _byId.insert(id, ObservableValue<std::optional<T>>::create(find(id)));
@@ -160,6 +167,32 @@ private:
             f.value->set(select(f.filter));
         for (auto it = _byId.begin(); it != _byId.end(); ++it)
             it.value()->set(find(it.key()));
+    }
+
+    // A query whose every listener gets `error`, queued, and never a value.
+    template <class R>
+    class FailingSource : public ObservableSource<R> {
+    public:
+        explicit FailingSource(std::exception_ptr error) : _error(std::move(error)) {}
+        Subscription listen(QObject* context, typename ObservableSource<R>::ValueCallback,
+                            typename ObservableSource<R>::ErrorCallback onError) override
+        {
+            auto live = std::make_shared<bool>(true);
+            if (onError)
+                QMetaObject::invokeMethod(context, [live, onError, error = _error] {
+                    if (*live)
+                        onError(error);
+                }, Qt::QueuedConnection);
+            return Subscription([live] { *live = false; });
+        }
+
+    private:
+        std::exception_ptr _error;
+    };
+    template <class R>
+    static Observable<R> failing(std::exception_ptr error)
+    {
+        return Observable<R>(std::make_shared<FailingSource<R>>(std::move(error)));
     }
 
     template <class R>

@@ -11,6 +11,7 @@
 #include "presentation/buyers/parts/payment_category_label.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/load_failed.h"
 #include "presentation/parts/card.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/empty_to_null.h"
@@ -191,9 +192,12 @@ BuyerFormScreen::BuyerFormScreen(AppContext& context, std::optional<QString> buy
             _showLoaded();
             finish();
         },
-        [this, finish](std::exception_ptr) {
-            if (_loading)
-                finish();
+        [this](std::exception_ptr) {
+            // Unreadable: a message and the way back, never a form that would store a second record.
+            if (!_loading)
+                return;
+            _loadSubscription = Subscription();
+            showLoadFailed(_pages, {_deleteAction, _saveAction});
         });
 }
 

@@ -841,6 +841,7 @@ void CatFormScreen::save()
 void CatFormScreen::_saved(const Cat& draft)
 {
     _saving = false;
+    SnackBar::dismissOver(this);
     const QStringList named = photosOf(draft.photoPath, draft.additionalPhotoPaths);
     const QSet<QString> namedSet(named.begin(), named.end());
     QStringList candidates = QStringList(_storedPhotos.begin(), _storedPhotos.end());

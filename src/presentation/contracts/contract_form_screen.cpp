@@ -16,6 +16,7 @@
 #include "presentation/contracts/parts/contract_type_label.h"
 #include "presentation/parts/labelled_field.h"
 #include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/load_failed.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
@@ -228,9 +229,12 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
                 _fill(*_loaded);
             finish();
         },
-        [this, finish](std::exception_ptr) {
-            if (_loading)
-                finish();
+        [this](std::exception_ptr) {
+            // Unreadable: a message and the way back, never a form that would store a second record.
+            if (!_loading)
+                return;
+            _loadSubscription = Subscription();
+            showLoadFailed(_pages, {_deleteAction, _saveAction});
         });
 }
 

@@ -223,9 +223,11 @@ KittenFormScreen::KittenFormScreen(AppContext& context, QString litterId, std::o
             _loaded();
             },
             [this](std::exception_ptr) {
-                // Unreadable: an empty form, never a spinner.
-                if (isLoading())
-                    _loaded();
+                // Unreadable: a message and the way back, never a form that would store a second record.
+                if (!isLoading())
+                    return;
+                _load = Subscription();
+                _frame->showLoadFailed();
             });
     } else {
         _loaded();
@@ -401,6 +403,7 @@ void KittenFormScreen::_createAgreement()
         .then(this,
               [this, stored, type, buyerId] {
                   _frame->writes().setPending(false);
+                  _frame->writes().clearMessages();
                   // The form edits the stored kitten from now on: a later save updates it.
                   _existing = stored;
                   QString route = u"/contracts/new?type="_qs + enumName(type) + u"&kittenId="_qs +

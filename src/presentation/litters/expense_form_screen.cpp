@@ -102,9 +102,11 @@ ExpenseFormScreen::ExpenseFormScreen(AppContext& context, QString litterId, std:
             _loaded();
             },
             [this](std::exception_ptr) {
-                // Unreadable: an empty form, never a spinner.
-                if (isLoading())
-                    _loaded();
+                // Unreadable: a message and the way back, never a form that would store a second record.
+                if (!isLoading())
+                    return;
+                _load = Subscription();
+                _frame->showLoadFailed();
             });
     } else {
         _loaded();

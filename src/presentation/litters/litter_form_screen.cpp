@@ -139,7 +139,7 @@ void LitterFormScreen::_load()
                 _notes->setText(litter->notes.value_or(QString()));
             }
             _loaded();
-        }).onFailed(this, [this] { _loaded(); });  // unreadable: an empty form, never a spinner
+        }).onFailed(this, [this] { _frame->showLoadFailed(); });  // never a form that would store a second litter
         return;
     }
     if (_breedingRecordId && data.breedingRecordRepository) {

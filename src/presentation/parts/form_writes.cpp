@@ -64,12 +64,18 @@ void FormWrites::fail(const UiText& message)
     SnackBar::showMessage(_form, message);
 }
 
+void FormWrites::clearMessages()
+{
+    SnackBar::dismissOver(_form);
+}
+
 void FormWrites::closeAfter(QFuture<void> write, const UiText& failure)
 {
     _pending = true;
     write
         .then(_form,
               [this] {
+                  clearMessages();
                   if (isShown())
                       close();
                   else

@@ -51,6 +51,12 @@ SnackBar* SnackBar::current(const QWidget* anchor)
     return nullptr;
 }
 
+void SnackBar::dismissOver(const QWidget* anchor)
+{
+    if (SnackBar* shown = current(anchor))
+        shown->dismiss();
+}
+
 SnackBar::SnackBar(QWidget* window, const UiText& message, const UiText& action, std::function<void()> onAction,
                    int durationMs)
     : QFrame(window),

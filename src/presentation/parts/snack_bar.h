@@ -25,6 +25,9 @@ public:
                                  std::function<void()> onAction, int durationMs = kDurationWithAction);
     // The snack bar shown over the window of `anchor`, if any.
     static SnackBar* current(const QWidget* anchor);
+    // Hides the snack bar shown over the window of `anchor`, if any: a form's save that
+    // succeeded takes down what was said about the attempts before it.
+    static void dismissOver(const QWidget* anchor);
 
     QString text() const;
     QString actionText() const;

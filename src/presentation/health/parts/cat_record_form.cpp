@@ -83,7 +83,8 @@ void CatRecordForm::_load()
         _finishLoading();
         return;
     }
-    // A failed read opens the form as if nothing was found, so it never waits for ever.
+    // Without the cat's date of birth the date rule cannot hold, and without the record a
+    // save would store a second one: a failed read leaves only the way back.
     cats->getById(_catId)
         .then(this,
               [this](const std::optional<Cat>& cat) {
@@ -94,7 +95,13 @@ void CatRecordForm::_load()
                   }
                   _records = watchRecords();
               })
-        .onFailed(this, [this] { _finishLoading(); });
+        .onFailed(this, [this] { _failLoading(); });
+}
+
+void CatRecordForm::_failLoading()
+{
+    _records.cancel();
+    _page->showLoadFailed();
 }
 
 void CatRecordForm::_finishLoading()

@@ -25,8 +25,9 @@ struct AppContext;
 // Cancel and Save below the fields, and a delete action (when editing) and a save action
 // in its title bar; the load, first of the cat's date of birth, which bounds the form's
 // date field, then, when editing, of the record with the route's id among the cat's
-// records (one that is not found opens empty and is saved as new); and one write at a
-// time, after which the form leaves.
+// records (one that is not found opens empty and is saved as new; a failed read of
+// either shows a message in place of the form, which then stays loading); and one write
+// at a time, after which the form leaves.
 class CatRecordForm : public QWidget {
     Q_OBJECT
 public:
@@ -64,7 +65,7 @@ protected:
     virtual QFuture<void> removeRecord(const QString& id) = 0;
 
     // The first answer of `records` gives `fill` the record with the route's id and ends
-    // the load; so does a failure, without a record.
+    // the load; a failure shows that the record could not be read.
     template <class Record>
     Subscription loadFrom(const Observable<QList<Record>>& records, std::function<void(const Record&)> fill);
 
@@ -79,6 +80,7 @@ protected:
 private:
     void _load();
     void _finishLoading();
+    void _failLoading();
     void _retranslate();
 
     const Title _newTitle;
@@ -114,6 +116,6 @@ Subscription CatRecordForm::loadFrom(const Observable<QList<Record>>& records, s
         },
         [this](std::exception_ptr) {
             if (_loading)
-                _finishLoading();
+                _failLoading();
         });
 }

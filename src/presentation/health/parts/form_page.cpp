@@ -2,6 +2,7 @@
 
 #include "presentation/common/app_bar.h"
 #include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/load_failed.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -86,4 +87,9 @@ void FormPage::setLoading(bool loading)
 bool FormPage::isLoading() const
 {
     return _body->currentIndex() == 0;
+}
+
+void FormPage::showLoadFailed()
+{
+    ::showLoadFailed(_body, QList<QWidget*>(_actions.begin(), _actions.end()));
 }

@@ -26,6 +26,8 @@ public:
 
     void setLoading(bool loading);
     bool isLoading() const;
+    // In place of the fields when the record could not be read, without the actions.
+    void showLoadFailed();
 
 private:
     AppBar* _bar;

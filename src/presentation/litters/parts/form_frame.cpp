@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/load_failed.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -79,6 +80,11 @@ void FormFrame::showFields()
     _saveAction->show();
     if (_deleteAction)
         _deleteAction->show();
+}
+
+void FormFrame::showLoadFailed()
+{
+    ::showLoadFailed(_stack, {_saveAction, _deleteAction});
 }
 
 void FormFrame::changeEvent(QEvent* event)

@@ -27,6 +27,9 @@ public:
     QVBoxLayout* fields() const { return _fields; }
     // Shows the fields and the bar's actions once the record is loaded.
     void showFields();
+    // In place of the fields when the record could not be read; the form stays loading,
+    // so nothing can be saved.
+    void showLoadFailed();
     bool isLoading() const { return _loading; }
 
     // The bar's save action, and its delete action (null unless editing).
