@@ -363,41 +363,94 @@ TEST_F(BreedingFormFlow, AFailedWriteKeepsTheFormOpenWithAMessage)
     ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == u"/breeding"_qs; }));
 }
 
-TEST_F(BreedingFormFlow, CreateLitterSavesTheEditedFormFirstThenOpensTheLitterForm)
+TEST_F(BreedingFormFlow, CreateLitterFromTheStoredRecordOpensTheLitterFormWithoutAWrite)
 {
-    HeldBreedingRecordRepository held;
-    held.setRecords({stored()});
-    context.data.breedingRecordRepository = &held;
+    BreedingRecord kittened = stored();
+    kittened.kitteningDate = QDateTime(kMated.date().addDays(64), QTime(0, 0));
+    records.setRecords({kittened});
     open(u"b1"_qs);
-    // Only once the form holds a kittening date.
-    EXPECT_FALSE(form->createLitterButton()->isVisibleTo(form.get()));
-    const QDate born = kMated.date().addDays(64);
-    pickDate(form->kitteningDateField(), born);
     ASSERT_TRUE(form->createLitterButton()->isVisibleTo(form.get()));
-    type(form->liveBirthsField(), u"4"_qs);
+    EXPECT_FALSE(form->hasUnsavedChanges());
+    QTest::mouseClick(form->createLitterButton(), Qt::LeftButton);
+    EXPECT_EQ(router.currentLocation(), u"/litters/new?breedingRecordId=b1"_qs);
+    EXPECT_FALSE(form->findChild<ConfirmDialog*>());
+    EXPECT_EQ(records.upsertCount, 0);
+}
 
-    QTest::mouseClick(form->createLitterButton(), Qt::LeftButton);
-    QTest::mouseClick(form->createLitterButton(), Qt::LeftButton);
-    // Nothing opens before the write has come back.
-    QTest::qWait(10);
-    EXPECT_EQ(router.currentLocation(), u"/breeding/b1/edit"_qs);
-    EXPECT_EQ(held.heldCount(), 1);
-    held.release();
-    ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == u"/litters/new?breedingRecordId=b1"_qs; }));
-    const BreedingRecord saved = *held.find(u"b1"_qs);
-    EXPECT_EQ(saved.kitteningDate, QDateTime(born, QTime(0, 0)));
-    EXPECT_EQ(saved.liveBirths, 4);
-    EXPECT_EQ(held.records().size(), 1);
-    // The form stays below the litter form.
-    EXPECT_EQ(router.stack().size(), 3);
+// Unsaved changes are written only when the user says so; staying keeps them unsaved
+// and in the form, so Cancel still undoes them.
+TEST_F(BreedingFormFlow, CreateLitterWithUnsavedChangesAsksFirst)
+{
+    for (const bool saveFirst : {false, true}) {
+        SCOPED_TRACE(saveFirst ? "save and continue" : "stay");
+        HeldBreedingRecordRepository held;
+        held.setRecords({stored()});
+        context.data.breedingRecordRepository = &held;
+        open(u"b1"_qs);
+        // Only once the form holds a kittening date.
+        EXPECT_FALSE(form->createLitterButton()->isVisibleTo(form.get()));
+        const QDate born = kMated.date().addDays(64);
+        pickDate(form->kitteningDateField(), born);
+        ASSERT_TRUE(form->createLitterButton()->isVisibleTo(form.get()));
+        type(form->liveBirthsField(), u"4"_qs);
+        EXPECT_TRUE(form->hasUnsavedChanges());
+
+        QTest::mouseClick(form->createLitterButton(), Qt::LeftButton);
+        ConfirmDialog* question = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            return (question = form->findChild<ConfirmDialog*>(u"breedingFormCreateLitterQuestion"_qs)) &&
+                   question->isVisible();
+        }));
+        const AppLocalizationsEn en;
+        EXPECT_EQ(question->title(), en.breedingCreateLitterUnsavedTitle());
+        EXPECT_EQ(question->body(), en.breedingCreateLitterUnsavedBody());
+        EXPECT_EQ(question->confirmButton()->text(), en.breedingCreateLitterSaveFirst());
+        EXPECT_EQ(question->cancelButton()->text(), en.breedingCreateLitterStay());
+        EXPECT_EQ(held.heldCount(), 0) << "nothing is written before the answer";
+        QTest::mouseClick(saveFirst ? question->confirmButton() : question->cancelButton(), Qt::LeftButton);
+        QTest::qWait(10);
+
+        if (!saveFirst) {
+            EXPECT_EQ(held.heldCount(), 0);
+            EXPECT_EQ(router.currentLocation(), u"/breeding/b1/edit"_qs);
+            EXPECT_EQ(form->liveBirthsField()->text(), u"4"_qs);
+            QTest::mouseClick(form->cancelButton(), Qt::LeftButton);
+            EXPECT_EQ(router.currentLocation(), u"/breeding"_qs);
+            EXPECT_EQ(held.find(u"b1"_qs)->liveBirths, 3);
+            EXPECT_EQ(held.find(u"b1"_qs)->kitteningDate, std::nullopt);
+            form.reset();
+            continue;
+        }
+        // A second click while the write is out stores nothing more.
+        QTest::mouseClick(form->createLitterButton(), Qt::LeftButton);
+        QTest::qWait(10);
+        EXPECT_EQ(router.currentLocation(), u"/breeding/b1/edit"_qs) << "nothing opens before the write has come back";
+        EXPECT_EQ(held.heldCount(), 1);
+        held.release();
+        ASSERT_TRUE(waitUntil([&] { return router.currentLocation() == u"/litters/new?breedingRecordId=b1"_qs; }));
+        const BreedingRecord saved = *held.find(u"b1"_qs);
+        EXPECT_EQ(saved.kitteningDate, QDateTime(born, QTime(0, 0)));
+        EXPECT_EQ(saved.liveBirths, 4);
+        EXPECT_EQ(held.records().size(), 1);
+        // The form stays below the litter form, with nothing left unsaved.
+        EXPECT_EQ(router.stack().size(), 3);
+        EXPECT_FALSE(form->hasUnsavedChanges());
+        form.reset();
+    }
 }
 
 TEST_F(BreedingFormFlow, CreateLitterOpensNothingWhenTheFormCannotBeSaved)
 {
     records.setRecords({stored()});
     open(u"b1"_qs);
+    auto saveAndContinue = [&] {
+        QTest::mouseClick(form->createLitterButton(), Qt::LeftButton);
+        ConfirmDialog* question = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (question = form->findChild<ConfirmDialog*>()) && question->isVisible(); }));
+        QTest::mouseClick(question->confirmButton(), Qt::LeftButton);
+    };
     pickDate(form->kitteningDateField(), kMated.date().addDays(-5));
-    QTest::mouseClick(form->createLitterButton(), Qt::LeftButton);
+    saveAndContinue();
     QTest::qWait(20);
     EXPECT_EQ(form->kitteningDateField()->error(), AppLocalizationsEn().errorKitteningBeforeMating());
     EXPECT_EQ(records.upsertCount, 0);
@@ -405,7 +458,8 @@ TEST_F(BreedingFormFlow, CreateLitterOpensNothingWhenTheFormCannotBeSaved)
 
     pickDate(form->kitteningDateField(), kMated.date().addDays(63));
     records.upsertError = std::make_exception_ptr(std::runtime_error("disk full"));
-    QTest::mouseClick(form->createLitterButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !form->findChild<ConfirmDialog*>(); }));
+    saveAndContinue();
     ASSERT_TRUE(waitUntil([&] { return snack() == AppLocalizationsEn().breedingSaveFailed(); }));
     EXPECT_EQ(router.currentLocation(), u"/breeding/b1/edit"_qs);
 }

@@ -29,6 +29,8 @@ struct BreedingRecord {
     QDateTime createdAt = {};
     QDateTime updatedAt = {};
 
+    bool operator==(const BreedingRecord&) const = default;
+
     // kittened with a kitteningDate, else pregnant when pregnancyConfirmed, else mated.
     BreedingStage stage() const
     {

@@ -381,7 +381,34 @@ void BreedingRecordFormScreen::save()
 
 void BreedingRecordFormScreen::createLitter()
 {
-    _save(AfterSave::openLitter);
+    if (_writes.isPending() || _loading || !_loaded)
+        return;
+    if (!hasUnsavedChanges()) {
+        if (_writes.isShown())
+            _context.router->push(AppRoutes::litterNewFromBreeding(_loaded->id));
+        return;
+    }
+    // The litter links to the stored record: the form's changes are saved first, only on the user's word.
+    ConfirmDialog* question = ConfirmDialog::ask(this, &L::breedingCreateLitterUnsavedTitle,
+                                                 &L::breedingCreateLitterUnsavedBody,
+                                                 &L::breedingCreateLitterSaveFirst, false, [this](bool yes) {
+                                                     if (yes)
+                                                         _save(AfterSave::openLitter);
+                                                 });
+    if (question) {
+        question->setObjectName(u"breedingFormCreateLitterQuestion"_qs);
+        question->setCancelText(&L::breedingCreateLitterStay);
+    }
+}
+
+bool BreedingRecordFormScreen::hasUnsavedChanges() const
+{
+    if (!_loaded)
+        return true;
+    if (readWholeNumber(_liveBirths->text()).unreadable || readWholeNumber(_stillbirths->text()).unreadable)
+        return true;
+    std::optional<BreedingRecord> shown = draft(_loaded->updatedAt);
+    return !shown || *shown != *_loaded;
 }
 
 void BreedingRecordFormScreen::_save(AfterSave after)
@@ -413,6 +440,7 @@ void BreedingRecordFormScreen::_save(AfterSave after)
         .then(this,
               [this, record = *record, after] {
                   _loaded = record;
+                  _writes.clearMessages();
                   if (after == AfterSave::close && _writes.isShown()) {
                       // The form is going; a click that arrives before it has gone stores nothing more.
                       _writes.close();

@@ -28,8 +28,9 @@ struct AppContext;
 
 // Creates and edits one breeding record: the mating, the pregnancy and the kittening.
 // A new record's id is chosen when the form opens; a save while a write is pending is
-// ignored. From an edited record with a kittening date, "Create litter" saves the form
-// first and then opens the litter form for the saved record.
+// ignored. From an edited record with a kittening date, "Create litter" opens the litter
+// form for the stored record; while the form has unsaved changes it asks first whether to
+// save them and continue, or stay, and writes nothing without a yes.
 class BreedingRecordFormScreen : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +47,8 @@ public:
     void save();
     void remove();
     void createLitter();
+    // Whether the fields differ from the stored record (always, for a record not stored).
+    bool hasUnsavedChanges() const;
 
     AppBar* appBar() const { return _bar; }
     QToolButton* deleteAction() const { return _deleteAction; }
