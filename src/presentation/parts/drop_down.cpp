@@ -2,6 +2,7 @@
 
 #include "core/theme/apply_app_theme.h"
 #include "presentation/parts/theme_roles.h"
+#include "presentation/parts/wheel_guard.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -9,26 +10,15 @@
 #include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QStylePainter>
-#include <QWheelEvent>
 
 namespace {
 
-// The wheel changes the entry only while the drop-down has the focus, so that scrolling a
-// form past it changes nothing.
-class FocusWheelComboBox : public QComboBox {
+// The wheel never reaches it (see installWheelGuard()).
+class ElidingComboBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
 protected:
-    void wheelEvent(QWheelEvent* event) override
-    {
-        if (!hasFocus()) {
-            event->ignore();
-            return;
-        }
-        QComboBox::wheelEvent(event);
-    }
-
     // As QComboBox paints itself, with the shown text cut by an ellipsis when it does
     // not fit.
     void paintEvent(QPaintEvent*) override
@@ -50,8 +40,9 @@ protected:
 
 } // namespace
 
-DropDown::DropDown(QWidget* parent) : LabelledField(parent), _combo(new FocusWheelComboBox(this))
+DropDown::DropDown(QWidget* parent) : LabelledField(parent), _combo(new ElidingComboBox(this))
 {
+    installWheelGuard();
     _combo->setFocusPolicy(Qt::StrongFocus);
     _combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     _combo->setMinimumContentsLength(8);
