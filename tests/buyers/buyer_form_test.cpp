@@ -141,13 +141,18 @@ TEST_F(BuyerForm, ThePaymentDialogReadsAmountsStrictly)
 {
     buyers.setRecords({buyer("b1", "Anna")});
     open(u"b1"_qs);
+    const AppLocalizationsEn en;
+    const QString unreadable = en.errorNumberUnreadable();
+    const QString notPositive = en.paymentMissingAmount();
     const struct {
         const char* text;
         std::optional<double> stored;
+        QString message;  // when nothing is stored
     } cases[] = {
-        {"12.50", 12.5}, {"1e3", 1000.0}, {" 7 ", 7.0},
-        {"12,50", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"0", std::nullopt},
-        {"-5", std::nullopt}, {"nan", std::nullopt}, {"1,500", std::nullopt},
+        {"12.50", 12.5, {}}, {"1e3", 1000.0, {}}, {" 7 ", 7.0, {}},
+        {"12,50", std::nullopt, unreadable}, {"abc", std::nullopt, unreadable}, {"", std::nullopt, notPositive},
+        {"   ", std::nullopt, notPositive}, {"0", std::nullopt, notPositive}, {"-5", std::nullopt, notPositive},
+        {"nan", std::nullopt, unreadable}, {"1,500", std::nullopt, unreadable},
     };
     for (const auto& c : cases) {
         AddPaymentDialog* dialog = openPaymentDialog();
@@ -163,7 +168,7 @@ TEST_F(BuyerForm, ThePaymentDialogReadsAmountsStrictly)
             EXPECT_EQ(p.buyerId, u"b1"_qs);
             EXPECT_EQ(p.category, PaymentCategory::deposit);
         } else {
-            EXPECT_EQ(dialog->amountField()->error(), AppLocalizationsEn().paymentMissingAmount()) << c.text;
+            EXPECT_EQ(dialog->amountField()->error(), c.message) << c.text;
             EXPECT_TRUE(dialog->isVisible()) << c.text;
             QTest::qWait(5);
             EXPECT_EQ(payments.records().size(), before) << c.text;

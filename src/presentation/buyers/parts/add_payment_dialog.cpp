@@ -71,7 +71,12 @@ AddPaymentDialog::AddPaymentDialog(QString buyerId, QWidget* parent)
 
 void AddPaymentDialog::_trySave()
 {
-    const std::optional<double> amount = parseStrictNumber(_amount->text());
+    const QString text = _amount->text().trimmed();
+    const std::optional<double> amount = parseStrictNumber(text);
+    if (!text.isEmpty() && !amount) {
+        _amount->setError(&L::errorNumberUnreadable);
+        return;
+    }
     if (!amount || !(*amount > 0)) {
         _amount->setError(&L::paymentMissingAmount);
         return;
