@@ -356,6 +356,19 @@ TEST_F(CatProfileTest, DeletingAsksFirstThenDeletesAndReturns)
     }
 }
 
+TEST_F(CatProfileTest, DeleteAsksNothingOnceAnotherPageIsOnTop)
+{
+    cats.setRecords({bare(u"c1"_qs, u"Luna"_qs)});
+    open(u"c1"_qs);
+    QTest::mouseClick(screen->deleteAction(), Qt::LeftButton);
+    // The edit form opens before the deletion's check has answered.
+    router.push(AppRoutes::catEdit(u"c1"_qs));
+    ASSERT_TRUE(waitUntil([&] { return !screen->isDeleting(); }));
+    EXPECT_EQ(screen->deleteDialog(), nullptr);
+    EXPECT_TRUE(cats.find(u"c1"_qs));
+    EXPECT_EQ(top(), u"/cats/c1/edit"_qs);
+}
+
 TEST_F(CatProfileTest, AChangedWeightUnitRedrawsTheWeight)
 {
     Cat cat = bare(u"c1"_qs, u"Luna"_qs);

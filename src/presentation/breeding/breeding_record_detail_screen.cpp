@@ -9,6 +9,7 @@
 #include "presentation/breeding/parts/page_scroll_area.h"
 #include "presentation/breeding/parts/pregnancy_tracker.h"
 #include "presentation/common/app_bar.h"
+#include "presentation/parts/snack_bar.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card.h"
 #include "presentation/parts/cat_display_name.h"
@@ -124,15 +125,19 @@ BreedingRecordDetailScreen::BreedingRecordDetailScreen(AppContext& context, QStr
                 // A failed read before any answer: no record to show, and no endless spinner.
                 if (!_record)
                     _showRecord(std::nullopt);
+                SnackBar::showMessage(this, &L::breedingLoadFailed);
             });
     } else {
         _showRecord(std::nullopt);
     }
     if (data.litterRepository)
-        _littersSubscription = data.litterRepository->watchAll().listen(this, [this](const QList<Litter>& litters) {
-            _litters = litters;
-            _showLitterLink();
-        });
+        _littersSubscription = data.litterRepository->watchAll().listen(
+            this,
+            [this](const QList<Litter>& litters) {
+                _litters = litters;
+                _showLitterLink();
+            },
+            [this](std::exception_ptr) { SnackBar::showMessage(this, &L::commonReadFailed); });
 }
 
 BreedingRecordDetailScreen::~BreedingRecordDetailScreen() = default;
@@ -182,8 +187,12 @@ void BreedingRecordDetailScreen::_readCats(const BreedingRecord& record)
             _showTitle();
         };
     };
-    cats->getById(record.sireId).then(this, take(&BreedingRecordDetailScreen::_sire)).onFailed(this, [] {});
-    cats->getById(record.damId).then(this, take(&BreedingRecordDetailScreen::_dam)).onFailed(this, [] {});
+    auto failed = [this, generation] {
+        if (generation == _catsGeneration)
+            SnackBar::showMessage(this, &L::commonReadFailed);
+    };
+    cats->getById(record.sireId).then(this, take(&BreedingRecordDetailScreen::_sire)).onFailed(this, failed);
+    cats->getById(record.damId).then(this, take(&BreedingRecordDetailScreen::_dam)).onFailed(this, failed);
 }
 
 void BreedingRecordDetailScreen::_showTitle()

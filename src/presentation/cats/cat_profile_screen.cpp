@@ -719,7 +719,10 @@ void CatProfileScreen::_buildOverview()
                           noticeHost->layout()->addWidget(
                               new BreedWelfareNotice(b.commonHealthConcernsSummary->resolve(language)));
                   })
-            .onFailed(this, [] {});
+            .onFailed(this, [this, generation] {
+                if (generation == _overviewGeneration)
+                    SnackBar::showMessage(this, &L::commonReadFailed);
+            });
     }
 }
 
@@ -730,7 +733,7 @@ void CatProfileScreen::toggleFavorite()
         return;
     // The write re-runs the profile's query, which redraws the star.
     cats->upsert(_cat->copyWith({.updatedAt = QDateTime::currentDateTime(), .isFavorite = !_cat->isFavorite}))
-        .onFailed(this, [] {});
+        .onFailed(this, [this] { SnackBar::showMessage(this, &L::catFavoriteFailed); });
 }
 
 void CatProfileScreen::confirmAndDelete()
@@ -743,7 +746,8 @@ void CatProfileScreen::confirmAndDelete()
     deletion->computeImpact(catId)
         .then(this,
               [this, catId](const CatDeletionImpact& impact) {
-                  if (!_cat || _cat->id != catId) {
+                  // No question over a page opened meanwhile, nor about another cat.
+                  if (!_cat || _cat->id != catId || !_isShown()) {
                       _deleting = false;
                       return;
                   }

@@ -196,10 +196,16 @@ void BreedingCompatibilityScreen::_refresh()
             if (generation != _generation)
                 return;  // a later pairing or a newer computation is on its way
             _progress->hide();
-            if (done.resultCount() > 0 && done.result())
+            if (done.resultCount() > 0 && done.result()) {
                 _showResults(*done.result());
-            else
-                _clearResults();  // a cat that is gone, or a failed read: no figures
+                return;
+            }
+            _clearResults();  // a cat that is gone, or a failed read: no figures
+            try {
+                done.waitForFinished();  // finished: rethrows a failure at once
+            } catch (...) {
+                SnackBar::showMessage(this, &L::compatibilityFailed);
+            }
         });
 }
 

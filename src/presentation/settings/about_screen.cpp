@@ -8,6 +8,7 @@
 #include "core/theme/apply_app_theme.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
+#include "presentation/parts/snack_bar.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/settings/parts/settings_row.h"
@@ -166,15 +167,17 @@ void AboutScreen::_readPackageInfo()
         _version->setText(UiText::plain(info.version));
         _build->setText(UiText::plain(info.buildNumber));
     };
-    // An answer already there shows at once; a failed read leaves the dashes.
+    // An answer already there shows at once; a failed read leaves the dashes and says so.
+    auto failed = [this] { SnackBar::showMessage(this, &L::aboutReadFailed); };
     if (read.isFinished()) {
         try {
             show(read.result());
         } catch (...) {
+            QMetaObject::invokeMethod(this, failed, Qt::QueuedConnection);  // once the page is in its window
         }
         return;
     }
-    read.then(this, show).onFailed(this, [] {});
+    read.then(this, show).onFailed(this, failed);
 }
 
 QString AboutScreen::versionText() const { return _version->text(); }
