@@ -12,9 +12,12 @@ namespace {
 // The scrolled page around `widget`, within its window.
 QAbstractScrollArea* pageAround(QWidget* widget)
 {
-    for (QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
         if (auto* area = qobject_cast<QAbstractScrollArea*>(w); area && area->viewport()->isAncestorOf(widget))
             return area;
+        if (w->isWindow())
+            break;
+    }
     return nullptr;
 }
 
