@@ -51,8 +51,8 @@ Card* statCard(const QString& glyph, const UiText& label, KitLabel** figure)
     auto* caption = new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant);
     caption->setText(label);
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    caption->setWordWrap(true);
-    caption->setMaximumHeight(2 * caption->fontMetrics().lineSpacing() + 2);
+    // Two lines at most; a word too long for the card breaks, and what does not fit ends in "…".
+    caption->setBreaking(true, 2);
     caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     card->contentLayout()->addWidget(icon, 0, Qt::AlignHCenter);
     card->contentLayout()->addWidget(*figure);

@@ -153,9 +153,18 @@ void CardListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         top += titleHeight + 2;
         painter->setFont(text.bodyMedium.font);
         painter->setPen(enabled ? theme.onSurfaceVariant() : withOpacity(theme.onSurfaceVariant(), 0.38));
+        // A kept end stays whole; the text before it is cut.
+        const int kept = qBound(0, index.data(SubtitleKeptEndRole).toInt(), int(subtitle.size()));
+        QString shown = subtitleMetrics.elidedText(subtitle, Qt::ElideRight, textWidth);
+        if (kept > 0 && shown != subtitle) {
+            const QString end = subtitle.right(kept);
+            const qreal room = qMax<qreal>(0, textWidth - subtitleMetrics.horizontalAdvance(end));
+            shown = subtitleMetrics.elidedText(subtitle.chopped(kept), Qt::ElideRight, room) + end;
+            if (subtitleMetrics.horizontalAdvance(shown) > textWidth)
+                shown = subtitleMetrics.elidedText(subtitle, Qt::ElideRight, textWidth);
+        }
         painter->drawText(QRectF(textLeft, top, textWidth, subtitleMetrics.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          subtitleMetrics.elidedText(subtitle, Qt::ElideRight, textWidth));
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
     painter->restore();
 }
