@@ -121,17 +121,6 @@ struct KnownFault {
     QString check;
 };
 const QList<KnownFault> kKnownFaults = {
-    {QStringLiteral("/cats/new"), 400, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/cats/cat-long/edit"), 400, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/contracts/new"), 400, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/contracts/contract-long/edit"), 400, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/dashboard"), 400, QStringLiteral("*"), QStringLiteral("cuts")},
-    {QStringLiteral("/cats/cat-long"), 400, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/cats/cat-long"), 800, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/cats/cat-long"), 400, QStringLiteral("*"), QStringLiteral("cuts")},
-    {QStringLiteral("/cats/cat-long"), 800, QStringLiteral("*"), QStringLiteral("cuts")},
-    {QStringLiteral("/cats/cat-long"), 1280, QStringLiteral("*"), QStringLiteral("cuts")},
-    {QStringLiteral("/cats/cat-long"), 1600, QStringLiteral("*"), QStringLiteral("cuts")},
 };
 
 struct Finding {
