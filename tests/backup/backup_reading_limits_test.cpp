@@ -5,7 +5,7 @@
 
 #include "services/backup/backup_document_reader.h"
 #include "services/backup/backup_service.h"
-#include "services/backup/first_emission.h"
+#include "services/async/first_emission.h"
 #include "services/backup/invalid_backup_file_exception.h"
 #include "services/backup/sql_record_batch_store.h"
 #include "services/database/open_app_database.h"

@@ -1,6 +1,6 @@
 #include "services/backup/backup_record_codec.h"
 #include "services/backup/backup_service.h"
-#include "services/backup/first_emission.h"
+#include "services/async/first_emission.h"
 #include "services/backup/invalid_backup_file_exception.h"
 #include "services/backup/sql_record_batch_store.h"
 #include "services/cats/cat_deletion_service.h"

@@ -5,8 +5,8 @@
 #include "l10n/app_localizations.h"
 #include "presentation/platform/platform_error_text.h"
 #include "presentation/platform/save_through_dialog.h"
-#include "services/backup/async_operation.h"
-#include "services/backup/when_finished.h"
+#include "services/async/async_operation.h"
+#include "services/async/when_finished.h"
 #include "services/platform/local_file_io.h"
 
 #include <QCoreApplication>

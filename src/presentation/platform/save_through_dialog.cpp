@@ -3,9 +3,9 @@
 #include "core/platform/platform_service_error.h"
 #include "l10n/app_localizations.h"
 #include "presentation/platform/platform_error_text.h"
-#include "services/backup/async_operation.h"
-#include "services/backup/run_on_worker.h"
-#include "services/backup/when_finished.h"
+#include "services/async/async_operation.h"
+#include "services/async/run_on_worker.h"
+#include "services/async/when_finished.h"
 #include "services/platform/local_file_io.h"
 
 #include <stdexcept>

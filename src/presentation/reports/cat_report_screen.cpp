@@ -7,8 +7,8 @@
 #include "presentation/reports/parts/report_content.h"
 #include "repositories/cat_repository.h"
 #include "repositories/health_record_repository.h"
-#include "services/backup/first_emission.h"
-#include "services/backup/when_finished.h"
+#include "services/async/first_emission.h"
+#include "services/async/when_finished.h"
 
 using L = AppLocalizations;
 using Report = std::optional<SimpleReportData>;

@@ -24,7 +24,8 @@ constexpr std::array<RecordKind, 8> kRequiredLists = {
     RecordKind::litters,         RecordKind::kittens,       RecordKind::expenses,     RecordKind::tasks,
 };
 
-// The order in which a restore reads, and reports, the lists.
+// The order in which a restore reads the lists and hands their records on, which is the
+// order in which it writes them.
 constexpr std::array<RecordKind, 12> kRestoreOrder = {
     RecordKind::cats,     RecordKind::breedingRecords, RecordKind::litters,   RecordKind::buyers,
     RecordKind::kittens,  RecordKind::payments,        RecordKind::healthRecords, RecordKind::geneticTests,

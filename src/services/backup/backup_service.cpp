@@ -12,17 +12,17 @@
 #include "repositories/litter_repository.h"
 #include "repositories/payment_repository.h"
 #include "repositories/task_repository.h"
-#include "services/backup/async_operation.h"
+#include "services/async/async_operation.h"
 #include "services/backup/backup_document_reader.h"
 #include "services/backup/backup_document_writer.h"
 #include "services/backup/cattery_profile_access.h"
 #include "services/backup/cattery_profile_not_restored_error.h"
 #include "services/backup/data_operation_busy_error.h"
-#include "services/backup/first_emission.h"
+#include "services/async/first_emission.h"
 #include "services/backup/record_batch_store.h"
 #include "services/backup/record_write_batch.h"
-#include "services/backup/run_on_worker.h"
-#include "services/backup/when_finished.h"
+#include "services/async/run_on_worker.h"
+#include "services/async/when_finished.h"
 #include "services/photos/photo_storage_service.h"
 
 #include <functional>
@@ -43,13 +43,6 @@ Observable<QList<Expense>> watchAllOf(const RecordRepositories& r, std::type_ide
 Observable<QList<Task>> watchAllOf(const RecordRepositories& r, std::type_identity<Task>) { return r.tasks.watchAll(); }
 Observable<QList<Contract>> watchAllOf(const RecordRepositories& r, std::type_identity<Contract>) { return r.contracts.watchAll(); }
 Observable<QList<CatDocument>> watchAllOf(const RecordRepositories& r, std::type_identity<CatDocument>) { return r.documents.watchAll(); }
-
-// The order in which a restore writes the lists.
-constexpr std::array<RecordKind, 12> kWriteOrder = {
-    RecordKind::cats,     RecordKind::breedingRecords, RecordKind::litters,       RecordKind::buyers,
-    RecordKind::kittens,  RecordKind::payments,        RecordKind::healthRecords, RecordKind::geneticTests,
-    RecordKind::expenses, RecordKind::tasks,           RecordKind::contracts,     RecordKind::documents,
-};
 
 // Reads the current list of each kind, one after another in backup order.
 void readLists(size_t next, RecordRepositories repositories, std::shared_ptr<RecordLists> lists,

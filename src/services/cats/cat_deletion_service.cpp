@@ -5,11 +5,11 @@
 #include "repositories/genetic_test_repository.h"
 #include "repositories/health_record_repository.h"
 #include "repositories/litter_repository.h"
-#include "services/backup/async_operation.h"
+#include "services/async/async_operation.h"
 #include "services/backup/data_operation_busy_error.h"
-#include "services/backup/first_emission.h"
+#include "services/async/first_emission.h"
 #include "services/backup/record_batch_store.h"
-#include "services/backup/when_finished.h"
+#include "services/async/when_finished.h"
 
 CatDeletionService::CatDeletionService(CatRepository& cats, HealthRecordRepository& healthRecords,
                                        GeneticTestRepository& geneticTests,

@@ -1,9 +1,9 @@
 #include "services/photos/photo_storage_service.h"
 
 #include "repositories/cat_repository.h"
-#include "services/backup/first_emission.h"
-#include "services/backup/run_on_worker.h"
-#include "services/backup/when_finished.h"
+#include "services/async/first_emission.h"
+#include "services/async/run_on_worker.h"
+#include "services/async/when_finished.h"
 #include "services/photos/photo_storage_error.h"
 #include "services/platform/app_folders.h"
 

@@ -1,6 +1,6 @@
 #include "services/platform/local_file_io.h"
 
-#include "services/backup/run_on_worker.h"
+#include "services/async/run_on_worker.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,8 +8,8 @@
 #include "repositories/expense_repository.h"
 #include "repositories/kitten_repository.h"
 #include "repositories/litter_repository.h"
-#include "services/backup/first_emission.h"
-#include "services/backup/when_finished.h"
+#include "services/async/first_emission.h"
+#include "services/async/when_finished.h"
 
 using L = AppLocalizations;
 using Report = std::optional<SimpleReportData>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/backup/async_operation.h"
+#include "services/async/async_operation.h"
 
 #include <QCoreApplication>
 #include <QFuture>
