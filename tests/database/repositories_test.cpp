@@ -326,3 +326,34 @@ TEST_F(Repositories, ABreedWithOneStoredBoundHasNoRange)
                                                      "FROM breeds;")),
               QStringLiteral("1|1|1"));
 }
+
+TEST_F(Repositories, BreedSearchIgnoresLetterCaseInEveryScriptAndTakesWildcardsAsText)
+{
+    const auto breed = [](const char* id, const char* name) {
+        Breed b;
+        b.id = QString::fromUtf8(id);
+        b.name = LocalizedText{.en = QString::fromUtf8(name)};
+        return b;
+    };
+    for (const Breed& b : {breed("egee", "Égée Shorthair"), breed("oresund", "Øresund Rex"), breed("percent", "100% Tabby"),
+                           breed("underscore", "Snow_Shoe")})
+        await(breeds->upsert(b));
+    struct Case {
+        const char* query;
+        QStringList ids;
+    };
+    const Case cases[] = {
+        {"égée", {"egee"}},
+        {"ÉGÉE", {"egee"}},
+        {"  øresund ", {"oresund"}},
+        {"ØRESUND REX", {"oresund"}},
+        {"%", {"percent"}},
+        {"0% t", {"percent"}},
+        {"_", {"underscore"}},
+        {"OW_SH", {"underscore"}},
+        {"w%s", {}},
+        {"\\", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ids(await(breeds->search(QString::fromUtf8(c.query)))), c.ids) << "query '" << c.query << "'";
+}

@@ -154,7 +154,7 @@ TEST_F(Seeding, SearchMatchesTheStoredNameTextOfEveryLanguage)
         {"   ", all},
         {"en", all},
         {"{", all},
-        {"_", all},
+        {"_", {}},
         {"zzz", {}},
     };
     for (const Case& c : cases) {

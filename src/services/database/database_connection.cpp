@@ -24,6 +24,19 @@
 
 namespace {
 
+// fold_case(text): the text with Unicode case folding, for comparisons that ignore letter
+// case beyond the 26 ASCII letters that SQLite's own lower() and LIKE know.
+void foldCase(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    const QByteArray folded = QString::fromUtf8(text, sqlite3_value_bytes(values[0])).toCaseFolded().toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
 // sqlite3_temp_directory is process-wide; it is set once, before the first file opens.
 void setSqliteTemporaryDirectoryOnce()
 {
@@ -334,6 +347,8 @@ void DatabaseConnection::Worker::ensureOpen()
         throw error;
     }
     sqlite3_extended_result_codes(opened, 1);
+    sqlite3_create_function_v2(opened, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &foldCase, nullptr,
+                               nullptr, nullptr);
     // Sorts of large lists stay in memory instead of spilling to temporary files.
     sqlite3_exec(opened, "PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
     {

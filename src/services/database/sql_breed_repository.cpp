@@ -33,11 +33,10 @@ QFuture<QList<Breed>> SqlBreedRepository::search(const QString& query)
 
 SqlStatement SqlBreedRepository::searchStatement(const QString& query) const
 {
-    const QString needle = query.trimmed().toLower();
+    const QString needle = query.trimmed();
     if (needle.isEmpty())
         return selectAllStatement();
-    return StatementBuilder::selectWhereLowerLike(_database->breeds(), QStringLiteral("name"),
-                                                  QLatin1Char('%') + needle + QLatin1Char('%'), kOrder);
+    return StatementBuilder::selectWhereContainsIgnoringCase(_database->breeds(), QStringLiteral("name"), needle, kOrder);
 }
 
 QFuture<void> SqlBreedRepository::upsert(const Breed& breed)

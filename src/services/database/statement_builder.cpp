@@ -104,12 +104,19 @@ SqlStatement StatementBuilder::select(const TableInfo& table, const std::optiona
     return s;
 }
 
-SqlStatement StatementBuilder::selectWhereLowerLike(const TableInfo& table, const QString& column, const QString& pattern,
-                                                    const QList<OrderTerm>& order)
+SqlStatement StatementBuilder::selectWhereContainsIgnoringCase(const TableInfo& table, const QString& column,
+                                                               const QString& text, const QList<OrderTerm>& order)
 {
+    QString pattern = QStringLiteral("%");
+    for (const QChar c : text.toCaseFolded()) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            pattern += u'\\';
+        pattern += c;
+    }
+    pattern += u'%';
     SqlStatement s;
-    s.sql = QStringLiteral("SELECT * FROM ") + quoted(table.tableName()) + QStringLiteral(" WHERE lower(")
-            + quoted(checkedColumn(table, column)) + QStringLiteral(") LIKE ?");
+    s.sql = QStringLiteral("SELECT * FROM ") + quoted(table.tableName()) + QStringLiteral(" WHERE fold_case(")
+            + quoted(checkedColumn(table, column)) + QStringLiteral(") LIKE ? ESCAPE '\\'");
     s.arguments.append(pattern);
     finishSelect(table, s, order);
     return s;

@@ -22,9 +22,11 @@ public:
     // SELECT * FROM "t" [WHERE "c" = ?] [ORDER BY ...];
     static SqlStatement select(const TableInfo& table, const std::optional<ColumnEquals>& where,
                                const QList<OrderTerm>& order);
-    // SELECT * FROM "t" WHERE lower("c") LIKE ? ORDER BY ...; the pattern is bound as given.
-    static SqlStatement selectWhereLowerLike(const TableInfo& table, const QString& column, const QString& pattern,
-                                             const QList<OrderTerm>& order);
+    // SELECT * FROM "t" WHERE fold_case("c") LIKE ? ESCAPE '\' ORDER BY ...: the rows whose
+    // column holds the text, letter case ignored in every script; "%" and "_" in the text
+    // are plain characters.
+    static SqlStatement selectWhereContainsIgnoringCase(const TableInfo& table, const QString& column, const QString& text,
+                                                        const QList<OrderTerm>& order);
     // INSERT INTO "t" (...) VALUES (...) ON CONFLICT ("id") DO UPDATE SET every given
     // column; reports an insert. Runs the integrity test first and throws StorageError
     // (invalid data, naming the row by the text rowText gives) when it fails.
