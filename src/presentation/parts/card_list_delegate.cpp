@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QToolTip>
 #include <QtMath>
 
@@ -95,8 +96,20 @@ void CardListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRectF avatar(avatarLeft, card.center().y() - kAvatarDiameter / 2.0, kAvatarDiameter, kAvatarDiameter);
     const QString photoPath = index.data(PhotoPathRole).toString();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    // Until its photo is read the row shows the avatar without it, and repaints then.
+    QWidget* view = option.widget ? const_cast<QWidget*>(option.widget) : nullptr;
+    QPointer<QWidget> repainted = view;
+    const QImage photo =
+        avatarPhotoForPainting(photoPath, qCeil(kAvatarDiameter * ratio), view, [repainted] {
+            if (!repainted)
+                return;
+            if (auto* items = qobject_cast<QAbstractItemView*>(repainted.data()))
+                items->viewport()->update();
+            else
+                repainted->update();
+        }).image;
     paintAvatar(painter, avatar,
-                AvatarLook{.photo = photoPath.isEmpty() ? QImage() : loadAvatarPhoto(photoPath, qCeil(kAvatarDiameter * ratio)),
+                AvatarLook{.photo = photo,
                            .text = index.data(AvatarTextRole).toString(),
                            .glyph = index.data(AvatarGlyphRole).toString(),
                            .background = colorRole(index, AvatarBackgroundRole, theme.accentContainer()),
