@@ -71,6 +71,22 @@ inline Cat cat(int i, int cats, const QString& photoFolder)
     return c;
 }
 
+inline HealthRecord healthRecord(int cat, int n)
+{
+    HealthRecord r;
+    r.id = QStringLiteral("hr-%1-%2").arg(cat).arg(n);
+    r.catId = catId(cat);
+    r.type = n % 2 ? HealthRecordType::vaccination : HealthRecordType::veterinaryVisit;
+    r.date = at(cat * 1000 + n * 3600);
+    r.veterinarian = QStringLiteral("Dr. Example");
+    r.reason = QStringLiteral("Yearly check");
+    r.notes = QStringLiteral("All well.");
+    r.weightKg = 4.2;
+    r.attachments = {{.label = QStringLiteral("Certificate"), .filePath = QStringLiteral("/home/user/scan-%1.pdf").arg(n)}};
+    r.createdAt = r.updatedAt = at(cat);
+    return r;
+}
+
 // Writes the cattery in one transaction job per 10,000 statements and waits for it.
 inline void fill(const std::shared_ptr<AppDatabase>& db, int cats, const QString& photoFolder = QStringLiteral("/none"))
 {
@@ -102,20 +118,8 @@ inline void fill(const std::shared_ptr<AppDatabase>& db, int cats, const QString
     };
     for (int i = 0; i < cats; ++i) {
         batch.append(catRepository.upsertStatement(cat(i, cats, photoFolder)));
-        for (int n = 0; n < 5; ++n) {
-            HealthRecord r;
-            r.id = QStringLiteral("hr-%1-%2").arg(i).arg(n);
-            r.catId = catId(i);
-            r.type = n % 2 ? HealthRecordType::vaccination : HealthRecordType::veterinaryVisit;
-            r.date = at(i * 1000 + n * 3600);
-            r.veterinarian = QStringLiteral("Dr. Example");
-            r.reason = QStringLiteral("Yearly check");
-            r.notes = QStringLiteral("All well.");
-            r.weightKg = 4.2;
-            r.attachments = {{.label = QStringLiteral("Certificate"), .filePath = QStringLiteral("/home/user/scan-%1.pdf").arg(n)}};
-            r.createdAt = r.updatedAt = at(i);
-            batch.append(healthRecords.upsertStatement(r));
-        }
+        for (int n = 0; n < 5; ++n)
+            batch.append(healthRecords.upsertStatement(healthRecord(i, n)));
         GeneticTest g;
         g.id = QStringLiteral("gt-%1").arg(i);
         g.catId = catId(i);
