@@ -16,6 +16,7 @@
 #include "core/theme/apply_app_theme.h"
 #include "kestova_start.h"
 #include "l10n/app_localizations.h"
+#include "presentation/parts/avatar_photo.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/route_pages.h"
 #include "support/settle_watch.h"
@@ -264,6 +265,9 @@ TEST_P(ScreenSweep, EveryPageSettlesFitsAndCutsNothing)
             if (!pictures.isEmpty()) {
                 QString name = page.location.mid(1);
                 name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+                // The photos are read once painted.
+                window.grab();
+                waitUntil([] { return !avatarPhotosPending(); });
                 window.grab().save(QStringLiteral("%1/sweep-%2-%3x%4-%5-%6.png")
                                        .arg(pictures, name)
                                        .arg(size.width())
