@@ -1,6 +1,6 @@
 #include "presentation/parts/avatar_photo.h"
 
-#include "services/backup/run_on_worker.h"
+#include "services/async/run_on_worker.h"
 
 #include <QCache>
 #include <QCoreApplication>
