@@ -1,16 +1,28 @@
 // Scrolling a painted card list of 10,000 rows: one repaint of the visible rows per step.
+// Scrolling 1,000 rows with photos (camera-sized pictures, one file per row) from top
+// to bottom twice: the longest and the median frame of each pass.
 
 #include "core/theme/app_fonts.h"
 #include "core/theme/apply_app_theme.h"
 #include "presentation/parts/card_list_delegate.h"
 #include "presentation/parts/card_list_view.h"
 
+#include "presentation/parts/avatar_photo.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -52,6 +64,77 @@ void ScrollTenThousandRows(benchmark::State& state)
     }
 }
 BENCHMARK(ScrollTenThousandRows)->Unit(benchmark::kMillisecond);
+
+// 1,000 photo files: hard links to 20 pictures of 1600 x 1200, each read as a file of its own.
+QStringList photoFiles(const QTemporaryDir& dir)
+{
+    QStringList pictures;
+    for (int i = 0; i < 20; ++i) {
+        QImage image(1600, 1200, QImage::Format_RGB32);
+        QPainter p(&image);
+        p.fillRect(image.rect(), QColor::fromHsv(i * 17 % 360, 120, 200));
+        for (int y = 0; y < 1200; y += 40)
+            p.fillRect(QRect(0, y, 1600, 13), QColor::fromHsv((i * 17 + y) % 360, 200, 120));
+        p.end();
+        const QString path = dir.filePath(QStringLiteral("picture-%1.jpg").arg(i));
+        image.save(path, "JPEG", 85);
+        pictures.append(path);
+    }
+    QStringList files;
+    for (int row = 0; row < 1000; ++row) {
+        const QString path = dir.filePath(QStringLiteral("photo-%1.jpg").arg(row));
+        if (::link(QFile::encodeName(pictures.at(row % 20)).constData(), QFile::encodeName(path).constData()) != 0)
+            return {};
+        files.append(path);
+    }
+    return files;
+}
+
+void ScrollThousandRowsWithPhotos(benchmark::State& state)
+{
+    registerAppFonts();
+    applyAppTheme(AppTheme::light());
+    QTemporaryDir dir;
+    const QStringList photos = photoFiles(dir);
+    if (photos.isEmpty()) {
+        state.SkipWithError("the photo files could not be made");
+        return;
+    }
+    std::vector<double> firstPass, secondPass;
+    for (auto _ : state) {
+        clearAvatarPhotoCache();
+        QStandardItemModel model;
+        fill(model, 1000);
+        for (int row = 0; row < 1000; ++row)
+            model.item(row)->setData(photos.at(row), CardListDelegate::PhotoPathRole);
+        CardListView view;
+        view.setModel(&model);
+        view.resize(480, 800);
+        view.show();
+        QCoreApplication::processEvents();
+        QScrollBar* bar = view.verticalScrollBar();
+        for (std::vector<double>* pass : {&firstPass, &secondPass}) {
+            pass->clear();
+            for (int value = 0; value <= bar->maximum(); value += CardListDelegate::kRowHeight) {
+                // One frame: the scroll step, what arrived meanwhile, the repaint.
+                QElapsedTimer frame;
+                frame.start();
+                bar->setValue(value);
+                QCoreApplication::processEvents();
+                view.viewport()->repaint();
+                pass->push_back(frame.nsecsElapsed() / 1e6);
+            }
+        }
+    }
+    auto report = [&](const char* name, std::vector<double> frames) {
+        std::sort(frames.begin(), frames.end());
+        state.counters[std::string(name) + "_max_ms"] = frames.empty() ? 0 : frames.back();
+        state.counters[std::string(name) + "_median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
+    };
+    report("first_pass", firstPass);
+    report("second_pass", secondPass);
+}
+BENCHMARK(ScrollThousandRowsWithPhotos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

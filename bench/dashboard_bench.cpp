@@ -1,6 +1,10 @@
 // Time from process start to the dashboard's first painted content (the figures and the
 // upcoming tasks, or the welcome panel), with an empty database and with 10,000 cats,
-// 2,000 litters and 5,000 tasks. Compare with the empty-database start of startup_bench.
+// 2,000 litters and 5,000 tasks; and, in turn, an empty cattery and catteries of 10,000
+// and 50,000 cats with full records (bench/large_cattery.h), with the medians and their
+// ratios to the empty one. Compare with the empty-database start of startup_bench.
+#include "large_cattery.h"
+
 #include "core/app/kestova_app.h"
 #include "core/parts/app_shell.h"
 #include "kestova_start.h"
@@ -20,8 +24,10 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -133,22 +139,45 @@ void prepareHome(const QString& home, int cats, int litters, int tasks)
     }));
 }
 
+// A home whose database holds a cattery of full records.
+void prepareLargeHome(const QString& home, int cats)
+{
+    prepareHome(home, 0, 0, 0);
+    auto services = buildKestovaServices({home + u"/Documents/kestova.sqlite"_qs, home + u"/unused.ini"_qs});
+    large_cattery::fill(services->database, cats);
+}
+
+// Seconds from starting the program in the home to the dashboard's content, or a
+// negative number when it did not get there.
+double startToContent(const QString& home)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    env.insert(u"HOME"_qs, home);
+    env.remove(u"XDG_CONFIG_HOME"_qs);
+    env.remove(u"XDG_DATA_HOME"_qs);
+    process.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(selfPath, {u"--dashboard"_qs});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
 void runToContent(benchmark::State& state, const QString& home)
 {
     for (auto _ : state) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-        env.insert(u"HOME"_qs, home);
-        process.setProcessEnvironment(env);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(selfPath, {u"--dashboard"_qs});
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        const double seconds = startToContent(home);
+        if (seconds < 0) {
             state.SkipWithError("the dashboard did not show its content");
             return;
         }
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.SetIterationTime(seconds);
     }
 }
 
@@ -168,8 +197,43 @@ void BM_DashboardContentFilledDatabase(benchmark::State& state)
     runToContent(state, dir.path());
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The empty cattery, 10,000 and 50,000 cats, one start of each in turn.
+void BM_DashboardContentInTurn(benchmark::State& state)
+{
+    static QTemporaryDir empty, ten, fifty;
+    static bool ready = (prepareHome(empty.path(), 0, 0, 0), prepareLargeHome(ten.path(), 10000),
+                         prepareLargeHome(fifty.path(), 50000), true);
+    (void)ready;
+    std::vector<double> e, t, f;
+    for (auto _ : state) {
+        const double a = startToContent(empty.path());
+        const double b = startToContent(ten.path());
+        const double c = startToContent(fifty.path());
+        if (a < 0 || b < 0 || c < 0) {
+            state.SkipWithError("the dashboard did not show its content");
+            return;
+        }
+        e.push_back(a);
+        t.push_back(b);
+        f.push_back(c);
+        state.SetIterationTime(c);
+    }
+    state.counters["empty_ms"] = median(e) * 1000;
+    state.counters["cats10k_ms"] = median(t) * 1000;
+    state.counters["cats50k_ms"] = median(f) * 1000;
+    state.counters["cats10k_to_empty"] = median(t) / median(e);
+    state.counters["cats50k_to_empty"] = median(f) / median(e);
+}
+
 }  // namespace
 
+BENCHMARK(BM_DashboardContentInTurn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_DashboardContentEmptyDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_DashboardContentFilledDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -182,6 +246,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
         prepareHome(QString::fromLocal8Bit(argv[2]), 10000, 2000, 5000);
+        return 0;
+    }
+    // --prepare-large HOME CATS: the same with a cattery of full records.
+    if (argc > 3 && std::strcmp(argv[1], "--prepare-large") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        prepareLargeHome(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
         return 0;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,11 +1,13 @@
 // Timings of the record database on a temporary file with 10,000 cats (weight histories,
-// temperament and welfare values) and 50,000 health records:
+// temperament and welfare values; bench/large_cattery.h) and 50,000 health records:
 //   - the 60,000 records written as one transaction job, and the sqlite3 shell inserting
 //     the same rows in one transaction;
 //   - the first result of CatRepository::watchAll and HealthRecordRepository::watchAll,
 //     each beside its floor: the sqlite3 shell running the same SELECT (the same ORDER BY)
 //     on the same file into /dev/null; and HealthRecordRepository::watchForCat;
 //   - one upsert from the user-interface thread to the worker and back.
+#include "large_cattery.h"
+
 #include "core/utils/pin_local_time_zone.h"
 #include "services/database/open_app_database.h"
 #include "services/database/sql_cat_repository.h"
@@ -30,57 +32,14 @@ namespace {
 constexpr int kCats = 10'000;
 constexpr int kRecordsPerCat = 5;
 
-QDateTime at(qint64 seconds)
-{
-    return QDateTime::fromSecsSinceEpoch(1'600'000'000 + seconds, Qt::LocalTime);
-}
-
 Cat benchCat(int i)
 {
-    Cat c;
-    c.id = QStringLiteral("cat-%1").arg(i, 5, 10, QLatin1Char('0'));
-    c.registeredName = QStringLiteral("Registered Name %1 of Kestova").arg((i * 7919) % kCats);
-    c.callName = QStringLiteral("Call %1").arg(i);
-    c.breedId = QStringLiteral("maine-coon");
-    c.sex = i % 2 ? Sex::female : Sex::male;
-    c.dateOfBirth = at(i * 1000);
-    c.color = QStringLiteral("black smoke");
-    c.microchipNumber = QStringLiteral("276098%1").arg(i, 9, 10, QLatin1Char('0'));
-    c.registrationNumber = QStringLiteral("TICA-%1").arg(i);
-    c.breederName = QStringLiteral("Cattery of the North");
-    c.photoPath = QStringLiteral("/home/user/Kestova/photos/%1.jpg").arg(i);
-    c.bloodType = BloodType::a;
-    for (int w = 0; w < 10; ++w)
-        c.weightHistory.append({.date = at(i * 1000 + w * 86400), .weightKg = 0.5 + w * 0.35,
-                                .notes = w % 3 == 0 ? std::optional<QString>(QStringLiteral("weekly check")) : std::nullopt});
-    for (TemperamentAxis axis : enumMembers<TemperamentAxis>())
-        c.temperament = c.temperament.withAxis(
-            axis, {.rating = enumMembers<TemperamentRating>().at((i + enumIndex(axis)) % 5),
-                   .notes = enumIndex(axis) % 4 == 0 ? std::optional<QString>(QStringLiteral("seen at home")) : std::nullopt});
-    c.temperament = c.temperament.copyWithNotes(QStringLiteral("Confident and friendly."));
-    c.welfareReview = c.welfareReview.withConcern(WelfareConcern::highRiskPregnancy,
-                                                  {.status = WelfareFlagStatus::noConcernObserved});
-    c.notes = QStringLiteral("Imported from the old notebook.");
-    c.createdAt = at(i);
-    c.updatedAt = at(i + 1);
-    return c;
+    return large_cattery::cat(i, kCats, QStringLiteral("/home/user/Kestova/photos"));
 }
 
 HealthRecord benchRecord(int cat, int n)
 {
-    HealthRecord r;
-    r.id = QStringLiteral("hr-%1-%2").arg(cat).arg(n);
-    r.catId = QStringLiteral("cat-%1").arg(cat, 5, 10, QLatin1Char('0'));
-    r.type = n % 2 ? HealthRecordType::vaccination : HealthRecordType::veterinaryVisit;
-    r.date = at(cat * 1000 + n * 3600);
-    r.veterinarian = QStringLiteral("Dr. Example");
-    r.reason = QStringLiteral("Yearly check");
-    r.notes = QStringLiteral("All well.");
-    r.weightKg = 4.2;
-    r.attachments = {{.label = QStringLiteral("Certificate"), .filePath = QStringLiteral("/home/user/scan-%1.pdf").arg(n)}};
-    r.createdAt = at(cat);
-    r.updatedAt = at(cat);
-    return r;
+    return large_cattery::healthRecord(cat, n);
 }
 
 template <class T>
@@ -366,7 +325,7 @@ void BM_WatchForCatFirstResult(benchmark::State& state)
     Store& store = populated();
     std::mt19937 random(7);
     for (auto _ : state) {
-        const QString catId = QStringLiteral("cat-%1").arg(int(random() % kCats), 5, 10, QLatin1Char('0'));
+        const QString catId = large_cattery::catId(int(random() % kCats));
         QObject context;
         bool delivered = false;
         qsizetype count = 0;

@@ -9,6 +9,14 @@
 
 #include <optional>
 
+// How many cats there are, and how many of them are favourites.
+struct CatCounts {
+    int total = 0;
+    int favourites = 0;
+
+    bool operator==(const CatCounts&) const = default;
+};
+
 // Cats ordered by registered name.
 // Observables deliver the current result first and a new one after every change;
 // one-shot results complete once or fail with the storage error.
@@ -17,6 +25,18 @@ public:
     virtual ~CatRepository() = default;
 
     virtual Observable<QList<Cat>> watchAll() = 0;
+    // The counts of the cats, anew after every change; reads no whole record where the
+    // store can count by itself.
+    virtual Observable<CatCounts> watchCounts()
+    {
+        return mapObservable<CatCounts, QList<Cat>>(watchAll(), [](const QList<Cat>& cats) {
+            CatCounts counts;
+            counts.total = int(cats.size());
+            for (const Cat& cat : cats)
+                counts.favourites += cat.isFavorite ? 1 : 0;
+            return counts;
+        });
+    }
     virtual Observable<std::optional<Cat>> watchById(const QString& id) = 0;
     virtual QFuture<std::optional<Cat>> getById(const QString& id) = 0;
     // Stores the record under its id, replacing a stored record with the same id.

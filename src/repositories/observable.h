@@ -42,6 +42,33 @@ private:
     std::shared_ptr<ObservableSource<T>> _source;
 };
 
+// Each value of another observable, turned into a T by a function (run on the UI thread).
+template <class T, class Source>
+class MappedObservableSource : public ObservableSource<T> {
+public:
+    MappedObservableSource(Observable<Source> source, std::function<T(const Source&)> map)
+        : _source(std::move(source)), _map(std::move(map))
+    {
+    }
+    Subscription listen(QObject* context, typename ObservableSource<T>::ValueCallback onValue,
+                        typename ObservableSource<T>::ErrorCallback onError) override
+    {
+        return _source.listen(
+            context, [map = _map, onValue = std::move(onValue)](const Source& value) { onValue(map(value)); },
+            std::move(onError));
+    }
+
+private:
+    Observable<Source> _source;
+    std::function<T(const Source&)> _map;
+};
+
+template <class T, class Source>
+Observable<T> mapObservable(Observable<Source> source, std::function<T(const Source&)> map)
+{
+    return Observable<T>(std::make_shared<MappedObservableSource<T, Source>>(std::move(source), std::move(map)));
+}
+
 // An in-memory observable value: every listener gets the current value (once set) and
 // each later one, queued to its context on the context's thread. Serves fakes and caches.
 template <class T>

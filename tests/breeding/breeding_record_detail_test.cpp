@@ -5,6 +5,8 @@
 #include "presentation/common/app_bar.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/kit_label.h"
+#include "core/theme/color_math.h"
+#include "core/theme/contrast.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -193,4 +195,30 @@ TEST_F(BreedingDetailFlow, AnEditedRecordRedrawsAndANewPairIsReadAgain)
     switchToFrench(screen.get());
     EXPECT_EQ(screen->stageLine()->text(),
               AppLocalizationsFr().breedingStagePregnant() + u" · "_qs + AppLocalizationsFr().matingMethodNatural());
+}
+
+TEST_F(BreedingDetailFlow, UpcomingMilestoneDotsStandOutFromTheirCardInBothThemes)
+{
+    records.setRecords({breeding("b1", kNow.addDays(-30))});
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        applyAppTheme(dark ? AppTheme::dark() : AppTheme::light());
+        screen.reset();
+        open();
+        ASSERT_TRUE(waitUntil([&] { return screen->tracker()->due()->state() == MilestoneState::upcoming; }));
+        MilestoneView* due = screen->tracker()->due();
+        QWidget* dot = nullptr;
+        for (QWidget* child : due->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->size() == QSize(12, 12))
+                dot = child;
+        ASSERT_TRUE(dot);
+        const QImage shot = screen->grab().toImage();
+        const QPoint centre = dot->mapTo(screen.get(), dot->rect().center());
+        const QPoint beside = dot->mapTo(screen.get(), QPoint(-8, dot->height() / 2));
+        const QRgb dotColor = shot.pixel(centre);
+        const QRgb cardColor = shot.pixel(beside);
+        const double ratio = contrastRatioOfTones(lstarFromArgb(dotColor), lstarFromArgb(cardColor));
+        EXPECT_GE(ratio, 3.0) << std::hex << "dot " << dotColor << " on " << cardColor;
+    }
+    applyAppTheme(AppTheme::light());
 }

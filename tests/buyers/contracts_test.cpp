@@ -14,6 +14,8 @@
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
 #include "presentation/route_pages.h"
+#include "l10n/app_localizations_es.h"
+#include "support/page_fit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -257,4 +259,24 @@ TEST_F(Contracts, PrintAndSaveACopyCarryTheContractDocumentUnderItsFileName)
     EXPECT_TRUE(fake.platform.pdfShare.calls.at(0).pdf.startsWith("%PDF"));
     // Printing writes no record.
     EXPECT_EQ(fake.repositories.contracts.upsertCount, 0);
+}
+
+TEST_F(Contracts, AtPhoneWidthInSpanishTheFormFitsAndThePdfButtonsStack)
+{
+    AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEs>());
+    open(std::nullopt, ContractType::kittenReservation, u"k1"_qs, u"b1"_qs);
+    form->resize(400, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widgetsPastRightEdge(form.get()), QStringList());
+    auto* print = form->findChild<QPushButton*>(u"contractFormPrint"_qs);
+    auto* share = form->findChild<QPushButton*>(u"contractFormSaveCopy"_qs);
+    ASSERT_TRUE(print && share);
+    EXPECT_GE(share->mapTo(form.get(), QPoint(0, 0)).y(), print->mapTo(form.get(), QPoint(0, print->height())).y())
+        << "one under the other where they do not fit side by side";
+    EXPECT_EQ(form->typeField()->width(), form->priceField()->width()) << "the fields keep the page's width";
+
+    // With room they sit side by side again.
+    form->resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(share->mapTo(form.get(), QPoint(0, 0)).y(), print->mapTo(form.get(), QPoint(0, 0)).y());
 }

@@ -2,6 +2,7 @@
 
 #include "presentation/cats/cat_form_screen.h"
 #include "presentation/cats/parts/cat_photo_picker.h"
+#include "presentation/cats/parts/photo_tile.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/parts/avatar.h"
 #include "presentation/parts/kit_label.h"
@@ -12,7 +13,11 @@
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
+#include "presentation/platform/qt_picture_picker_service.h"
+#include "l10n/app_localizations_de.h"
 #include "l10n/app_localizations_fr.h"
+#include "presentation/cats/parts/review_row.h"
+#include "support/page_fit.h"
 
 #include "backup/record_differences.h"
 #include "backup/sample_records.h"
@@ -637,28 +642,83 @@ TEST_F(CatFormTest, WhileACopyRunsThePickerTakesNoOtherActionAndNothingIsLost)
     EXPECT_EQ(form->photoPath(), std::nullopt);
 }
 
-TEST_F(CatFormTest, EveryOfferedFormatIsStoredAndShown)
+TEST_F(CatFormTest, AdditionalPhotosOfEveryOfferedFormatAreAddedShownAndRemovedFromTheStrip)
 {
     open();
-    // Qt writes no GIF: a one-pixel one by hand.
-    const QString gif = dir.filePath(u"picked/cat.gif"_qs);
-    QFile gifFile(gif);
-    ASSERT_TRUE(gifFile.open(QIODevice::WriteOnly));
-    gifFile.write(QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b"));
-    gifFile.close();
-    for (const QString& name : {u"cat.webp"_qs, u"cat.tif"_qs, u"cat.tiff"_qs, u"cat.gif"_qs, u"cat.bmp"_qs,
-                                u"cat.jpeg"_qs, u"cat.PNG"_qs}) {
+    QScrollArea* strip = form->findChild<QScrollArea*>(u"catPhotoStrip"_qs);
+    ASSERT_TRUE(strip);
+    // What a pointer at the middle of `target` would press, once the strip shows it.
+    const auto pressWhereShown = [&](QWidget* target) {
+        strip->ensureWidgetVisible(target, 0, 0);
+        ASSERT_EQ(target->window(), form.get()) << "not on the page";
+        ASSERT_TRUE(target->isVisible());
+        const QPoint at = target->mapTo(form.get(), target->rect().center());
+        QWidget* hit = form->childAt(at);
+        ASSERT_TRUE(hit && (hit == target || target->isAncestorOf(hit)))
+            << "covered or not drawn there: " << (hit ? hit->metaObject()->className() : "nothing") << " strip "
+            << strip->widget()->width() << " at " << target->mapTo(strip->widget(), QPoint(0, 0)).x();
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(form.get(), at));
+    };
+    const auto shownThumbnails = [&] {
+        QStringList paths;
+        for (QToolButton* remove : form->photoPicker()->thumbnailRemoveButtons()) {
+            auto* tile = remove->parentWidget()->findChild<PhotoTile*>();
+            if (tile && tile->isVisible() && tile->showsPhoto() && remove->isVisible())
+                paths.append(tile->path());
+        }
+        return paths;
+    };
+
+    // The picker's own list, and a name in capitals.
+    QStringList names;
+    for (const QString& extension : QtPicturePickerService::pictureExtensions())
+        names.append(u"cat."_qs + extension);
+    names.append(u"upper.PNG"_qs);
+    for (const QString& name : std::as_const(names)) {
         SCOPED_TRACE(name.toStdString());
+        QString picked;
+        if (name.endsWith(u".gif"_qs)) {
+            // Qt writes no GIF: a one-pixel one by hand.
+            picked = dir.filePath(u"picked/"_qs + name);
+            QFile gif(picked);
+            ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+            gif.write(QByteArray::fromHex(
+                "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b"));
+        } else if (name.endsWith(u".apng"_qs)) {
+            // An animated PNG starts as a PNG does.
+            picked = dir.filePath(u"picked/"_qs + name);
+            ASSERT_TRUE(QFile::copy(picture(u"frame.png"_qs), picked));
+        } else {
+            picked = picture(name);
+        }
         const int before = form->additionalPhotoPaths().size();
-        queuePick(name == u"cat.gif"_qs ? gif : picture(name));
-        form->photoPicker()->addAdditionalPhoto();
+        queuePick(picked);
+        pressWhereShown(form->photoPicker()->addTile());
         ASSERT_TRUE(waitUntil([&] { return pickerIdle(); }, 5000));
         ASSERT_EQ(form->additionalPhotoPaths().size(), before + 1) << snackText(form.get()).toStdString();
         const QString copy = form->additionalPhotoPaths().last();
         EXPECT_TRUE(copy.endsWith(name.mid(name.lastIndexOf(u'.')))) << copy.toStdString();
-        EXPECT_FALSE(loadAvatarPhoto(copy, 64).isNull());
+        EXPECT_EQ(shownThumbnails(), form->additionalPhotoPaths());
     }
-    // An APNG is a PNG file under another extension.
+
+    // Removed from the strip, first, last and middle: the others stay in their order.
+    for (const int position : {0, -1, 3}) {
+        QStringList expected = form->additionalPhotoPaths();
+        const int index = position < 0 ? int(expected.size()) - 1 : position;
+        expected.removeAt(index);
+        pressWhereShown(form->photoPicker()->thumbnailRemoveButtons().at(index));
+        EXPECT_EQ(form->additionalPhotoPaths(), expected);
+        EXPECT_EQ(shownThumbnails(), expected);
+    }
+    type(Text::registeredName, u"Luna"_qs);
+    const QStringList kept = form->additionalPhotoPaths();
+    saveAndWait();
+    EXPECT_EQ(cats.records().first().additionalPhotoPaths, kept);
+}
+
+TEST_F(CatFormTest, AnAnimatedPngIsTakenAsTheMainPhoto)
+{
+    open();
     const QString apng = dir.filePath(u"picked/moving.apng"_qs);
     QFile::copy(picture(u"frame.png"_qs), apng);
     queuePick(apng);
@@ -771,5 +831,32 @@ TEST_F(CatFormTest, ASaveWithErrorsScrollsToTheFirstFieldInErrorAndFocusesIt)
         const QRect shown(field->mapTo(page->viewport(), QPoint(0, 0)), field->size());
         EXPECT_TRUE(page->viewport()->rect().contains(shown)) << "the field is in view";
         EXPECT_EQ(cats.upsertCount, 0);
+    }
+}
+
+TEST_F(CatFormTest, AtPhoneWidthInGermanTheFormFitsAndScrollsOnlyDown)
+{
+    AppLocalizations::setCurrent(std::make_shared<AppLocalizationsDe>());
+    open();
+    form->resize(400, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widgetsPastRightEdge(form.get()), QStringList());
+    auto* scroll = form->findChild<QScrollArea*>(u"catFormScroll"_qs);
+    ASSERT_TRUE(scroll);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+
+    // Every rating row keeps its drop-down in one column, whatever its label's length, and
+    // its label has room for all its lines.
+    const QList<ReviewRow*> rows = form->findChildren<ReviewRow*>();
+    ASSERT_EQ(rows.size(), 31);
+    const QRect column(rows.first()->dropDown()->mapTo(form.get(), QPoint(0, 0)), rows.first()->dropDown()->size());
+    for (ReviewRow* row : rows) {
+        SCOPED_TRACE(row->label().toStdString());
+        EXPECT_EQ(QRect(row->dropDown()->mapTo(form.get(), QPoint(0, 0)), row->dropDown()->size()).x(), column.x());
+        EXPECT_EQ(row->dropDown()->width(), column.width());
+        auto* label = row->findChild<KitLabel*>();
+        ASSERT_TRUE(label);
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "room for every line";
     }
 }

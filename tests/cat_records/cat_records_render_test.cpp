@@ -3,6 +3,7 @@
 #include "presentation/cats/cat_form_screen.h"
 #include "presentation/cats/cat_profile_screen.h"
 #include "presentation/cats/parts/temperament_editor.h"
+#include "presentation/parts/avatar_photo.h"
 
 #include "backup/sample_records.h"
 
@@ -49,6 +50,9 @@ protected:
     static void save(QWidget& widget, const QString& name)
     {
         QTest::qWait(30);
+        // The photos are read once painted.
+        widget.grab();
+        EXPECT_TRUE(waitUntil([] { return !avatarPhotosPending(); }));
         const QImage image = widget.grab().toImage();
         EXPECT_TRUE(image.save(screens() + u"/"_qs + name + u".png"_qs));
     }

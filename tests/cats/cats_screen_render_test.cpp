@@ -2,6 +2,7 @@
 
 #include "presentation/cats/cats_screen.h"
 #include "presentation/cats/parts/cat_list_model.h"
+#include "presentation/parts/avatar_photo.h"
 
 #include <QImage>
 #include <QPainter>
@@ -61,6 +62,9 @@ TEST_F(CatsScreenRender, EightCatsInLightAndDark)
         screen.resize(460, 900);
         screen.show();
         ASSERT_TRUE(waitUntil([&] { return screen.model()->rowCount() == 8; }));
+        // The photos are read once painted.
+        screen.grab();
+        ASSERT_TRUE(waitUntil([] { return !avatarPhotosPending(); }));
         const QImage picture = screen.grab().toImage();
         EXPECT_TRUE(picture.save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/cats_screen_%1.png")
                                      .arg(dark ? u"dark"_qs : u"light"_qs)));

@@ -1,5 +1,10 @@
 #include "database_test_support.h"
 
+#include "services/database/sql_expense_repository.h"
+#include "services/database/sql_genetic_test_repository.h"
+#include "services/database/sql_health_record_repository.h"
+#include "services/database/sql_kitten_repository.h"
+#include "services/database/sql_payment_repository.h"
 #include "services/database/storage_error.h"
 
 #include <QCryptographicHash>
@@ -69,7 +74,9 @@ TEST_F(Opening, FirstStartCreatesFolderFileAndTheThirteenTablesInOrder)
     // The tables and the version are written in one transaction.
     QStringList expected = {QStringLiteral("PRAGMA user_version;"), QStringLiteral("BEGIN;")};
     expected += AppDatabase::migration().createSteps;
-    expected += {QStringLiteral("PRAGMA user_version = 1;"), QStringLiteral("COMMIT;"), QStringLiteral("SELECT * FROM \"cats\";")};
+    expected += {QStringLiteral("PRAGMA user_version = 1;"), QStringLiteral("COMMIT;"), QStringLiteral("BEGIN;")};
+    expected += AppDatabase::migration().indexSteps;
+    expected += {QStringLiteral("COMMIT;"), QStringLiteral("SELECT * FROM \"cats\";")};
     EXPECT_EQ(log().statements(), expected);
     // Columns in the order of their descriptions.
     QStringList catColumns;
@@ -90,9 +97,10 @@ TEST_F(Opening, AFileAtVersionOneRunsNoCreateAndWritesNoVersion)
     auto db = open();
     EXPECT_EQ(await(countRows(*db, QStringLiteral("cats"))), 0);
     db.reset();
-    EXPECT_TRUE(log().matching(QStringLiteral("CREATE")).isEmpty());
+    EXPECT_TRUE(log().matching(QStringLiteral("CREATE TABLE")).isEmpty());
     EXPECT_TRUE(log().matching(QStringLiteral("PRAGMA user_version =")).isEmpty());
     EXPECT_EQ(tablesInFile(filePath()), QStringList{QStringLiteral("cats")});
+    // The indexes cannot be made on this file's tables: it is used as it is.
     EXPECT_EQ(fileDigest(filePath()), before);
 }
 
@@ -204,4 +212,48 @@ TEST_F(Opening, ClosingRunsEveryQueuedWriteFirst)
     }
     db.reset();
     EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("SELECT count(*) FROM buyers;")), QStringLiteral("12"));
+}
+
+TEST_F(Opening, TheListsOfOneCatLitterOrBuyerReadThroughIndexesMadeAtOpening)
+{
+    // A file of an earlier build: every table, version 1, no index.
+    sqliteShell(filePath(), AppDatabase::migration().createSteps.join(QLatin1Char(' ')) + QStringLiteral(" PRAGMA user_version = 1;"));
+    auto db = open();
+    SqlHealthRecordRepository healthRecords(db);
+    SqlGeneticTestRepository geneticTests(db);
+    SqlKittenRepository kittens(db);
+    SqlExpenseRepository expenses(db);
+    SqlPaymentRepository payments(db);
+    QObject context;
+    const auto ignore = [](const auto&) {};
+    const struct {
+        const char* index;
+        std::function<Subscription()> listen;
+    } cases[] = {
+        {"health_records_cat_id", [&] { return healthRecords.watchForCat(QStringLiteral("c1")).listen(&context, ignore); }},
+        {"genetic_tests_cat_id", [&] { return geneticTests.watchForCat(QStringLiteral("c1")).listen(&context, ignore); }},
+        {"kittens_litter_id", [&] { return kittens.watchForLitter(QStringLiteral("l1")).listen(&context, ignore); }},
+        {"expenses_litter_id", [&] { return expenses.watchForLitter(QStringLiteral("l1")).listen(&context, ignore); }},
+        {"payments_buyer_id", [&] { return payments.watchForBuyer(QStringLiteral("b1")).listen(&context, ignore); }},
+    };
+    for (const auto& c : cases) {
+        log().clear();
+        Subscription subscription = c.listen();
+        barrier(*db);
+        const QStringList selects = log().matching(QStringLiteral("SELECT"));
+        ASSERT_EQ(selects.size(), 2) << c.index;
+        const QString plan = sqliteShell(filePath(), QStringLiteral("EXPLAIN QUERY PLAN ") + selects.first());
+        EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX %1 ").arg(QLatin1String(c.index)))) << c.index << ": "
+                                                                                                 << plan.toStdString();
+    }
+    db.reset();
+
+    // The tables and the version stay as they were; opening the file again writes nothing.
+    EXPECT_EQ(tablesInFile(filePath()), kTables);
+    EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("PRAGMA user_version;")), QStringLiteral("1"));
+    const QByteArray before = fileDigest(filePath());
+    auto again = open();
+    EXPECT_EQ(await(countRows(*again, QStringLiteral("cats"))), 0);
+    again.reset();
+    EXPECT_EQ(fileDigest(filePath()), before);
 }

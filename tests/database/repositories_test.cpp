@@ -150,6 +150,33 @@ TEST_F(Repositories, FilteredListsMatchExactlyAndNeverOnNull)
     EXPECT_EQ(ids(litterKittens.last()), QStringList{"k9"});
 }
 
+TEST_F(Repositories, CatCountsFollowEveryWrite)
+{
+    Recorder<CatCounts> counts;
+    counts.listen(cats->watchCounts());
+    ASSERT_TRUE(counts.waitForDeliveries(1));
+    EXPECT_EQ(counts.last(), (CatCounts{.total = 0, .favourites = 0}));
+
+    Cat favourite = makeCat("c1", "Anna");
+    favourite.isFavorite = true;
+    const struct {
+        const char* what;
+        std::function<QFuture<void>()> write;
+        CatCounts expected;
+    } steps[] = {
+        {"a favourite", [&] { return cats->upsert(favourite); }, {1, 1}},
+        {"another cat", [&] { return cats->upsert(makeCat("c2", "Bella")); }, {2, 1}},
+        {"the favourite no longer", [&] { return cats->upsert(makeCat("c1", "Anna")); }, {2, 0}},
+        {"one deleted", [&] { return cats->remove("c2"); }, {1, 0}},
+    };
+    int delivered = 1;
+    for (const auto& step : steps) {
+        await(step.write());
+        ASSERT_TRUE(counts.waitForDeliveries(++delivered)) << step.what;
+        EXPECT_EQ(counts.last(), step.expected) << step.what;
+    }
+}
+
 TEST_F(Repositories, WatchByIdFollowsInsertDeleteAndInsertAgain)
 {
     Recorder<std::optional<Cat>> one;

@@ -2,6 +2,7 @@
 #include "core/theme/apply_app_theme.h"
 #include "presentation/parts/avatar.h"
 #include "presentation/parts/avatar_photo.h"
+#include "support/wait_until.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,6 +161,53 @@ TEST_F(AvatarPhotoTest, AChangedFileIsReadAgain)
     ASSERT_TRUE(laterFile.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));
     laterFile.close();
     EXPECT_FALSE(loadAvatarPhoto(later, 40).isNull());
+}
+
+TEST_F(AvatarPhotoTest, PhotosForPaintingAreReadInTheBackgroundAndThenServedFromMemory)
+{
+    const struct {
+        const char* what;
+        QString path;
+        bool shown;
+    } cases[] = {
+        {"readable picture", path(u"photo.png"_s), true},
+        {"missing file", path(u"missing.png"_s), false},
+    };
+    for (const auto& c : cases) {
+        QObject context;
+        int repaints = 0;
+        const PhotoForPainting first = avatarPhotoForPainting(c.path, 40, &context, [&] { ++repaints; });
+        // Nothing is read while painting: the first answer comes before the picture.
+        EXPECT_FALSE(first.ready) << c.what;
+        EXPECT_TRUE(first.image.isNull()) << c.what;
+        EXPECT_TRUE(avatarPhotosPending()) << c.what;
+        // Asked again while it is read, the caller is told once.
+        EXPECT_FALSE(avatarPhotoForPainting(c.path, 40, &context, [&] { ++repaints; }).ready) << c.what;
+        ASSERT_TRUE(waitUntil([&] { return !avatarPhotosPending(); })) << c.what;
+        EXPECT_EQ(repaints, 1) << c.what;
+
+        // Once read, the answer comes from memory, even when the file is gone meanwhile.
+        QFile::remove(c.path);
+        const PhotoForPainting later = avatarPhotoForPainting(c.path, 40, &context, [&] { ++repaints; });
+        EXPECT_TRUE(later.ready) << c.what;
+        EXPECT_EQ(!later.image.isNull(), c.shown) << c.what;
+        if (c.shown)
+            EXPECT_EQ(QColor(later.image.pixel(20, 20)).rgb(), QColor(0xFFCC2020).rgb()) << c.what;
+        EXPECT_FALSE(avatarPhotosPending()) << c.what;
+    }
+}
+
+TEST_F(AvatarPhotoTest, APhotoReadForAContextThatIsGoneTellsNobody)
+{
+    int repaints = 0;
+    {
+        QObject context;
+        avatarPhotoForPainting(path(u"photo.png"_s), 40, &context, [&] { ++repaints; });
+    }
+    ASSERT_TRUE(waitUntil([&] { return !avatarPhotosPending(); }));
+    EXPECT_EQ(repaints, 0);
+    QObject other;
+    EXPECT_TRUE(avatarPhotoForPainting(path(u"photo.png"_s), 40, &other, [] {}).ready);
 }
 
 TEST_F(AvatarPhotoTest, AvatarShowsTheSignWhenThePhotoCannotBeRead)

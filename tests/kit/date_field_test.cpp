@@ -2,11 +2,13 @@
 
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/date_picker_dialog.h"
+#include "presentation/parts/kit_label.h"
 #include "l10n/app_localizations_de.h"
 #include "l10n/app_localizations_es.h"
 #include "l10n/app_localizations_it.h"
 
 #include <QCalendarWidget>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -192,5 +194,44 @@ TEST_F(DateFieldTest, ThePickerWeekStartsOnTheDisplayLanguagesFirstDay)
         AppLocalizations::setCurrent(c.catalog);
         DatePickerDialog picker(QDate(2025, 3, 7), QDate(1990, 1, 1), QDate(2100, 1, 1));
         EXPECT_EQ(picker.calendar()->firstDayOfWeek(), c.first);
+    }
+}
+
+TEST_F(DateFieldTest, ThePickerKeepsItsWidthAndItsButtonsInPlaceWhateverTheDate)
+{
+    const QList<std::shared_ptr<AppLocalizations>> languages = {
+        std::make_shared<AppLocalizationsDe>(), std::make_shared<AppLocalizationsEn>(),
+        std::make_shared<AppLocalizationsEs>(), std::make_shared<AppLocalizationsFr>(),
+        std::make_shared<AppLocalizationsIt>()};
+    // Short and long month and weekday names, one- and two-digit days, the ends of the range.
+    QList<QDate> days = {QDate(2026, 5, 3), QDate(1990, 1, 1), QDate(2100, 12, 31), QDate(2024, 2, 29)};
+    for (int month = 1; month <= 12; ++month)
+        days << QDate(2025, month, 1) << QDate(2026, month, 28);
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language->localeName().toStdString());
+        AppLocalizations::setCurrent(language);
+        DatePickerDialog picker(days.first(), QDate(1990, 1, 1), QDate(2100, 12, 31));
+        picker.show();
+        QCoreApplication::processEvents();
+        const int width = picker.width();
+        const QPoint ok = picker.okButton()->mapTo(&picker, QPoint(0, 0));
+        const QRect cells = picker.calendar()->geometry();
+        for (const QDate day : days) {
+            SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+            picker.setSelectedDate(day);
+            QCoreApplication::processEvents();
+            picker.layout()->activate();
+            EXPECT_EQ(picker.width(), width);
+            EXPECT_EQ(picker.okButton()->mapTo(&picker, QPoint(0, 0)), ok);
+            EXPECT_EQ(picker.calendar()->geometry(), cells);
+            const QString headline = QLocale(language->localeName()).toString(day, QLocale::LongFormat);
+            KitLabel* shown = nullptr;
+            for (KitLabel* label : picker.findChildren<KitLabel*>())
+                if (label->text() == headline)
+                    shown = label;
+            ASSERT_TRUE(shown) << "the headline names the day";
+            EXPECT_LE(shown->fontMetrics().horizontalAdvance(headline), shown->contentsRect().width())
+                << "the whole date shows";
+        }
     }
 }

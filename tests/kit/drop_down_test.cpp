@@ -2,6 +2,7 @@
 
 #include "presentation/parts/drop_down.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -145,4 +146,31 @@ TEST_F(DropDownTest, ErrorLineReplacesTheHelperAndMarksTheControl)
     EXPECT_FALSE(dropDown.hasError());
     EXPECT_EQ(dropDown.supportingText(), AppLocalizationsEn().catFormBloodTypeHelper());
     EXPECT_FALSE(dropDown.comboBox()->property("error").toBool());
+}
+
+TEST_F(DropDownTest, AnOpenListShowsEveryEntryWholeUpToTheListsLength)
+{
+    // The payment categories, a short list, a long one and one longer than the list.
+    for (const int entries : {4, 2, 8, 12, 15}) {
+        SCOPED_TRACE(entries);
+        QList<DropDownItem> items;
+        for (int i = 0; i < entries; ++i)
+            items.append({QString::number(i), UiText::plain(u"Entry %1"_qs.arg(i))});
+        DropDown dropDown;
+        dropDown.setItems(items);
+        dropDown.resize(320, dropDown.sizeHint().height());
+        dropDown.show();
+        QComboBox* combo = dropDown.comboBox();
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(list->isVisible());
+        const QRect shown = list->viewport()->rect();
+        // A list longer than the box scrolls; a shorter one shows all its entries whole.
+        const int whole = entries <= combo->maxVisibleItems() ? entries : 0;
+        for (int i = 0; i < whole; ++i)
+            EXPECT_TRUE(shown.contains(list->visualRect(combo->model()->index(i, 0)))) << "entry " << i << " is cut";
+        if (entries > combo->maxVisibleItems())
+            EXPECT_FALSE(shown.contains(list->visualRect(combo->model()->index(entries - 1, 0)))) << "the rest scrolls";
+        combo->hidePopup();
+    }
 }

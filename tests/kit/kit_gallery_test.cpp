@@ -5,6 +5,7 @@
 
 #include "presentation/common/app_bar.h"
 #include "presentation/parts/avatar.h"
+#include "presentation/parts/avatar_photo.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
@@ -26,6 +27,7 @@
 #include "presentation/parts/status_chip.h"
 
 #include "support/fake_app_context.h"
+#include "support/wait_until.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -337,6 +339,9 @@ TEST_F(KitGallery, DISABLED_RendersEveryPartInBothThemes)
         gallery->show();
         SnackBar::showMessage(gallery.get(), &AppLocalizations::errorFixBeforeSaving, UiText::plain(u"Undo"_s), [] {});
         QCoreApplication::processEvents();
+        // The photos are read once painted.
+        gallery->grab();
+        EXPECT_TRUE(waitUntil([] { return !avatarPhotosPending(); }));
         const QString file = output + u"/kit-gallery-%1.png"_s.arg(QString::fromLatin1(name));
         EXPECT_TRUE(gallery->grab().save(file)) << file.toStdString();
 

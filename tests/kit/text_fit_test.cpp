@@ -17,6 +17,13 @@
 #include "presentation/parts/filter_chip.h"
 #include "presentation/parts/list_tile.h"
 #include "presentation/parts/status_chip.h"
+#include "core/routing/app_router.h"
+#include "presentation/cats/cat_profile_screen.h"
+#include "presentation/contracts/contracts_screen.h"
+#include "presentation/dashboard/dashboard_screen.h"
+#include "presentation/parts/kit_label.h"
+#include "presentation/settings/cattery_profile_screen.h"
+#include "support/wait_until.h"
 #include "support/fake_app_context.h"
 #include "support/test_printers.h"
 #include "support/text_recording.h"
@@ -33,6 +40,45 @@
 #include <memory>
 
 namespace {
+
+// The text drawn as lines one under the other, each inside the visible area: whole, or
+// its start followed by "…" on the last line.
+::testing::AssertionResult wrapsOrEndsInEllipsis(const QList<DrawnText>& runs, const QString& full)
+{
+    const QString ellipsis = QStringLiteral("…");
+    QString rest = full;
+    rest.remove(u' ');
+    QList<DrawnLine> lines = linesOf(runs);
+    std::sort(lines.begin(), lines.end(), [](const DrawnLine& a, const DrawnLine& b) { return a.box.top() < b.box.top(); });
+    QString drawn;
+    QStringList seen;
+    for (const DrawnLine& line : lines) {
+        QString text = line.text;
+        text.remove(u' ');
+        const bool cut = text.endsWith(ellipsis);
+        const QString body = cut ? text.chopped(1) : text;
+        if (body.isEmpty() || !rest.startsWith(drawn + body))
+            continue;
+        seen << line.text;
+        constexpr qreal slack = 0.5;
+        if (line.box.left() < line.visible.left() - slack || line.box.right() > line.visible.right() + slack ||
+            line.box.top() < line.visible.top() - slack || line.box.bottom() > line.visible.bottom() + slack)
+            return ::testing::AssertionFailure() << "\"" << line.text.toStdString() << "\" spans " << line.box.left()
+                                                 << ".." << line.box.right() << " but shows only in "
+                                                 << line.visible.left() << ".." << line.visible.right();
+        drawn += body;
+        if (cut)
+            return ::testing::AssertionSuccess() << "cut";
+        if (drawn == rest)
+            return ::testing::AssertionSuccess() << "whole";
+    }
+    QStringList all;
+    for (const DrawnLine& line : lines)
+        all << line.text;
+    return ::testing::AssertionFailure() << "\"" << full.toStdString() << "\" neither whole nor cut with an ellipsis; "
+                                         << "its lines: " << seen.join(u" / "_qs).toStdString()
+                                         << "; drawn: " << all.join(u" | "_qs).toStdString();
+}
 
 using Getter = QString (AppLocalizations::*)() const;
 
@@ -230,4 +276,111 @@ TEST_F(TextFitTest, RailBarAndSheetLabelsFitTheirDestinations)
         }
         (void)l10n;
     });
+}
+
+TEST_F(TextFitTest, ALabelThatBreaksWordsShowsThemWholeOrEndsInAnEllipsis)
+{
+    const QString word = QStringLiteral("Geräuschempfindlichkeitsbeobachtung");
+    const QString sentence = QStringLiteral("Tareas pendientes de la semana");
+    const struct {
+        QString text;
+        int maxLines;
+        int width;
+        bool whole;
+    } cases[] = {
+        {word, 0, 90, true},       // one word over several lines
+        {word, 2, 90, false},      // two lines at most: the second ends in "…"
+        {sentence, 2, 400, true},  // room to spare: one line
+        {sentence, 2, 70, false},  // broken at spaces, then cut
+        {sentence, 0, 70, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.text + u" / "_qs + QString::number(c.width) + u" / "_qs + QString::number(c.maxLines)).toStdString());
+        KitLabel label(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurface);
+        label.setText(UiText::plain(c.text));
+        label.setBreaking(true, c.maxLines);
+        label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label.resize(c.width, label.heightForWidth(c.width));
+        const QList<DrawnText> drawn = renderTexts(label);
+        const ::testing::AssertionResult fit = wrapsOrEndsInEllipsis(drawn, c.text);
+        ASSERT_TRUE(fit);
+        EXPECT_EQ(std::string(fit.message()), c.whole ? "whole" : "cut");
+        EXPECT_LE(label.minimumSizeHint().width(), c.width) << "the label can narrow to its room";
+    }
+}
+
+TEST_F(TextFitTest, PageTextsAtPhoneWidthWrapOrEndInAnEllipsis)
+{
+    FakeAppContext fakes;
+    AppRouter router{[] { return false; }};
+    AppContext context = fakes.context();
+    context.router = &router;
+    router.go(u"/dashboard"_qs);
+    QString longName;
+    while (longName.size() < 297)
+        longName += QStringLiteral("Moonpaw");
+    longName.truncate(297);
+    QString kittenName = longName + QStringLiteral("Blue5");
+    fakes.repositories.cats.setRecords({Cat{.id = u"c1"_qs, .registeredName = longName, .sex = Sex::female}});
+    fakes.repositories.tasks.setRecords({Task{.id = u"t1"_qs, .title = u"Vet"_qs}});
+    fakes.repositories.kittens.setRecords({Kitten{.id = u"k1"_qs, .litterId = u"l1"_qs, .identifier = kittenName}});
+    fakes.repositories.contracts.setRecords({Contract{.id = u"x1"_qs, .type = ContractType::saleAgreement,
+                                                      .date = QDateTime(QDate(2026, 3, 14), QTime(0, 0)),
+                                                      .kittenId = u"k1"_qs, .isSigned = true}});
+
+    const auto at400 = [](QWidget& page, const std::function<bool()>& ready) {
+        page.resize(400, 700);
+        page.show();
+        EXPECT_TRUE(waitUntil(ready));
+        QCoreApplication::processEvents();
+        return renderTexts(page);
+    };
+    // The dashboard's figures.
+    for (const auto& catalog : {catalogs().at(2), catalogs().at(4), catalogs().at(0)}) {
+        AppLocalizations::setCurrent(catalog);
+        SCOPED_TRACE(catalog->localeName().toStdString());
+        DashboardScreen dashboard(context);
+        const QList<DrawnText> drawn = at400(dashboard, [&] { return dashboard.shownContent() == dashboard.body(); });
+        for (const Getter caption : {&AppLocalizations::dashboardStatCatsTotal, &AppLocalizations::dashboardStatFavourites,
+                                     &AppLocalizations::dashboardStatTasksDue})
+            EXPECT_TRUE(wrapsOrEndsInEllipsis(drawn, (catalog.get()->*caption)()));
+    }
+    // The first-run setup's title bar.
+    for (const auto& catalog : catalogs()) {
+        AppLocalizations::setCurrent(catalog);
+        SCOPED_TRACE(catalog->localeName().toStdString());
+        CatteryProfileScreen setup(context, true);
+        const QList<DrawnText> drawn = at400(setup, [] { return true; });
+        EXPECT_TRUE(fitsOrEndsInEllipsis(drawn, catalog->setupWelcomeTitle()));
+    }
+    AppLocalizations::setCurrent(catalogs().at(1));
+    // A registered name of one long word in the profile: its title bar and its row.
+    {
+        router.push(u"/cats/c1"_qs);
+        CatProfileScreen profile(context, u"c1"_qs);
+        const QList<DrawnText> drawn = at400(profile, [&] { return profile.cat().has_value(); });
+        const QList<DrawnLine> lines = linesOf(drawn);
+        int shown = 0;
+        for (const DrawnLine& line : lines)
+            if (line.text.startsWith(u"Moonpaw"_qs)) {
+                ++shown;
+                EXPECT_LE(line.box.right(), line.visible.right() + 0.5) << line.text.toStdString();
+                EXPECT_GE(line.box.left(), line.visible.left() - 0.5) << line.text.toStdString();
+            }
+        EXPECT_GE(shown, 2) << "the title and the row";
+        EXPECT_TRUE(wrapsOrEndsInEllipsis(drawn, longName));
+    }
+    // A contract row names a kitten with a long name and still tells whether it is signed.
+    {
+        ContractsScreen contracts(context);
+        const QList<DrawnText> drawn = at400(contracts, [&] { return contracts.model()->rowCount() == 1; });
+        const QString signedText = AppLocalizations::current()->contractsSigned();
+        const QList<DrawnLine> lines = linesOf(drawn);
+        const auto subtitle = std::find_if(lines.begin(), lines.end(),
+                                           [](const DrawnLine& l) { return l.text.startsWith(u"2026-03-14"_qs); });
+        ASSERT_NE(subtitle, lines.end());
+        EXPECT_TRUE(subtitle->text.endsWith(u" · "_qs + signedText)) << subtitle->text.toStdString();
+        EXPECT_TRUE(subtitle->text.contains(QStringLiteral("…")));
+        EXPECT_LE(subtitle->box.right(), subtitle->visible.right() + 0.5);
+    }
 }

@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -166,6 +168,60 @@ TEST_F(ShellTest, AfterAScrollTheHoverLookFollowsThePointer)
         }
     }
     EXPECT_EQ(under, 4);
+}
+
+TEST_F(ShellTest, AfterAWheelTurnOnlyTheDestinationUnderThePointerShowsTheHover)
+{
+    AppShell& s = makeShell(1280, u"/dashboard"_qs, 600);
+    RailShell* rail = s.railShell();
+    QCoreApplication::processEvents();
+    QWindow* window = s.windowHandle();
+    ASSERT_TRUE(window);
+    // The pointer moved there as a mouse moves it: the toolkit sends its enter and leave.
+    const auto pointAt = [&](const QPoint& global) {
+        QCursor::setPos(global);
+        QTest::mouseMove(window, window->mapFromGlobal(global));
+        QCoreApplication::processEvents();
+    };
+    const auto hovered = [&] {
+        QList<int> shown;
+        for (int i = 0; i < rail->destinationCount(); ++i)
+            if (rail->destination(i)->isHovered())
+                shown.append(i);
+        return shown;
+    };
+    const auto underPointer = [&] {
+        for (int i = 0; i < rail->destinationCount(); ++i) {
+            RailDestination* d = rail->destination(i);
+            if (d->isVisible() && d->rect().contains(d->mapFromGlobal(QCursor::pos())))
+                return i;
+        }
+        return -1;
+    };
+    const auto centreOf = [&](int i) { return rail->destination(i)->mapToGlobal(rail->destination(i)->rect().center()); };
+
+    pointAt(centreOf(2));
+    ASSERT_EQ(hovered(), QList<int>{2});
+
+    // A wheel turn over the rail moves other destinations under the still pointer.
+    auto* scroll = rail->findChild<QScrollArea*>(u"railScroll"_qs);
+    ASSERT_TRUE(scroll);
+    QWidget* wheeled = scroll->viewport();
+    const QPointF at = wheeled->mapFromGlobal(centreOf(2));
+    QWheelEvent wheel(at, wheeled->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(wheeled, &wheel);
+    QCoreApplication::processEvents();
+    ASSERT_GT(railScrollBar(rail)->value(), 0);
+    const int below = underPointer();
+    ASSERT_NE(below, 2);
+    EXPECT_EQ(hovered(), QList<int>{below});
+
+    // On to the next destination, and within it.
+    pointAt(centreOf(below + 1));
+    EXPECT_EQ(hovered(), QList<int>{below + 1});
+    pointAt(centreOf(below + 1) + QPoint(3, 2));
+    EXPECT_EQ(hovered(), QList<int>{below + 1});
 }
 
 TEST_F(ShellTest, EnterAndSpaceActivateTheFocusedDestination)

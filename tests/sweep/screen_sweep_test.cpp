@@ -16,6 +16,7 @@
 #include "core/theme/apply_app_theme.h"
 #include "kestova_start.h"
 #include "l10n/app_localizations.h"
+#include "presentation/parts/avatar_photo.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/route_pages.h"
 #include "support/settle_watch.h"
@@ -121,17 +122,6 @@ struct KnownFault {
     QString check;
 };
 const QList<KnownFault> kKnownFaults = {
-    {QStringLiteral("/cats/new"), 400, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/cats/cat-long/edit"), 400, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/contracts/new"), 400, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/contracts/contract-long/edit"), 400, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/dashboard"), 400, QStringLiteral("*"), QStringLiteral("cuts")},
-    {QStringLiteral("/cats/cat-long"), 400, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/cats/cat-long"), 800, QStringLiteral("*"), QStringLiteral("fits")},
-    {QStringLiteral("/cats/cat-long"), 400, QStringLiteral("*"), QStringLiteral("cuts")},
-    {QStringLiteral("/cats/cat-long"), 800, QStringLiteral("*"), QStringLiteral("cuts")},
-    {QStringLiteral("/cats/cat-long"), 1280, QStringLiteral("*"), QStringLiteral("cuts")},
-    {QStringLiteral("/cats/cat-long"), 1600, QStringLiteral("*"), QStringLiteral("cuts")},
 };
 
 struct Finding {
@@ -275,6 +265,9 @@ TEST_P(ScreenSweep, EveryPageSettlesFitsAndCutsNothing)
             if (!pictures.isEmpty()) {
                 QString name = page.location.mid(1);
                 name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+                // The photos are read once painted.
+                window.grab();
+                waitUntil([] { return !avatarPhotosPending(); });
                 window.grab().save(QStringLiteral("%1/sweep-%2-%3x%4-%5-%6.png")
                                        .arg(pictures, name)
                                        .arg(size.width())

@@ -130,7 +130,7 @@ TEST(DashboardSummary, CountsAndTheNextThreeOpenTasks)
          5, {"late", "next", "soon"}},
         {"one dated, one undated", {t("u", std::nullopt), t("tomorrow", base.addDays(1))}, 2, {"tomorrow", "u"}},
     };
-    const QList<Cat> cats{Cat{.id = u"a"_qs, .isFavorite = true}, Cat{.id = u"b"_qs}};
+    const CatCounts cats{.total = 2, .favourites = 1};
     for (const auto& c : cases) {
         const DashboardSummary summary = DashboardSummary::of(cats, c.tasks);
         EXPECT_EQ(summary.catsTotal, 2) << c.what;

@@ -68,6 +68,16 @@ RailShell::RailShell(QWidget* parent)
         auto* destination = new RailDestination(sections[i]);
         destination->setObjectName(QStringLiteral("railDestination_") + sections[i].route.mid(1));
         connect(destination, &QAbstractButton::clicked, this, [this, i] { Q_EMIT selected(i); });
+        // One destination shows the hover look at a time: the one the pointer entered last.
+        connect(destination, &RailDestination::pointerEntered, this, [this, destination] {
+            for (RailDestination* other : std::as_const(_destinations))
+                if (other != destination)
+                    other->clearHover();
+        });
+        connect(destination, &RailDestination::pointerLeft, this, [this] {
+            for (RailDestination* other : std::as_const(_destinations))
+                other->clearHover();
+        });
         column->addWidget(destination);
         _destinations << destination;
     }

@@ -88,13 +88,22 @@ void RailDestination::enterEvent(QEnterEvent* event)
     _hovered = true;
     update();
     QAbstractButton::enterEvent(event);
+    emit pointerEntered();
 }
 
 void RailDestination::leaveEvent(QEvent* event)
 {
+    clearHover();
+    QAbstractButton::leaveEvent(event);
+    emit pointerLeft();
+}
+
+void RailDestination::clearHover()
+{
+    if (!_hovered)
+        return;
     _hovered = false;
     update();
-    QAbstractButton::leaveEvent(event);
 }
 
 void RailDestination::followPointer()

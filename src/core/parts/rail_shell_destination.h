@@ -28,6 +28,7 @@ public:
     // pointer is, for when the destination moved under a still pointer (the rail scrolled).
     bool isHovered() const { return _hovered; }
     void followPointer();
+    void clearHover();
 
     // The width the extended destination needs for its label.
     int extendedWidth() const;
@@ -43,6 +44,12 @@ public:
     static constexpr int kTrailingSpace = 20;
 
     static QFont labelFont();
+
+signals:
+    // The toolkit's own enter and leave; after a scroll they may name another
+    // destination than the one that shows the hover look.
+    void pointerEntered();
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -94,7 +94,8 @@ QWidget* infoRow(const UiText& label, const QString& value)
     auto* text = new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurface);
     text->setObjectName(u"catProfileInfoValue"_qs);
     text->setText(UiText::plain(value));
-    text->setWordWrap(true);
+    // A value of one long word (a name, a number) breaks rather than widening the page.
+    text->setBreaking(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(name, 0, Qt::AlignTop);
     layout->addWidget(text, 1);

@@ -22,6 +22,7 @@
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
 #include "presentation/parts/enum_items.h"
+#include "presentation/parts/flow_layout.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/snack_bar.h"
@@ -160,12 +161,13 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
     column->setSpacing(12);
     for (QWidget* w : std::initializer_list<QWidget*>{_type, _date, _buyer, _kitten, _price, _signed, _notes, _hint})
         column->addWidget(w);
-    auto* pdfRow = new QHBoxLayout;
-    pdfRow->setSpacing(8);
-    pdfRow->addWidget(_print);
-    pdfRow->addWidget(_share);
-    pdfRow->addStretch(1);
-    column->addLayout(pdfRow);
+    // Side by side where they fit, one under the other where they do not.
+    auto* pdfRow = new QWidget;
+    auto* pdfFlow = new FlowLayout(pdfRow, 8, 8);
+    pdfFlow->setContentsMargins(0, 0, 0, 0);
+    pdfFlow->addWidget(_print);
+    pdfFlow->addWidget(_share);
+    column->addWidget(pdfRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(_cancel);

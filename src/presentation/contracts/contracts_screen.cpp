@@ -81,6 +81,9 @@ QVariant ContractListModel::data(const QModelIndex& index, int role) const
     if (!l10n)
         return {};
     switch (role) {
+    // Long names give way to whether the contract is signed.
+    case CardListDelegate::SubtitleKeptEndRole:
+        return int((u" · "_qs + (contract.isSigned ? l10n->contractsSigned() : l10n->contractsPending())).size());
     case CardListDelegate::TitleRole: return contractTypeLabel(*l10n, contract.type);
     case CardListDelegate::SubtitleRole: {
         // A buyer or kitten that is no longer stored is left out.

@@ -51,8 +51,8 @@ Card* statCard(const QString& glyph, const UiText& label, KitLabel** figure)
     auto* caption = new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant);
     caption->setText(label);
     caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    caption->setWordWrap(true);
-    caption->setMaximumHeight(2 * caption->fontMetrics().lineSpacing() + 2);
+    // Two lines at most; a word too long for the card breaks, and what does not fit ends in "…".
+    caption->setBreaking(true, 2);
     caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     card->contentLayout()->addWidget(icon, 0, Qt::AlignHCenter);
     card->contentLayout()->addWidget(*figure);
@@ -236,7 +236,7 @@ DashboardScreen::DashboardScreen(AppContext& context, QWidget* parent)
     // A failed query leaves what was shown: the progress indicator, or the last lists.
     const AppDataScope& data = AppDataScope::of(_context);
     if (data.catRepository)
-        _catSubscription = data.catRepository->watchAll().listen(this, [this](const QList<Cat>& cats) {
+        _catSubscription = data.catRepository->watchCounts().listen(this, [this](const CatCounts& cats) {
             _cats = cats;
             _draw();
         });
@@ -278,7 +278,7 @@ void DashboardScreen::_draw()
         _content->setCurrentWidget(_waiting);
         return;
     }
-    if (_cats->isEmpty()) {
+    if (_cats->total == 0) {
         _content->setCurrentWidget(_welcome);
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/models/cat.h"
+#include "repositories/cat_repository.h"
 #include "domain/models/task.h"
 #include "repositories/subscription.h"
 
@@ -56,7 +56,7 @@ private:
     KitLabel* _noUpcoming;
     QList<ListTile*> _upcomingTiles;
     QList<QWidget*> _upcomingDividers;
-    std::optional<QList<Cat>> _cats;
+    std::optional<CatCounts> _cats;
     std::optional<QList<Task>> _tasks;
     Subscription _catSubscription;  // last: dropped before the widgets go
     Subscription _taskSubscription;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-DashboardSummary DashboardSummary::of(const QList<Cat>& cats, const QList<Task>& tasks)
+DashboardSummary DashboardSummary::of(const CatCounts& cats, const QList<Task>& tasks)
 {
     DashboardSummary summary;
-    summary.catsTotal = int(cats.size());
-    summary.favourites = int(std::count_if(cats.begin(), cats.end(), [](const Cat& c) { return c.isFavorite; }));
+    summary.catsTotal = cats.total;
+    summary.favourites = cats.favourites;
 
     QList<Task> open;
     for (const Task& task : tasks)

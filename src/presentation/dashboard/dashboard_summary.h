@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/models/cat.h"
 #include "domain/models/task.h"
+#include "repositories/cat_repository.h"
 
 #include <QList>
 
@@ -14,5 +14,5 @@ struct DashboardSummary {
     // The first three open tasks: dated ones by due date, earliest first, then undated ones.
     QList<Task> upcoming;
 
-    static DashboardSummary of(const QList<Cat>& cats, const QList<Task>& tasks);
+    static DashboardSummary of(const CatCounts& cats, const QList<Task>& tasks);
 };

@@ -1,12 +1,21 @@
 #include "presentation/parts/avatar_photo.h"
 
+#include "services/async/run_on_worker.h"
+
 #include <QCache>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMutex>
+#include <QPointer>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -73,7 +82,92 @@ QImage decode(QFile& file, int pixels)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// A photo shown longer than this is read again in the background, so that a changed
+// file shows.
+constexpr qint64 kRecheckAfterMs = 2000;
+
+// The pictures of avatarPhotoForPainting, by path and size; used on the UI thread only.
+struct PaintedPhotos {
+    struct Shown {
+        QImage image;
+        qint64 checkedAt = 0;
+    };
+    struct Waiter {
+        QPointer<QObject> context;
+        std::function<void()> repaint;
+    };
+    QCache<QString, Shown> shown{kCacheKiB};
+    // The reads under way, with whom to tell.
+    QHash<QString, QList<Waiter>> reading;
+    QElapsedTimer clock;
+    // Counts clearings, so that a read started before one is not kept.
+    int generation = 0;
+};
+
+PaintedPhotos& painted()
+{
+    static PaintedPhotos instance;
+    if (!instance.clock.isValid())
+        instance.clock.start();
+    return instance;
+}
+
+void readForPainting(const QString& key, const QString& path, int pixels)
+{
+    PaintedPhotos& photos = painted();
+    const int generation = photos.generation;
+    runOnWorker([path, pixels] { return loadAvatarPhoto(path, pixels); })
+        .then(qApp, [key, generation](const QImage& image) {
+            PaintedPhotos& photos = painted();
+            if (generation != photos.generation)
+                return;
+            const QList<PaintedPhotos::Waiter> waiters = photos.reading.take(key);
+            const PaintedPhotos::Shown* before = photos.shown.object(key);
+            const bool changed = !before || before->image.cacheKey() != image.cacheKey();
+            const int cost = image.isNull() ? 1 : qMax<int>(1, int(image.sizeInBytes() / 1024));
+            photos.shown.insert(key, new PaintedPhotos::Shown{image, photos.clock.elapsed()}, cost);
+            if (!changed)
+                return;
+            for (const PaintedPhotos::Waiter& waiter : waiters) {
+                if (waiter.context && waiter.repaint)
+                    waiter.repaint();
+            }
+        });
+}
+
 } // namespace
+
+PhotoForPainting avatarPhotoForPainting(const QString& path, int pixels, QObject* context,
+                                        const std::function<void()>& repaint)
+{
+    if (path.isEmpty() || pixels <= 0)
+        return {QImage(), true};
+    PaintedPhotos& photos = painted();
+    const QString key = path + QLatin1Char('\n') + QString::number(pixels);
+    std::optional<PhotoForPainting> shown;
+    if (const PaintedPhotos::Shown* known = photos.shown.object(key)) {
+        shown = PhotoForPainting{known->image, true};
+        if (photos.clock.elapsed() - known->checkedAt <= kRecheckAfterMs)
+            return *shown;
+    }
+    auto reading = photos.reading.find(key);
+    const bool start = reading == photos.reading.end();
+    if (start)
+        reading = photos.reading.insert(key, {});
+    const bool told = std::any_of(reading->begin(), reading->end(),
+                                  [context](const PaintedPhotos::Waiter& w) { return w.context == context; });
+    if (!told)
+        reading->append({context, repaint});
+    // Last: a read that is over at once tells its waiters here and now.
+    if (start)
+        readForPainting(key, path, pixels);
+    return shown.value_or(PhotoForPainting{});
+}
+
+bool avatarPhotosPending()
+{
+    return !painted().reading.isEmpty();
+}
 
 QImage loadAvatarPhoto(const QString& path, int pixels)
 {
@@ -111,6 +205,12 @@ QImage loadAvatarPhoto(const QString& path, int pixels)
 
 void clearAvatarPhotoCache()
 {
-    QMutexLocker lock(&cache().mutex);
-    cache().images.clear();
+    {
+        QMutexLocker lock(&cache().mutex);
+        cache().images.clear();
+    }
+    PaintedPhotos& photos = painted();
+    photos.shown.clear();
+    photos.reading.clear();
+    ++photos.generation;
 }

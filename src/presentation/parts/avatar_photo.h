@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 // Photos are read only from a regular local file (a link to one counts) of at most this
 // many bytes.
@@ -18,5 +21,19 @@ inline constexpr qint64 kAvatarPhotoMaxPixels = 120'000'000;
 // so a changed file is read again.
 QImage loadAvatarPhoto(const QString& path, int pixels);
 
-// Empties the cache (for tests).
+// The photo for painting, on the user-interface thread: what loadAvatarPhoto gives,
+// from a cache that is looked up first and touches no file. A photo not in it is read
+// on a thread of its own; `ready` is false until then, and `repaint` runs on the
+// thread of `context` (when it still exists) once it is there. A photo shown for a
+// while is read again in the background, and `repaint` runs when it changed.
+struct PhotoForPainting {
+    QImage image;
+    bool ready = false;
+};
+PhotoForPainting avatarPhotoForPainting(const QString& path, int pixels, QObject* context,
+                                        const std::function<void()>& repaint);
+// True while a photo asked for by avatarPhotoForPainting is being read.
+bool avatarPhotosPending();
+
+// Empties the caches (for tests; on the user-interface thread).
 void clearAvatarPhotoCache();

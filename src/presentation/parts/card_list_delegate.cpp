@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QToolTip>
 #include <QtMath>
 
@@ -95,8 +96,20 @@ void CardListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRectF avatar(avatarLeft, card.center().y() - kAvatarDiameter / 2.0, kAvatarDiameter, kAvatarDiameter);
     const QString photoPath = index.data(PhotoPathRole).toString();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    // Until its photo is read the row shows the avatar without it, and repaints then.
+    QWidget* view = option.widget ? const_cast<QWidget*>(option.widget) : nullptr;
+    QPointer<QWidget> repainted = view;
+    const QImage photo =
+        avatarPhotoForPainting(photoPath, qCeil(kAvatarDiameter * ratio), view, [repainted] {
+            if (!repainted)
+                return;
+            if (auto* items = qobject_cast<QAbstractItemView*>(repainted.data()))
+                items->viewport()->update();
+            else
+                repainted->update();
+        }).image;
     paintAvatar(painter, avatar,
-                AvatarLook{.photo = photoPath.isEmpty() ? QImage() : loadAvatarPhoto(photoPath, qCeil(kAvatarDiameter * ratio)),
+                AvatarLook{.photo = photo,
                            .text = index.data(AvatarTextRole).toString(),
                            .glyph = index.data(AvatarGlyphRole).toString(),
                            .background = colorRole(index, AvatarBackgroundRole, theme.accentContainer()),
@@ -153,9 +166,18 @@ void CardListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         top += titleHeight + 2;
         painter->setFont(text.bodyMedium.font);
         painter->setPen(enabled ? theme.onSurfaceVariant() : withOpacity(theme.onSurfaceVariant(), 0.38));
+        // A kept end stays whole; the text before it is cut.
+        const int kept = qBound(0, index.data(SubtitleKeptEndRole).toInt(), int(subtitle.size()));
+        QString shown = subtitleMetrics.elidedText(subtitle, Qt::ElideRight, textWidth);
+        if (kept > 0 && shown != subtitle) {
+            const QString end = subtitle.right(kept);
+            const qreal room = qMax<qreal>(0, textWidth - subtitleMetrics.horizontalAdvance(end));
+            shown = subtitleMetrics.elidedText(subtitle.chopped(kept), Qt::ElideRight, room) + end;
+            if (subtitleMetrics.horizontalAdvance(shown) > textWidth)
+                shown = subtitleMetrics.elidedText(subtitle, Qt::ElideRight, textWidth);
+        }
         painter->drawText(QRectF(textLeft, top, textWidth, subtitleMetrics.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          subtitleMetrics.elidedText(subtitle, Qt::ElideRight, textWidth));
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
     painter->restore();
 }

@@ -22,6 +22,7 @@ public:
         TrailingGlyphRole,                   // QString: a glyph button at the end of the row
         TrailingColorRole,                   // QColor; the on-surface variant when absent
         TrailingToolTipRole,                 // QString: the tooltip of the trailing glyph
+        SubtitleKeptEndRole,                 // int: characters at the subtitle's end kept whole when it is cut
     };
 
     static constexpr int kCardHeight = 72;

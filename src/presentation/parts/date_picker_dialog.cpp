@@ -105,6 +105,7 @@ DatePickerDialog::DatePickerDialog(QDate initial, QDate first, QDate last, QWidg
     column->setSpacing(0);
     column->addWidget(_caption);
     column->addSpacing(12);
+    _headline->setElided(true);
     column->addWidget(_headline);
     column->addSpacing(12);
     auto* divider = new QFrame(this);
@@ -187,7 +188,21 @@ void DatePickerDialog::_retranslate()
     // The catalog has no OK; Qt's own translation of it follows the language too.
     _ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
     _calendar->setLocale(QLocale(catalog->localeName()));
+    _fitHeadline();
     _showSelection();
+}
+
+void DatePickerDialog::_fitHeadline()
+{
+    // As wide as the language's longest date, so that the dialog keeps its width (and its
+    // day cells and buttons their places) whatever the date; a year of other digits still
+    // fits, with an ellipsis at worst.
+    const QLocale locale = _calendar->locale();
+    const QFontMetrics metrics(_headline->font());
+    int widest = 0;
+    for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1))
+        widest = qMax(widest, metrics.horizontalAdvance(locale.toString(day, QLocale::LongFormat)));
+    _headline->setMinimumWidth(widest + metrics.horizontalAdvance(u'0'));
 }
 
 void DatePickerDialog::_showSelection()
@@ -244,5 +259,6 @@ void DatePickerDialog::_applyTheme()
         previous->setIcon(kitGlyphIcon(QStringLiteral("chevron_left"), theme.onSurfaceVariant()));
     if (auto* next = _calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
         next->setIcon(kitGlyphIcon(QStringLiteral("chevron_right"), theme.onSurfaceVariant()));
+    _fitHeadline();
     _applying = false;
 }

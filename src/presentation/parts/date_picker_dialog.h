@@ -34,6 +34,7 @@ private:
     void _retranslate();
     void _applyTheme();
     void _showSelection();
+    void _fitHeadline();
 
     KitLabel* _caption;
     KitLabel* _headline;

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QLayout>
 #include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QStylePainter>
@@ -19,6 +20,28 @@ public:
     using QComboBox::QComboBox;
 
 protected:
+    // The toolkit measures the list without the frame of its own box, so that the last
+    // entry would be cut and scrolled: the box grows until every entry shows.
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        QAbstractItemView* list = view();
+        QWidget* box = list->parentWidget();
+        if (!box || !box->isWindow() || count() == 0 || count() > maxVisibleItems())
+            return;
+        for (int round = 0; round < 3; ++round) {
+            if (QLayout* layout = box->layout())
+                layout->activate();
+            const QRect last = list->visualRect(model()->index(count() - 1, modelColumn(), rootModelIndex()));
+            const QRect first = list->visualRect(model()->index(0, modelColumn(), rootModelIndex()));
+            const int missing = last.bottom() + 1 - first.top() - list->viewport()->height();
+            if (missing <= 0 && first.top() >= 0)
+                return;
+            box->resize(box->width(), box->height() + qMax(missing, 1));
+            list->scrollToTop();
+        }
+    }
+
     // As QComboBox paints itself, with the shown text cut by an ellipsis when it does
     // not fit.
     void paintEvent(QPaintEvent*) override

@@ -33,6 +33,14 @@ DatabaseMigration AppDatabase::migration()
         ExpensesTable().createStatement(),   TasksTable().createStatement(),    ContractsTable().createStatement(),
         DocumentsTable().createStatement(),
     };
+    // The columns the filtered lists select by.
+    m.indexSteps = {
+        HealthRecordsTable().indexStatement(QStringLiteral("cat_id")),
+        GeneticTestsTable().indexStatement(QStringLiteral("cat_id")),
+        KittensTable().indexStatement(QStringLiteral("litter_id")),
+        ExpensesTable().indexStatement(QStringLiteral("litter_id")),
+        PaymentsTable().indexStatement(QStringLiteral("buyer_id")),
+    };
     return m;
 }
 

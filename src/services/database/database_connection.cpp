@@ -137,6 +137,7 @@ struct DatabaseConnection::Worker {
              std::vector<qsizetype>* order = nullptr);
     void executePlain(const QString& sql);
     int readUserVersion();
+    void createIndexes();
 };
 
 class JobSession : public SqlSession {
@@ -377,8 +378,10 @@ void DatabaseConnection::Worker::ensureOpen()
                 .arg(target)));
         std::rethrow_exception(fatal);
     }
-    if (version == target)
+    if (version == target) {
+        createIndexes();
         return;
+    }
     try {
         // One transaction: a new file gets every table and its version, or none of them.
         executePlain(QStringLiteral("BEGIN;"));
@@ -395,6 +398,24 @@ void DatabaseConnection::Worker::ensureOpen()
             sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
         closeFile();
         throw;
+    }
+    createIndexes();
+}
+
+void DatabaseConnection::Worker::createIndexes()
+{
+    if (options.migration.indexSteps.isEmpty())
+        return;
+    // The indexes only speed up reads: a file where they cannot be made (a table of
+    // another shape, a full disk) is used as it is.
+    try {
+        executePlain(QStringLiteral("BEGIN;"));
+        for (const QString& index : options.migration.indexSteps)
+            executePlain(index);
+        executePlain(QStringLiteral("COMMIT;"));
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
     }
 }
 

@@ -19,6 +19,9 @@ struct DatabaseMigration {
     int schemaVersion = 1;
     // The create step of a new file: one statement each, in order, without a transaction.
     QStringList createSteps;
+    // Indexes made at every opening (CREATE INDEX IF NOT EXISTS), after the create step
+    // on a new file; a file where they cannot be made is used without them.
+    QStringList indexSteps;
 };
 
 struct DatabaseConnectionOptions {

@@ -19,6 +19,16 @@ Observable<QList<Cat>> SqlCatRepository::watchAll()
                                           recordListReader<CatsTable, Cat>(&_toDomain));
 }
 
+Observable<CatCounts> SqlCatRepository::watchCounts()
+{
+    return _database->watch<CatCounts>(
+        StatementBuilder::countRows(_database->cats(), {QStringLiteral("is_favorite")}), {QStringLiteral("cats")},
+        [](const SqlResult& result) {
+            return CatCounts{.total = int(std::get<qint64>(result.cell(0, 0))),
+                             .favourites = int(std::get<qint64>(result.cell(0, 1)))};
+        });
+}
+
 Observable<std::optional<Cat>> SqlCatRepository::watchById(const QString& id)
 {
     return _database->watch<std::optional<Cat>>(

@@ -17,6 +17,7 @@ public:
     explicit SqlCatRepository(std::shared_ptr<AppDatabase> database);
 
     Observable<QList<Cat>> watchAll() override;
+    Observable<CatCounts> watchCounts() override;
     Observable<std::optional<Cat>> watchById(const QString& id) override;
     QFuture<std::optional<Cat>> getById(const QString& id) override;
     QFuture<void> upsert(const Cat& cat) override;

@@ -104,6 +104,16 @@ SqlStatement StatementBuilder::select(const TableInfo& table, const std::optiona
     return s;
 }
 
+SqlStatement StatementBuilder::countRows(const TableInfo& table, const QStringList& flagColumns)
+{
+    QStringList terms = {QStringLiteral("count(*)")};
+    for (const QString& column : flagColumns)
+        terms.append(QStringLiteral("count(*) FILTER (WHERE %1 = 1)").arg(quoted(checkedColumn(table, column))));
+    SqlStatement s;
+    s.sql = QStringLiteral("SELECT %1 FROM %2;").arg(terms.join(QStringLiteral(", ")), quoted(table.tableName()));
+    return s;
+}
+
 SqlStatement StatementBuilder::selectWhereContainsIgnoringCase(const TableInfo& table, const QString& column,
                                                                const QString& text, const QList<OrderTerm>& order)
 {

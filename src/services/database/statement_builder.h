@@ -27,6 +27,9 @@ public:
     // are plain characters.
     static SqlStatement selectWhereContainsIgnoringCase(const TableInfo& table, const QString& column, const QString& text,
                                                         const QList<OrderTerm>& order);
+    // SELECT count(*), then for each truth-value column the number of rows where it holds
+    // true, FROM "t"; one row of whole numbers.
+    static SqlStatement countRows(const TableInfo& table, const QStringList& flagColumns);
     // INSERT INTO "t" (...) VALUES (...) ON CONFLICT ("id") DO UPDATE SET every given
     // column; reports an insert. Runs the integrity test first and throws StorageError
     // (invalid data, naming the row by the text rowText gives) when it fails.

@@ -29,6 +29,11 @@ QString TableInfo::createStatement() const
         .arg(tableName(), definitions.join(QStringLiteral(", ")), primaryKey());
 }
 
+QString TableInfo::indexStatement(const QString& column) const
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1_%2\" ON \"%1\" (\"%2\");").arg(tableName(), column);
+}
+
 QList<IntegrityFailure> TableInfo::validateIntegrity(const ColumnValues& row, bool isInserting) const
 {
     QList<IntegrityFailure> failures;

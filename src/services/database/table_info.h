@@ -37,6 +37,8 @@ public:
     const ColumnInfo* column(const QString& name) const;
     // CREATE TABLE IF NOT EXISTS "name" (columns..., PRIMARY KEY ("id"));
     QString createStatement() const;
+    // CREATE INDEX IF NOT EXISTS "name_column" ON "name" ("column");
+    QString indexStatement(const QString& column) const;
     // The failures of a row about to be written; an empty list means acceptable.
     // Columns whose values pass through a converter are not tested.
     QList<IntegrityFailure> validateIntegrity(const ColumnValues& row, bool isInserting) const;

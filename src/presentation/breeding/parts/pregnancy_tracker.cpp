@@ -33,7 +33,8 @@ QColor dotColor(MilestoneState state, const AppTheme& theme)
     case MilestoneState::current: return withOpacity(theme.accentInk(), 0.55);
     case MilestoneState::upcoming: break;
     }
-    return theme.outlineVariant();
+    // The outline roles are too faint to tell a dot from its card.
+    return theme.onSurfaceVariant();
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ CatPhotoPicker::CatPhotoPicker(AppContext& context, std::shared_ptr<PhotoSession
     column->addWidget(scroller);
 
     _retranslate();
+    _showStrip();
     setPhotos(std::nullopt, {});
 }
 
@@ -166,8 +167,11 @@ void CatPhotoPicker::_showStrip()
         });
         _thumbnailRemoves.append(remove);
         _stripRow->addWidget(cell);
+        // Shown now, so that the strip is measured with it.
+        cell->show();
     }
     _stripRow->addWidget(_add);
+    _add->show();
     _strip->adjustSize();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 PhotoTile::PhotoTile(const QString& path, QSize size, int radius, QWidget* parent)
     : QWidget(parent), _path(path), _size(size), _radius(radius)
@@ -29,11 +30,17 @@ bool PhotoTile::showsPhoto() const
     return !loadAvatarPhoto(_path, 16).isNull();
 }
 
-QImage PhotoTile::_picture(QSize pixels) const
+QImage PhotoTile::_picture(QSize pixels, bool* ready)
 {
     // The loader gives a centred square; the tile takes the middle of it in its own shape.
     const int side = qMax(pixels.width(), pixels.height());
-    const QImage square = loadAvatarPhoto(_path, side);
+    QPointer<PhotoTile> self = this;
+    const PhotoForPainting read = avatarPhotoForPainting(_path, side, this, [self] {
+        if (self)
+            self->update();
+    });
+    *ready = read.ready;
+    const QImage& square = read.image;
     if (square.isNull())
         return {};
     const qreal scale = qreal(square.width()) / side;
@@ -52,13 +59,17 @@ void PhotoTile::paintEvent(QPaintEvent*)
     painter.setClipPath(clip);
 
     const qreal ratio = devicePixelRatioF();
-    const QImage picture = _picture(QSize(qRound(width() * ratio), qRound(height() * ratio)));
+    bool ready = false;
+    const QImage picture = _picture(QSize(qRound(width() * ratio), qRound(height() * ratio)), &ready);
     const AppTheme& theme = currentAppTheme();
     if (!picture.isNull()) {
         painter.drawImage(area, picture);
         return;
     }
     painter.fillRect(area, theme.scheme().surfaceContainerHighest);
+    // The plain area while the picture is read; the sign once it cannot be.
+    if (!ready)
+        return;
     const qreal glyph = qMin<qreal>(32, qMin(width(), height()) * 0.4);
     paintKitGlyph(&painter, QRectF(area.center() - QPointF(glyph / 2, glyph / 2), QSizeF(glyph, glyph)),
                   u"broken_image"_qs, withOpacity(theme.onSurfaceVariant(), 0.7));

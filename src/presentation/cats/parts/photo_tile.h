@@ -20,7 +20,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage _picture(QSize pixels) const;
+    // The picture cut to the tile's shape, or a null image; ready is false while it is read.
+    QImage _picture(QSize pixels, bool* ready);
 
     QString _path;
     QSize _size;

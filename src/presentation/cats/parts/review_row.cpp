@@ -84,7 +84,11 @@ ReviewRow::ReviewRow(const UiText& label, const QList<DropDownItem>& options, co
       _notesButton(new QToolButton)
 {
     _label->setText(label);
-    _label->setWordWrap(true);
+    // Long words break, and the label and the drop-down keep their parts of the width
+    // whatever their texts.
+    _label->setBreaking(true);
+    _label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _dropDown->setSizePolicy(QSizePolicy::Ignored, _dropDown->sizePolicy().verticalPolicy());
     _dropDown->setItems(options);
     _dropDown->comboBox()->setMinimumContentsLength(6);
     _notesButton->setIconSize(QSize(22, 22));

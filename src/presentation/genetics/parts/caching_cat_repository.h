@@ -17,6 +17,7 @@ public:
     static std::shared_ptr<CachingCatRepository> create(CatRepository& source);
 
     Observable<QList<Cat>> watchAll() override { return _source.watchAll(); }
+    Observable<CatCounts> watchCounts() override { return _source.watchCounts(); }
     Observable<std::optional<Cat>> watchById(const QString& id) override { return _source.watchById(id); }
     QFuture<std::optional<Cat>> getById(const QString& id) override;
     QFuture<void> upsert(const Cat& cat) override { return _source.upsert(cat); }
