@@ -112,27 +112,37 @@ PaintedPhotos& painted()
     return instance;
 }
 
+void keepPainted(const QString& key, int generation, const QImage& image);
+
 void readForPainting(const QString& key, const QString& path, int pixels)
 {
     PaintedPhotos& photos = painted();
     const int generation = photos.generation;
     runOnWorker([path, pixels] { return loadAvatarPhoto(path, pixels); })
         .then(qApp, [key, generation](const QImage& image) {
-            PaintedPhotos& photos = painted();
-            if (generation != photos.generation)
-                return;
-            const QList<PaintedPhotos::Waiter> waiters = photos.reading.take(key);
-            const PaintedPhotos::Shown* before = photos.shown.object(key);
-            const bool changed = !before || before->image.cacheKey() != image.cacheKey();
-            const int cost = image.isNull() ? 1 : qMax<int>(1, int(image.sizeInBytes() / 1024));
-            photos.shown.insert(key, new PaintedPhotos::Shown{image, photos.clock.elapsed()}, cost);
-            if (!changed)
-                return;
-            for (const PaintedPhotos::Waiter& waiter : waiters) {
-                if (waiter.context && waiter.repaint)
-                    waiter.repaint();
-            }
+            // Always from the event loop: a read that is over before this is attached
+            // would otherwise be delivered inside the paint that asked for it.
+            QMetaObject::invokeMethod(qApp, [key, generation, image] { keepPainted(key, generation, image); },
+                                      Qt::QueuedConnection);
         });
+}
+
+void keepPainted(const QString& key, int generation, const QImage& image)
+{
+    PaintedPhotos& photos = painted();
+    if (generation != photos.generation)
+        return;
+    const QList<PaintedPhotos::Waiter> waiters = photos.reading.take(key);
+    const PaintedPhotos::Shown* before = photos.shown.object(key);
+    const bool changed = !before || before->image.cacheKey() != image.cacheKey();
+    const int cost = image.isNull() ? 1 : qMax<int>(1, int(image.sizeInBytes() / 1024));
+    photos.shown.insert(key, new PaintedPhotos::Shown{image, photos.clock.elapsed()}, cost);
+    if (!changed)
+        return;
+    for (const PaintedPhotos::Waiter& waiter : waiters) {
+        if (waiter.context && waiter.repaint)
+            waiter.repaint();
+    }
 }
 
 } // namespace
@@ -158,7 +168,6 @@ PhotoForPainting avatarPhotoForPainting(const QString& path, int pixels, QObject
                                   [context](const PaintedPhotos::Waiter& w) { return w.context == context; });
     if (!told)
         reading->append({context, repaint});
-    // Last: a read that is over at once tells its waiters here and now.
     if (start)
         readForPainting(key, path, pixels);
     return shown.value_or(PhotoForPainting{});
