@@ -17,6 +17,7 @@
 #include "l10n/app_localizations_de.h"
 #include "l10n/app_localizations_fr.h"
 #include "presentation/cats/parts/review_row.h"
+#include "support/held_worker_pool.h"
 #include "support/page_fit.h"
 
 #include "backup/record_differences.h"
@@ -625,9 +626,10 @@ TEST_F(CatFormTest, WhileACopyRunsThePickerTakesNoOtherActionAndNothingIsLost)
     stored.additionalPhotoPaths = {extra};
     cats.setRecords({stored});
     open(u"c1"_qs);
-    // A large picture keeps the copy busy for a moment.
     queuePick(picture(u"large.png"_qs, Qt::darkCyan, QSize(2400, 2000)));
     queuePick(picture(u"second.png"_qs));
+    // The copy waits until everything else has been tried.
+    HeldWorkerPool held;
     form->photoPicker()->addAdditionalPhoto();
     EXPECT_TRUE(form->photoPicker()->isBusy());
     form->photoPicker()->addAdditionalPhoto();
@@ -636,6 +638,7 @@ TEST_F(CatFormTest, WhileACopyRunsThePickerTakesNoOtherActionAndNothingIsLost)
     pressSave();
     EXPECT_EQ(fake.platform.picturePicker.calls, 1);
     EXPECT_EQ(cats.upsertCount, 0);
+    held.release();
     ASSERT_TRUE(waitUntil([&] { return pickerIdle(); }, 5000));
     ASSERT_EQ(form->additionalPhotoPaths().size(), 2);
     EXPECT_EQ(form->additionalPhotoPaths().at(0), extra);
