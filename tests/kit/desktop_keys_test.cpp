@@ -262,3 +262,17 @@ TEST_F(DesktopKeysTest, ReturnOnTheDateFieldOpensItsPickerInsteadOfSaving)
     ASSERT_TRUE(date->picker());
     date->picker()->reject();
 }
+
+TEST_F(DesktopKeysTest, CtrlQClosesTheWindowWhenNothingHasTheFocus)
+{
+    auto* column = new QVBoxLayout(window.get());
+    auto* page = new TextField;
+    column->addWidget(page);
+    QCoreApplication::processEvents();
+    page->lineEdit()->setFocus();
+    ASSERT_TRUE(page->lineEdit()->hasFocus());
+    delete page;  // a page that goes while its field has the focus
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+}

@@ -96,7 +96,10 @@ bool DesktopKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !_window)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    // Without a focused widget (the one that had it has gone) keys go to the active window.
     QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        focus = QApplication::activeWindow();
     // Only the first delivery, to the focused widget, and only in this window or a
     // dialog above it.
     if (!focus || watched != focus || key->isAutoRepeat())
