@@ -189,7 +189,9 @@ TEST_F(LitterScreens, TheDetailTitleWaitsForBothParents)
     screen.resize(480, 800);
     screen.show();
     ASSERT_TRUE(waitUntil([&] { return screen.shows() == LitterDetailScreen::Shows::litter; }));
-    QTest::qWait(30);  // the dam's read is done by now
+    // The dam's read is ready: its answer is in once the events queued so far are handled.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     const QString unknown = AppLocalizationsEn().catFormSelectCat();
     EXPECT_EQ(screen.appBar()->title(), unknown + u" × "_qs + unknown) << "no name before both are read";
     cats.held.addResult(cats.find(u"sire"_qs));
