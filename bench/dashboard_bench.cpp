@@ -5,11 +5,9 @@
 // ratios to the empty one. Compare with the empty-database start of startup_bench.
 #include "large_cattery.h"
 
-#include "core/app/kestova_app.h"
-#include "core/parts/app_shell.h"
+#include "kestova_main.h"
 #include "kestova_start.h"
 #include "presentation/dashboard/dashboard_screen.h"
-#include "presentation/route_pages.h"
 #include "services/database/app_database.h"
 #include "services/database/sql_cat_repository.h"
 #include "services/database/sql_litter_repository.h"
@@ -21,7 +19,6 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,56 +38,44 @@ void waitFor(QFuture<F> future)
     future.waitForFinished();
 }
 
-// Quits once the dashboard has painted its content.
+// Quits at the first paint of a part of the dashboard's content (the figures and the
+// upcoming tasks, or the welcome panel), whenever it comes. Watching the whole program
+// rather than the content found by polling: a paint that comes before the watch would
+// otherwise be missed, and a content that is already painted may never paint again.
 class QuitAfterContent : public QObject {
 public:
-    using QObject::QObject;
+    explicit QuitAfterContent(QWidget* window) : QObject(window), _window(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !_done) {
+        if (event->type() != QEvent::Paint || _done || !watched->isWidgetType())
+            return false;
+        auto* dashboard = _window->findChild<DashboardScreen*>();
+        QWidget* content = dashboard ? dashboard->shownContent() : nullptr;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (content && content != dashboard->progress() && (widget == content || content->isAncestorOf(widget))) {
             _done = true;
             QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
+    QWidget* _window;
     bool _done = false;
 };
 
-// The program's own start, ending at the dashboard's first content.
+// The program's own start (its entry point, as the program runs it), ending at the
+// dashboard's first content.
 int runDashboard(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(u"Kestova"_qs);
-    QCoreApplication::setApplicationName(u"Kestova"_qs);
-    auto services = buildKestovaServices();
-    std::unique_ptr<KestovaApp> window;
-    prepareKestovaData(*services).then(&application, [&] {
-        window = std::make_unique<KestovaApp>(services->context(), &createRoutePage,
-                                              [](AppContext& c) -> SectionHost* { return new AppShell(c); });
-        window->resize(1280, 800);
-        window->show();
-        auto* probe = new QuitAfterContent(window.get());
-        auto* poll = new QTimer(window.get());
-        QObject::connect(poll, &QTimer::timeout, window.get(), [&, probe, poll] {
-            auto* dashboard = window->findChild<DashboardScreen*>();
-            if (!dashboard || dashboard->shownContent() == dashboard->progress())
-                return;
-            poll->stop();
-            // Whichever part of the content paints first ends the run.
-            QWidget* content = dashboard->shownContent();
-            content->installEventFilter(probe);
-            for (QWidget* part : content->findChildren<QWidget*>())
-                part->installEventFilter(probe);
-            content->update();
-        });
-        poll->start(2);
-    });
-    const int code = application.exec();
-    window.reset();
-    services.reset();
-    return code;
+    KestovaHost host;
+    host.openWindow = [](QWidget& window) {
+        qApp->installEventFilter(new QuitAfterContent(&window));
+        window.resize(1280, 800);
+        window.show();
+        return true;
+    };
+    return kestovaMain(argc, argv, host);
 }
 
 void prepareHome(const QString& home, int cats, int litters, int tasks)
