@@ -1,5 +1,6 @@
 #include "database_test_support.h"
 
+#include "services/database/sql_cat_repository.h"
 #include "services/database/sql_expense_repository.h"
 #include "services/database/sql_genetic_test_repository.h"
 #include "services/database/sql_health_record_repository.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -214,7 +216,7 @@ TEST_F(Opening, ClosingRunsEveryQueuedWriteFirst)
     EXPECT_EQ(sqliteShell(filePath(), QStringLiteral("SELECT count(*) FROM buyers;")), QStringLiteral("12"));
 }
 
-TEST_F(Opening, TheListsOfOneCatLitterOrBuyerReadThroughIndexesMadeAtOpening)
+TEST_F(Opening, TheListsOfOneCatLitterOrBuyerAndTheCatCountsReadThroughIndexesMadeAtOpening)
 {
     // A file of an earlier build: every table, version 1, no index.
     sqliteShell(filePath(), AppDatabase::migration().createSteps.join(QLatin1Char(' ')) + QStringLiteral(" PRAGMA user_version = 1;"));
@@ -224,6 +226,7 @@ TEST_F(Opening, TheListsOfOneCatLitterOrBuyerReadThroughIndexesMadeAtOpening)
     SqlKittenRepository kittens(db);
     SqlExpenseRepository expenses(db);
     SqlPaymentRepository payments(db);
+    SqlCatRepository cats(db);
     QObject context;
     const auto ignore = [](const auto&) {};
     const struct {
@@ -235,6 +238,8 @@ TEST_F(Opening, TheListsOfOneCatLitterOrBuyerReadThroughIndexesMadeAtOpening)
         {"kittens_litter_id", [&] { return kittens.watchForLitter(QStringLiteral("l1")).listen(&context, ignore); }},
         {"expenses_litter_id", [&] { return expenses.watchForLitter(QStringLiteral("l1")).listen(&context, ignore); }},
         {"payments_buyer_id", [&] { return payments.watchForBuyer(QStringLiteral("b1")).listen(&context, ignore); }},
+        // Counted from the index alone, without reading a cat's row.
+        {"cats_is_favorite", [&] { return cats.watchCounts().listen(&context, ignore); }},
     };
     for (const auto& c : cases) {
         log().clear();
@@ -243,8 +248,8 @@ TEST_F(Opening, TheListsOfOneCatLitterOrBuyerReadThroughIndexesMadeAtOpening)
         const QStringList selects = log().matching(QStringLiteral("SELECT"));
         ASSERT_EQ(selects.size(), 2) << c.index;
         const QString plan = sqliteShell(filePath(), QStringLiteral("EXPLAIN QUERY PLAN ") + selects.first());
-        EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX %1 ").arg(QLatin1String(c.index)))) << c.index << ": "
-                                                                                                 << plan.toStdString();
+        EXPECT_TRUE(plan.contains(QRegularExpression(QStringLiteral("USING (COVERING )?INDEX %1\\b").arg(QLatin1String(c.index)))))
+            << c.index << ": " << plan.toStdString();
     }
     db.reset();
 

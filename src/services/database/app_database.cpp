@@ -33,13 +33,14 @@ DatabaseMigration AppDatabase::migration()
         ExpensesTable().createStatement(),   TasksTable().createStatement(),    ContractsTable().createStatement(),
         DocumentsTable().createStatement(),
     };
-    // The columns the filtered lists select by.
+    // The columns the filtered lists select by, and the favourites the cat counts count.
     m.indexSteps = {
         HealthRecordsTable().indexStatement(QStringLiteral("cat_id")),
         GeneticTestsTable().indexStatement(QStringLiteral("cat_id")),
         KittensTable().indexStatement(QStringLiteral("litter_id")),
         ExpensesTable().indexStatement(QStringLiteral("litter_id")),
         PaymentsTable().indexStatement(QStringLiteral("buyer_id")),
+        CatsTable().indexStatement(QStringLiteral("is_favorite")),
     };
     return m;
 }
