@@ -160,7 +160,7 @@ void PregnancyScreen::_retranslate()
 {
     const L& l = L::of(this);
     _bar->setTitle(l.navPregnancy());
-    // The count stands before the text as a plain number, whatever the plural.
+    // The count as a plain number before the noun in its plural form.
     _count->setText(UiText::plain(l.pregnancyActivePregnancyCount(_activeModel->rowCount())));
     _activeList->viewport()->update();
     _pastList->viewport()->update();
