@@ -666,4 +666,13 @@ inline constexpr CatalogTextKey catalogTextKeys[] = {
     {"expenseCategoryEmergencyCare", &AppLocalizations::expenseCategoryEmergencyCare},
     {"expenseCategoryOther", &AppLocalizations::expenseCategoryOther},
     {"catFormLoadFailed", &AppLocalizations::catFormLoadFailed},
+    {"formLoadFailed", &AppLocalizations::formLoadFailed},
+    {"catFavoriteFailed", &AppLocalizations::catFavoriteFailed},
+    {"commonReadFailed", &AppLocalizations::commonReadFailed},
+    {"compatibilityFailed", &AppLocalizations::compatibilityFailed},
+    {"aboutReadFailed", &AppLocalizations::aboutReadFailed},
+    {"breedingCreateLitterUnsavedTitle", &AppLocalizations::breedingCreateLitterUnsavedTitle},
+    {"breedingCreateLitterUnsavedBody", &AppLocalizations::breedingCreateLitterUnsavedBody},
+    {"breedingCreateLitterSaveFirst", &AppLocalizations::breedingCreateLitterSaveFirst},
+    {"breedingCreateLitterStay", &AppLocalizations::breedingCreateLitterStay},
 };
