@@ -6,6 +6,7 @@
 #include "services/pdf/pdf_column.h"
 #include "services/pdf/pdf_document.h"
 #include "services/pdf/pdf_error.h"
+#include "services/pdf/pdf_font_tables.h"
 #include "services/pdf/pdf_heading.h"
 #include "services/pdf/pdf_image.h"
 #include "services/pdf/pdf_keep_together.h"
@@ -17,6 +18,8 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -152,6 +155,21 @@ TEST(PdfDocument, EuropeanNamesPrintAsTypedInEveryFace)
     EXPECT_EQ(QSet<QString>(seen.begin(), seen.end()).size(), 6) << probe.fonts().toStdString();
     EXPECT_EQ(probe.problems(), QString());
     probe.renderFirstPage(QStringLiteral("pdf-european-names"));
+}
+
+TEST(PdfDocument, EmbeddedFacesRemovedWhileTheProgramRunsAreWrittenAgain)
+{
+    const auto print = [] {
+        PdfDocument document;
+        document.add(pdfText(QStringLiteral("Jiří Dvořák, Łódź")));
+        return PdfProbe(document.save()).text();
+    };
+    ASSERT_TRUE(print().contains(QStringLiteral("Jiří Dvořák, Łódź")));
+    // As a cleaner of temporary files does with a program that stays open for days.
+    const QString folder = QFileInfo(embeddedFontFiles()[0]).absolutePath();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_TRUE(print().contains(QStringLiteral("Jiří Dvořák, Łódź")));
+    EXPECT_TRUE(QFileInfo::exists(embeddedFontFiles()[2]));
 }
 
 TEST(PdfDocument, MixedRunKeepsCoveredLettersAndSubstitutesTheOthers)

@@ -7,11 +7,14 @@
 #include <hpdf_fontdef.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -117,21 +120,25 @@ const PdfFontTables& pdfFontTables()
     return tables;
 }
 
-const std::array<QString, 3>& embeddedFontFiles()
+std::array<QString, 3> embeddedFontFiles()
 {
-    static const QTemporaryDir folder;
-    static const std::array<QString, 3> files = [] {
-        if (!folder.isValid())
-            throw PdfError(QStringLiteral("No folder for the PDF fonts: %1").arg(folder.errorString()));
-        std::array<QString, 3> paths;
-        for (size_t face = 0; face < paths.size(); ++face) {
-            const QString resource = QString::fromLatin1(embeddedResources[face]);
-            paths[face] = folder.filePath(resource.section(u'/', -1));
-            QFile::remove(paths[face]);
-            if (!QFile::copy(resource, paths[face]))
-                throw PdfError(QStringLiteral("The PDF font %1 could not be written out.").arg(resource));
-        }
-        return paths;
-    }();
+    static QMutex lock;
+    static std::optional<QTemporaryDir> folder;
+    static std::array<QString, 3> files;
+    const QMutexLocker hold(&lock);
+    // Written again when missing: a cleaner of temporary files may remove them while the program runs.
+    if (folder && std::all_of(files.begin(), files.end(), [](const QString& file) { return QFileInfo::exists(file); }))
+        return files;
+    folder.emplace();
+    if (!folder->isValid())
+        throw PdfError(QStringLiteral("No folder for the PDF fonts: %1").arg(folder->errorString()));
+    std::array<QString, 3> paths;
+    for (size_t face = 0; face < paths.size(); ++face) {
+        const QString resource = QString::fromLatin1(embeddedResources[face]);
+        paths[face] = folder->filePath(resource.section(u'/', -1));
+        if (!QFile::copy(resource, paths[face]))
+            throw PdfError(QStringLiteral("The PDF font %1 could not be written out.").arg(resource));
+    }
+    files = paths;
     return files;
 }

@@ -23,5 +23,5 @@ struct PdfFontTables {
 const PdfFontTables& pdfFontTables();
 
 // The embedded faces (regular, bold, italic) as files, which the library reads them
-// from; written out of the resources once per run.
-const std::array<QString, 3>& embeddedFontFiles();
+// from; written out of the resources when first asked for, and again once they are gone.
+std::array<QString, 3> embeddedFontFiles();
