@@ -2,14 +2,34 @@
 
 #include "core/theme/app_theme.h"
 
+#include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolButton>
 
 namespace {
 
 constexpr int kIndicatorSize = 18;
+
+// The opacities of Material's state layers.
+constexpr qreal kHoverLayer = 0.08;
+constexpr qreal kPressLayer = 0.10;
+constexpr qreal kFocusLayer = 0.10;
+
+// Push and tool buttons drawn by the style sheet; a field's own action buttons draw themselves.
+QAbstractButton* layeredButton(QObject* object)
+{
+    if (auto* push = qobject_cast<QPushButton*>(object))
+        return push;
+    auto* tool = qobject_cast<QToolButton*>(object);
+    if (tool && !qobject_cast<QLineEdit*>(tool->parentWidget()))
+        return tool;
+    return nullptr;
+}
 
 } // namespace
 
@@ -43,10 +63,70 @@ int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const 
     }
 }
 
+void AppStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (layeredButton(widget)) {
+        widget->setAttribute(Qt::WA_Hover);
+        widget->installEventFilter(this);
+    }
+}
+
+void AppStyle::unpolish(QWidget* widget)
+{
+    if (layeredButton(widget))
+        widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+QPainterPath AppStyle::buttonShape(const QWidget& button)
+{
+    const QRectF bounds(button.rect());
+    const qreal radius = qMin(bounds.width(), bounds.height()) / 2;
+    QPainterPath shape;
+    shape.addRoundedRect(bounds, radius, radius);
+    return shape;
+}
+
+qreal AppStyle::stateLayerOpacity(const QAbstractButton& button)
+{
+    if (!button.isEnabled())
+        return 0;
+    if (button.isDown())
+        return kPressLayer;
+    if (button.hasFocus() && button.window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return kFocusLayer;
+    return button.underMouse() ? kHoverLayer : 0;
+}
+
+bool AppStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Paint)
+        return QProxyStyle::eventFilter(watched, event);
+    QAbstractButton* button = layeredButton(watched);
+    const qreal opacity = button ? stateLayerOpacity(*button) : 0;
+    if (opacity <= 0)
+        return QProxyStyle::eventFilter(watched, event);
+    // The button draws itself, then its layer goes over it in the colour of its content.
+    static_cast<QObject*>(button)->event(event);
+    QPainter painter(button);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QColor ink = button->palette().color(QPalette::ButtonText);
+    ink.setAlphaF(static_cast<float>(opacity));
+    painter.fillPath(buttonShape(*button), ink);
+    return true;
+}
+
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const
 {
     switch (element) {
+    case PE_FrameFocusRect:
+        // Buttons show keyboard focus by their state layer.
+        if (layeredButton(const_cast<QWidget*>(widget)))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
     case PE_IndicatorCheckBox:
     case PE_IndicatorItemViewItemCheck:
         drawCheckBox(option, painter);

@@ -36,32 +36,25 @@ QString font(const QString& family, qreal pixels, int weight)
 }
 
 // Stadium shapes: heights are fixed and the radius is half of them (Qt ignores radii
-// that do not fit).
+// that do not fit). The hover, press and focus layers of push and tool buttons are the
+// style's (AppStyle), drawn in the same shape at any size.
 const char* const kTemplate = R"(
 QPushButton {
     background-color: {accent}; color: {onAccent}; border: none; border-radius: 24px;
     min-height: 48px; max-height: 48px; padding: 0px 22px; {buttonFont}
 }
-QPushButton:hover { background-color: {accentHover}; }
-QPushButton:pressed { background-color: {accentPressed}; }
 QPushButton:disabled { background-color: {disabledContainer}; color: {disabledContent}; }
 QPushButton[kind="filledError"] { background-color: {error}; color: {onError}; }
-QPushButton[kind="filledError"]:hover { background-color: {errorHover}; }
-QPushButton[kind="filledError"]:pressed { background-color: {errorPressed}; }
 QPushButton[kind="filledError"]:disabled { background-color: {disabledContainer}; color: {disabledContent}; }
 QPushButton[kind="outlined"] {
     background-color: transparent; color: {accentInk}; border: 1px solid {accentInk}; border-radius: 22px;
     min-height: 42px; max-height: 42px; padding: 0px 19px; {outlinedButtonFont}
 }
-QPushButton[kind="outlined"]:hover { background-color: {accentInkHover}; }
-QPushButton[kind="outlined"]:pressed { background-color: {accentInkPressed}; }
 QPushButton[kind="outlined"]:disabled { color: {disabledContent}; border-color: {disabledContainer}; }
 QPushButton[kind="text"] {
     background-color: transparent; color: {accentInk}; border: none; border-radius: 20px;
     min-height: 40px; max-height: 40px; padding: 0px 12px; {textButtonFont}
 }
-QPushButton[kind="text"]:hover { background-color: {accentInkHover}; }
-QPushButton[kind="text"]:pressed { background-color: {accentInkPressed}; }
 QPushButton[kind="text"]:disabled { background-color: transparent; color: {disabledContent}; }
 QPushButton[kind="fab"] {
     background-color: {accent}; color: {onAccent}; border: none; border-radius: 28px;
@@ -71,15 +64,12 @@ QPushButton[kind="chip"] {
     background-color: {card}; color: {onSurfaceVariant}; border: 1px solid {outline}; border-radius: 16px;
     min-height: 30px; max-height: 30px; padding: 0px 10px; {chipFont}
 }
-QPushButton[kind="chip"]:hover { background-color: {cardHover}; }
 QPushButton[kind="chip"]:checked { background-color: {accentContainer}; color: {accentInk}; }
 QPushButton[kind="chip"]:disabled { background-color: transparent; color: {disabledContent}; border-color: {disabledContainer}; }
 
 QToolButton {
     background-color: transparent; color: {onSurface}; border: none; border-radius: 20px; padding: 8px;
 }
-QToolButton:hover { background-color: {onSurfaceHover}; }
-QToolButton:pressed { background-color: {onSurfacePressed}; }
 
 QLineEdit, QTextEdit, QPlainTextEdit, QAbstractSpinBox, QComboBox {
     background-color: {card}; color: {onSurface}; border: 1px solid {outline}; border-radius: {fieldRadius}px;
@@ -158,7 +148,6 @@ QFrame[role="snackBar"] QPushButton {
 QFrame[role="appBar"] { background-color: {navigation}; border: none; }
 QFrame[role="appBar"] QLabel { color: #ffffff; background: transparent; }
 QFrame[role="appBar"] QToolButton { color: #ffffff; }
-QFrame[role="appBar"] QToolButton:hover { background-color: {whiteHover}; }
 QLabel[role="appBarTitle"] { color: #ffffff; {appBarTitleFont} }
 
 QFrame[role="navigationRail"], QFrame[role="bottomBar"] { background-color: {navigation}; border: none; }
@@ -200,27 +189,18 @@ QString buildAppStyleSheet(const AppTheme& theme)
         // Arrow images in onSurfaceVariant.
         {QStringLiteral("mode"), theme.isDark() ? QStringLiteral("dark") : QStringLiteral("light")},
         {QStringLiteral("accent"), css(theme.accent())},
-        {QStringLiteral("accentHover"), css(overlay(theme.accent(), onAccent, 0.08))},
-        {QStringLiteral("accentPressed"), css(overlay(theme.accent(), onAccent, 0.10))},
         {QStringLiteral("onAccent"), css(onAccent)},
         {QStringLiteral("accentInk"), css(theme.accentInk())},
-        {QStringLiteral("accentInkHover"), css(withAlpha(theme.accentInk(), 0.08))},
-        {QStringLiteral("accentInkPressed"), css(withAlpha(theme.accentInk(), 0.10))},
         {QStringLiteral("accentContainer"), css(theme.accentContainer())},
         {QStringLiteral("outline"), css(theme.outline())},
         {QStringLiteral("outlineVariant"), css(theme.outlineVariant())},
         {QStringLiteral("onSurface"), css(theme.onSurface())},
-        {QStringLiteral("onSurfaceHover"), css(withAlpha(theme.onSurface(), 0.08))},
-        {QStringLiteral("onSurfacePressed"), css(withAlpha(theme.onSurface(), 0.10))},
         {QStringLiteral("onSurfaceVariant"), css(theme.onSurfaceVariant())},
         {QStringLiteral("card"), css(theme.cardColor())},
-        {QStringLiteral("cardHover"), css(overlay(theme.cardColor(), theme.onSurfaceVariant(), 0.08))},
         {QStringLiteral("disabledContent"), css(withAlpha(theme.onSurface(), 0.38))},
         {QStringLiteral("disabledContainer"), css(withAlpha(theme.onSurface(), 0.12))},
         {QStringLiteral("error"), css(scheme.error)},
         {QStringLiteral("onError"), css(scheme.onError)},
-        {QStringLiteral("errorHover"), css(overlay(scheme.error, scheme.onError, 0.08))},
-        {QStringLiteral("errorPressed"), css(overlay(scheme.error, scheme.onError, 0.10))},
         {QStringLiteral("primary"), css(scheme.primary)},
         {QStringLiteral("inversePrimary"), css(scheme.inversePrimary)},
         {QStringLiteral("inverseSurface"), css(scheme.inverseSurface)},

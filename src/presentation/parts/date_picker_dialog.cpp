@@ -241,18 +241,15 @@ void DatePickerDialog::_applyTheme()
 
     const QString sheet =
         QStringLiteral(
-            "QWidget#qt_calendar_navigationbar { background-color: %5; }"
+            "QWidget#qt_calendar_navigationbar { background-color: %3; }"
             "QToolButton { color: %1; background: transparent; border: none; border-radius: 18px;"
             " padding: 6px 10px; %2 }"
-            "QToolButton:hover { background-color: %3; }"
-            "QToolButton:pressed { background-color: %4; }"
             "QToolButton::menu-indicator { image: none; width: 0px; }"
             "QToolButton#qt_calendar_prevmonth, QToolButton#qt_calendar_nextmonth { padding: 6px; qproperty-iconSize: 24px; }"
             "QSpinBox { padding: 4px 8px; min-height: 24px; border-radius: 8px; }"
-            "QTableView { background-color: %5; border: none; outline: none;"
+            "QTableView { background-color: %3; border: none; outline: none;"
             " selection-background-color: transparent; selection-color: %1; }")
-            .arg(css(theme.onSurface()), fontCss(text.titleSmall.font), css(withOpacity(theme.onSurface(), 0.08)),
-                 css(withOpacity(theme.onSurface(), 0.10)), css(theme.scheme().surfaceContainerHigh));
+            .arg(css(theme.onSurface()), fontCss(text.titleSmall.font), css(theme.scheme().surfaceContainerHigh));
     if (_calendar->styleSheet() != sheet)
         _calendar->setStyleSheet(sheet);
     if (auto* previous = _calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))

@@ -73,8 +73,7 @@ SnackBar::SnackBar(QWidget* window, const UiText& message, const UiText& action,
     _label->setWordWrap(true);
     _action->setCursor(Qt::PointingHandCursor);
     // The bar is violet in both themes; its action is in the shell's gold.
-    _action->setStyleSheet(QStringLiteral("QPushButton { color: %1; } QPushButton:hover { background-color: %2; }")
-                               .arg(QColor(AppTheme::kNavigationSelected).name(), QStringLiteral("rgba(255, 255, 255, 20)")));
+    _action->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(QColor(AppTheme::kNavigationSelected).name()));
     _action->setVisible(!action.isEmpty());
 
     auto* row = new QHBoxLayout(this);
