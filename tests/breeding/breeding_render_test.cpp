@@ -1,5 +1,6 @@
-// Pictures of the breeding screens in both themes at desktop and phone width, written
-// under the build folder's test output for looking at.
+// The breeding screens in both themes at desktop and phone width, as a user meets them:
+// on the theme's background, within the window, no text cut without "…", every control
+// within reach.
 
 #include "breeding_test_support.h"
 
@@ -13,9 +14,10 @@
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/text_field.h"
+#include "support/screen_checks.h"
+#include "support/text_recording.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -29,7 +31,6 @@ protected:
     void SetUp() override
     {
         BreedingScreenTest::SetUp();
-        QDir().mkpath(outputDir());
         Cat tom = cat("tom", "Grand Champion Balthazar von Schneeberg-Katzenstein", Sex::male, u"Balthazar"_qs);
         tom.bloodType = BloodType::a;
         Cat luna = cat("luna", "Luna of Kestova", Sex::female, u"Luna"_qs);
@@ -61,26 +62,25 @@ protected:
                                    .placementStatus = KittenPlacementStatus::placed}});
     }
 
-    static QString outputDir() { return QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens"); }
-
-    // Renders the page made by `make` in both themes at both widths.
+    // Checks the page made by `make` in both themes at both widths.
     template <class Make, class Ready>
-    void render(const QString& name, Make make, Ready ready, int height = 800)
+    void check(const QString& name, Make make, Ready ready, int height = 800)
     {
         for (const bool dark : {false, true}) {
             applyAppTheme(dark ? AppTheme::dark() : AppTheme::light());
             for (const int width : {1280, 400}) {
+                const QString look = u"%1_%2_%3"_qs.arg(name, dark ? u"dark"_qs : u"light"_qs)
+                                         .arg(width == 1280 ? u"desktop"_qs : u"phone"_qs);
+                SCOPED_TRACE(look.toStdString());
                 std::unique_ptr<QWidget> page = make();
                 page->resize(width, height);
                 page->show();
-                ASSERT_TRUE(waitUntil([&] { return ready(page.get()); })) << name.toStdString();
-                QTest::qWait(30);
-                const QImage picture = page->grab().toImage();
-                const QString file = u"%1/%2_%3_%4.png"_qs.arg(outputDir(), name, dark ? u"dark"_qs : u"light"_qs)
-                                         .arg(width == 1280 ? u"desktop"_qs : u"phone"_qs);
-                EXPECT_TRUE(picture.save(file)) << file.toStdString();
+                ASSERT_TRUE(waitUntil([&] { return ready(page.get()); }));
+                EXPECT_EQ(pageFindings(*page), QStringList());
                 // The page takes the theme's background.
-                EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() - 3).lightness() < 128, dark) << file.toStdString();
+                const QImage picture = page->grab().toImage();
+                EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() - 3).lightness() < 128, dark);
+                writePictureIfAsked(*page, look);
             }
         }
     }
@@ -90,10 +90,10 @@ protected:
 
 TEST_F(BreedingRender, BreedingList)
 {
-    render(u"breeding_list"_qs, [&] { return std::make_unique<BreedingScreen>(context); },
+    check(u"breeding_list"_qs, [&] { return std::make_unique<BreedingScreen>(context); },
            [](QWidget* w) { return static_cast<BreedingScreen*>(w)->model()->rowCount() == 4; });
     records.setRecords({});
-    render(u"breeding_list_empty"_qs, [&] { return std::make_unique<BreedingScreen>(context); },
+    check(u"breeding_list_empty"_qs, [&] { return std::make_unique<BreedingScreen>(context); },
            [](QWidget* w) { return !qobject_cast<BusyIndicator*>(static_cast<BreedingScreen*>(w)->shownContent()); });
 }
 
@@ -108,8 +108,8 @@ TEST_F(BreedingRender, BreedingForm)
         auto* form = static_cast<BreedingRecordFormScreen*>(w);
         return !form->isLoading() && form->sirePicker()->dropDown()->showsValue() && form->pairingNotices()->isSettled();
     };
-    render(u"breeding_form"_qs, make, ready);
-    render(u"breeding_form_tall"_qs, make, ready, 2000);
+    check(u"breeding_form"_qs, make, ready);
+    check(u"breeding_form_tall"_qs, make, ready, 2000);
 
     // A new form after a failed attempt: the field messages.
     router.push(u"/breeding/new"_qs);
@@ -127,8 +127,13 @@ TEST_F(BreedingRender, BreedingForm)
     QTest::keyClicks(form.liveBirthsField()->lineEdit(), u"2.5"_qs);
     QTest::keyClicks(form.stillbirthsField()->lineEdit(), u"-1"_qs);
     form.save();
-    QTest::qWait(50);
-    EXPECT_TRUE(form.grab().save(outputDir() + u"/breeding_form_errors_light_phone.png"_qs));
+    // Each refused count tells why under its field, whole.
+    ASSERT_TRUE(waitUntil([&] { return !form.liveBirthsField()->error().isEmpty(); }));
+    EXPECT_FALSE(form.stillbirthsField()->error().isEmpty());
+    EXPECT_EQ(pageFindings(form), QStringList());
+    for (TextField* field : {form.liveBirthsField(), form.stillbirthsField()})
+        EXPECT_TRUE(fitsOrEndsInEllipsis(renderTexts(*field), field->error()));
+    writePictureIfAsked(form, u"breeding_form_errors_light_phone"_qs);
 }
 
 TEST_F(BreedingRender, BreedingDetail)
@@ -136,7 +141,7 @@ TEST_F(BreedingRender, BreedingDetail)
     for (const char* id : {"b1", "b3"}) {
         const QString name = u"breeding_detail_%1"_qs.arg(QLatin1String(id));
         router.push(u"/breeding/"_qs + QLatin1String(id));
-        render(name, [&] { return std::make_unique<BreedingRecordDetailScreen>(context, QString::fromLatin1(id)); },
+        check(name, [&] { return std::make_unique<BreedingRecordDetailScreen>(context, QString::fromLatin1(id)); },
                [](QWidget* w) { return static_cast<BreedingRecordDetailScreen*>(w)->record().has_value(); });
         router.pop();
     }
@@ -144,6 +149,6 @@ TEST_F(BreedingRender, BreedingDetail)
 
 TEST_F(BreedingRender, PregnancyOverview)
 {
-    render(u"pregnancy_overview"_qs, [&] { return std::make_unique<PregnancyScreen>(context); },
+    check(u"pregnancy_overview"_qs, [&] { return std::make_unique<PregnancyScreen>(context); },
            [](QWidget* w) { return static_cast<PregnancyScreen*>(w)->hasRecords(); });
 }

@@ -1,14 +1,16 @@
+// The pedigree chart and list in both themes at desktop and phone width, as a user meets
+// them: on the theme's background, within the window (the chart scrolls sideways), no text
+// cut without "…", every control within reach.
+
 #include "pedigree_test_support.h"
 
 #include "core/routing/app_routes.h"
 #include "presentation/pedigree/pedigree_screen.h"
 #include "presentation/pedigree/pedigree_view_screen.h"
 #include "presentation/pedigree/parts/pedigree_list_model.h"
+#include "support/screen_checks.h"
 
-#include <QDir>
 #include <QImage>
-#include <QMenu>
-#include <QTest>
 
 namespace {
 
@@ -48,14 +50,7 @@ QList<Cat> cattery()
     };
 }
 
-class PedigreeRender : public PedigreeScreenTest {
-protected:
-    QString out(const QString& name) const
-    {
-        QDir().mkpath(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens"));
-        return QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens/%1.png").arg(name);
-    }
-};
+class PedigreeRender : public PedigreeScreenTest {};
 
 }  // namespace
 
@@ -67,6 +62,10 @@ TEST_F(PedigreeRender, ChartAtThreeAndSixGenerationsLightAndDarkDesktopAndPhone)
         applyAppTheme(dark ? AppTheme::dark() : AppTheme::light());
         for (const int generations : {3, 6}) {
             for (const QSize size : {QSize(1280, 800), QSize(400, 800)}) {
+                const QString name = u"pedigree_view_%1g_%2_%3"_qs.arg(generations)
+                                         .arg(size.width() > 600 ? u"desktop"_qs : u"phone"_qs)
+                                         .arg(dark ? u"dark"_qs : u"light"_qs);
+                SCOPED_TRACE(name.toStdString());
                 PedigreeViewScreen screen(context, u"k"_qs);
                 screen.resize(size);
                 screen.show();
@@ -75,13 +74,10 @@ TEST_F(PedigreeRender, ChartAtThreeAndSixGenerationsLightAndDarkDesktopAndPhone)
                     return screen.shownContent() == screen.chartContent() && screen.tree()
                         && screen.tree()->generations() == generations;
                 }));
-                QTest::qWait(30);
+                EXPECT_EQ(pageFindings(screen), QStringList());
                 const QImage picture = screen.grab().toImage();
-                const QString name = u"pedigree_view_%1g_%2_%3"_qs.arg(generations)
-                                         .arg(size.width() > 600 ? u"desktop"_qs : u"phone"_qs)
-                                         .arg(dark ? u"dark"_qs : u"light"_qs);
-                EXPECT_TRUE(picture.save(out(name)));
                 EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() - 4).lightness() < 128, dark);
+                writePictureIfAsked(screen, name);
             }
         }
     }
@@ -96,7 +92,7 @@ TEST_F(PedigreeRender, PedigreeListLightAndDark)
         screen.resize(400, 800);
         screen.show();
         ASSERT_TRUE(waitUntil([&] { return screen.model()->rowCount() == 13; }));
-        QTest::qWait(20);
-        EXPECT_TRUE(screen.grab().save(out(u"pedigree_list_%1"_qs.arg(dark ? u"dark"_qs : u"light"_qs))));
+        EXPECT_EQ(pageFindings(screen), QStringList());
+        writePictureIfAsked(screen, u"pedigree_list_%1"_qs.arg(dark ? u"dark"_qs : u"light"_qs));
     }
 }

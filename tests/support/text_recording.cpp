@@ -119,3 +119,42 @@ QList<DrawnText> renderTexts(QWidget& widget)
     }
     return device.runs();
 }
+
+// The text drawn as lines one under the other, each inside the visible area: whole, or
+// its start followed by "…" on the last line.
+::testing::AssertionResult wrapsOrEndsInEllipsis(const QList<DrawnText>& runs, const QString& full)
+{
+    const QString ellipsis = QStringLiteral("…");
+    QString rest = full;
+    rest.remove(u' ');
+    QList<DrawnLine> lines = linesOf(runs);
+    std::sort(lines.begin(), lines.end(), [](const DrawnLine& a, const DrawnLine& b) { return a.box.top() < b.box.top(); });
+    QString drawn;
+    QStringList seen;
+    for (const DrawnLine& line : lines) {
+        QString text = line.text;
+        text.remove(u' ');
+        const bool cut = text.endsWith(ellipsis);
+        const QString body = cut ? text.chopped(1) : text;
+        if (body.isEmpty() || !rest.startsWith(drawn + body))
+            continue;
+        seen << line.text;
+        constexpr qreal slack = 0.5;
+        if (line.box.left() < line.visible.left() - slack || line.box.right() > line.visible.right() + slack ||
+            line.box.top() < line.visible.top() - slack || line.box.bottom() > line.visible.bottom() + slack)
+            return ::testing::AssertionFailure() << "\"" << line.text.toStdString() << "\" spans " << line.box.left()
+                                                 << ".." << line.box.right() << " but shows only in "
+                                                 << line.visible.left() << ".." << line.visible.right();
+        drawn += body;
+        if (cut)
+            return ::testing::AssertionSuccess() << "cut";
+        if (drawn == rest)
+            return ::testing::AssertionSuccess() << "whole";
+    }
+    QStringList all;
+    for (const DrawnLine& line : lines)
+        all << line.text;
+    return ::testing::AssertionFailure() << "\"" << full.toStdString() << "\" neither whole nor cut with an ellipsis; "
+                                         << "its lines: " << seen.join(QStringLiteral(" / ")).toStdString()
+                                         << "; drawn: " << all.join(QStringLiteral(" | ")).toStdString();
+}

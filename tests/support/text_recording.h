@@ -73,6 +73,10 @@ QList<DrawnLine> linesOf(const QList<DrawnText>& runs);
 // The whole text, or its start followed by "…", drawn inside the visible area.
 ::testing::AssertionResult fitsOrEndsInEllipsis(const QList<DrawnText>& runs, const QString& full);
 
+// The text drawn as lines one under the other, each inside the visible area: whole, or
+// its start followed by "…" on the last line. The message tells "whole" or "cut".
+::testing::AssertionResult wrapsOrEndsInEllipsis(const QList<DrawnText>& runs, const QString& full);
+
 // The widget and its children drawn onto a recording device of its size; each run knows
 // the widget that drew it.
 QList<DrawnText> renderTexts(QWidget& widget);

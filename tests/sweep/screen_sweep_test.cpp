@@ -2,7 +2,7 @@
 // language and both themes: it comes to rest, fits its window, cuts no text without "…"
 // and leaves every control within reach.
 
-#include "screen_checks.h"
+#include "support/screen_checks.h"
 #include "sweep_data.h"
 
 #include "core/app/kestova_app.h"
@@ -16,14 +16,12 @@
 #include "core/theme/apply_app_theme.h"
 #include "kestova_start.h"
 #include "l10n/app_localizations.h"
-#include "presentation/parts/avatar_photo.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/route_pages.h"
 #include "support/settle_watch.h"
 #include "support/wait_until.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -144,12 +142,6 @@ protected:
         folder.reset();
     }
 
-    static QString pictureFolder()
-    {
-        return qEnvironmentVariableIsSet("KESTOVA_SWEEP_PICTURES") ? QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens")
-                                                                   : QString();
-    }
-
     static inline std::unique_ptr<QTemporaryDir> folder;
     static inline std::unique_ptr<KestovaServices> services;
 };
@@ -205,9 +197,6 @@ TEST_P(ScreenSweep, EveryPageSettlesFitsAndCutsNothing)
     window.resize(size);
     window.show();
     SettleWatch watch(&window);
-    const QString pictures = pictureFolder();
-    if (!pictures.isEmpty())
-        QDir().mkpath(pictures);
     QSet<int> knownSeen;
     QString language = QStringLiteral("en");
     bool dark = false;
@@ -262,18 +251,13 @@ TEST_P(ScreenSweep, EveryPageSettlesFitsAndCutsNothing)
                     ADD_FAILURE() << where.toStdString() << " [" << finding.check.toStdString()
                                   << "]: " << finding.text.toStdString();
             }
-            if (!pictures.isEmpty()) {
-                QString name = page.location.mid(1);
-                name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-                // The photos are read once painted.
-                window.grab();
-                waitUntil([] { return !avatarPhotosPending(); });
-                window.grab().save(QStringLiteral("%1/sweep-%2-%3x%4-%5-%6.png")
-                                       .arg(pictures, name)
-                                       .arg(size.width())
-                                       .arg(size.height())
-                                       .arg(code, dark ? QStringLiteral("dark") : QStringLiteral("light")));
-            }
+            QString name = page.location.mid(1);
+            name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+            writePictureIfAsked(window, QStringLiteral("sweep-%1-%2x%3-%4-%5")
+                                            .arg(name)
+                                            .arg(size.width())
+                                            .arg(size.height())
+                                            .arg(code, dark ? QStringLiteral("dark") : QStringLiteral("light")));
         }
     }
     for (int i = 0; i < kKnownFaults.size(); ++i) {

@@ -1,3 +1,7 @@
+// The dashboard and the task screens in both themes at desktop and phone width, as a user
+// meets them: on the theme's background, within the window, no text cut without "…", every
+// control within reach.
+
 #include "tasks_test_support.h"
 
 #include "presentation/dashboard/dashboard_screen.h"
@@ -7,11 +11,10 @@
 #include "presentation/tasks/task_form_screen.h"
 #include "presentation/tasks/tasks_screen.h"
 #include "presentation/parts/text_field.h"
+#include "support/screen_checks.h"
 
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QTest>
 
 namespace {
 
@@ -20,7 +23,6 @@ protected:
     void SetUp() override
     {
         TasksTest::SetUp();
-        QDir().mkpath(outputDir());
         const QDate today = QDate::currentDate();
         cats.setRecords({Cat{.id = u"c1"_qs, .registeredName = u"Aria of Kestova"_qs, .callName = u"Mimi"_qs, .isFavorite = true},
                          Cat{.id = u"c2"_qs, .registeredName = u"Balthazar Moonshadow"_qs},
@@ -40,20 +42,19 @@ protected:
         done.category = TaskCategory::kitten;
         tasks.setRecords({vet, weigh, papers, show, done});
     }
-    static QString outputDir() { return QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens"); }
-
     template <class Ready>
-    void render(QWidget& page, const QString& name, bool dark, int width, Ready ready)
+    void check(QWidget& page, const QString& name, bool dark, int width, Ready ready)
     {
+        const QString look = u"%1_%2_%3"_qs.arg(name, dark ? u"dark"_qs : u"light"_qs,
+                                                width > 600 ? u"desktop"_qs : u"phone"_qs);
+        SCOPED_TRACE(look.toStdString());
         page.resize(width, 800);
         page.show();
-        ASSERT_TRUE(waitUntil(ready)) << name.toStdString();
-        QTest::qWait(30);
+        ASSERT_TRUE(waitUntil(ready));
+        EXPECT_EQ(pageFindings(page), QStringList());
         const QImage picture = page.grab().toImage();
-        const QString file = outputDir() + u"/%1_%2_%3.png"_qs.arg(name, dark ? u"dark"_qs : u"light"_qs,
-                                                                   width > 600 ? u"desktop"_qs : u"phone"_qs);
-        EXPECT_TRUE(picture.save(file)) << file.toStdString();
-        EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() - 3).lightness() < 128, dark) << name.toStdString();
+        EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() - 3).lightness() < 128, dark);
+        writePictureIfAsked(page, look);
     }
 
     template <class Body>
@@ -74,7 +75,7 @@ TEST_F(TasksRender, Dashboard)
     router.go(u"/dashboard"_qs);
     eachLook([&](bool dark, int width) {
         DashboardScreen screen(context);
-        render(screen, u"dashboard"_qs, dark, width, [&] { return screen.shownContent() == screen.body(); });
+        check(screen, u"dashboard"_qs, dark, width, [&] { return screen.shownContent() == screen.body(); });
     });
 }
 
@@ -84,7 +85,7 @@ TEST_F(TasksRender, DashboardWelcome)
     cats.setRecords({});
     eachLook([&](bool dark, int width) {
         DashboardScreen screen(context);
-        render(screen, u"dashboard_empty"_qs, dark, width, [&] { return screen.shownContent() == screen.welcome(); });
+        check(screen, u"dashboard_empty"_qs, dark, width, [&] { return screen.shownContent() == screen.welcome(); });
     });
 }
 
@@ -92,7 +93,7 @@ TEST_F(TasksRender, TaskList)
 {
     eachLook([&](bool dark, int width) {
         TasksScreen screen(context);
-        render(screen, u"task_list"_qs, dark, width, [&] {
+        check(screen, u"task_list"_qs, dark, width, [&] {
             return screen.listModel()->rowCount() > 0 && !screen.listModel()->lookingUp();
         });
     });
@@ -104,7 +105,7 @@ TEST_F(TasksRender, Calendar)
         TasksScreen screen(context);
         screen.setShowCalendar(true);
         screen.calendar()->selectDay(QDate::currentDate());
-        render(screen, u"task_calendar"_qs, dark, width, [&] {
+        check(screen, u"task_calendar"_qs, dark, width, [&] {
             return screen.shownContent() == screen.calendar() && !screen.calendar()->dayModel()->lookingUp();
         });
     });
@@ -115,7 +116,7 @@ TEST_F(TasksRender, TaskForm)
     router.push(u"/tasks/t1/edit"_qs);
     eachLook([&](bool dark, int width) {
         TaskFormScreen form(context, u"t1"_qs);
-        render(form, u"task_form"_qs, dark, width, [&] {
+        check(form, u"task_form"_qs, dark, width, [&] {
             return !form.isLoading() && form.litterPicker()->dropDown() && form.titleField()->text().size() > 0;
         });
     });

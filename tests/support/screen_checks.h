@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -19,3 +20,11 @@ QStringList cutTexts(QWidget& window);
 // Enabled buttons, tiles and fields that have no size, or lie outside the content of
 // their scroll area (outside the window where there is none).
 QStringList unreachableControls(QWidget& window);
+
+// Waits for the window to come to rest, then runs the three checks; each finding is led by
+// its check's name: "settles", "fits", "cuts", "reaches".
+QStringList pageFindings(QWidget& window);
+
+// Writes the window's picture as `name`.png among the screen pictures when they are asked
+// for (KESTOVA_SWEEP_PICTURES, set by scripts/screenshots); the suite only asserts.
+void writePictureIfAsked(QWidget& window, const QString& name);

@@ -1,13 +1,16 @@
-#include "screen_checks.h"
+#include "support/screen_checks.h"
 
+#include "presentation/parts/avatar_photo.h"
 #include "presentation/parts/list_tile.h"
 #include "support/settle_watch.h"
 #include "support/text_recording.h"
+#include "support/wait_until.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -199,4 +202,31 @@ QStringList unreachableControls(QWidget& window)
                          .arg(room->height());
     }
     return found;
+}
+
+QStringList pageFindings(QWidget& window)
+{
+    QStringList found;
+    SettleWatch watch(&window);
+    if (!watch.waitQuiet(60, 4000))
+        found << QStringLiteral("settles: keeps laying out or painting: ") + watch.busiest();
+    for (const QString& f : overflowingWidgets(window))
+        found << QStringLiteral("fits: ") + f;
+    for (const QString& f : cutTexts(window))
+        found << QStringLiteral("cuts: ") + f;
+    for (const QString& f : unreachableControls(window))
+        found << QStringLiteral("reaches: ") + f;
+    return found;
+}
+
+void writePictureIfAsked(QWidget& window, const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("KESTOVA_SWEEP_PICTURES"))
+        return;
+    const QString folder = QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens");
+    QDir().mkpath(folder);
+    // The photos are read once painted.
+    window.grab();
+    waitUntil([] { return !avatarPhotosPending(); });
+    window.grab().save(QStringLiteral("%1/%2.png").arg(folder, name));
 }
