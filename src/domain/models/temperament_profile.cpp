@@ -1,32 +1,10 @@
 #include "domain/models/temperament_profile.h"
 
-#include <array>
-
 using ObservationMember = TemperamentObservation TemperamentProfile::*;
-
-// In TemperamentAxis order.
-constexpr std::array<ObservationMember, 16> kObservationMembers = {
-    &TemperamentProfile::people,
-    &TemperamentProfile::children,
-    &TemperamentProfile::cats,
-    &TemperamentProfile::otherAnimals,
-    &TemperamentProfile::strangers,
-    &TemperamentProfile::handling,
-    &TemperamentProfile::grooming,
-    &TemperamentProfile::veterinaryHandling,
-    &TemperamentProfile::noiseSensitivity,
-    &TemperamentProfile::fear,
-    &TemperamentProfile::anxiety,
-    &TemperamentProfile::carrierAndTravel,
-    &TemperamentProfile::aggression,
-    &TemperamentProfile::litterBoxHabits,
-    &TemperamentProfile::playfulness,
-    &TemperamentProfile::environmentalStability,
-};
 
 static ObservationMember memberOf(TemperamentAxis axis)
 {
-    return kObservationMembers.at(static_cast<size_t>(enumIndex(axis)));
+    return kTemperamentObservationMembers.at(static_cast<size_t>(enumIndex(axis)));
 }
 
 const TemperamentObservation& TemperamentProfile::observation(TemperamentAxis axis) const
@@ -37,7 +15,7 @@ const TemperamentObservation& TemperamentProfile::observation(TemperamentAxis ax
 QList<std::pair<TemperamentAxis, TemperamentObservation>> TemperamentProfile::axes() const
 {
     QList<std::pair<TemperamentAxis, TemperamentObservation>> out;
-    out.reserve(kObservationMembers.size());
+    out.reserve(kTemperamentObservationMembers.size());
     for (TemperamentAxis axis : enumMembers<TemperamentAxis>())
         out.append({axis, observation(axis)});
     return out;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -37,4 +38,24 @@ struct TemperamentProfile {
     TemperamentProfile withAxis(TemperamentAxis axis, const TemperamentObservation& observation) const;
     // A copy with generalNotes set to the argument; std::nullopt clears them.
     TemperamentProfile copyWithNotes(const std::optional<QString>& notes) const;
+};
+
+// The observation fields, in TemperamentAxis order.
+inline constexpr std::array<TemperamentObservation TemperamentProfile::*, 16> kTemperamentObservationMembers = {
+    &TemperamentProfile::people,
+    &TemperamentProfile::children,
+    &TemperamentProfile::cats,
+    &TemperamentProfile::otherAnimals,
+    &TemperamentProfile::strangers,
+    &TemperamentProfile::handling,
+    &TemperamentProfile::grooming,
+    &TemperamentProfile::veterinaryHandling,
+    &TemperamentProfile::noiseSensitivity,
+    &TemperamentProfile::fear,
+    &TemperamentProfile::anxiety,
+    &TemperamentProfile::carrierAndTravel,
+    &TemperamentProfile::aggression,
+    &TemperamentProfile::litterBoxHabits,
+    &TemperamentProfile::playfulness,
+    &TemperamentProfile::environmentalStability,
 };

@@ -1,31 +1,10 @@
 #include "domain/models/welfare_review_profile.h"
 
-#include <array>
-
 using FlagMember = WelfareFlag WelfareReviewProfile::*;
-
-// In WelfareConcern order.
-constexpr std::array<FlagMember, 15> kFlagMembers = {
-    &WelfareReviewProfile::severeBrachycephaly,
-    &WelfareReviewProfile::respiratoryCompromise,
-    &WelfareReviewProfile::narrowNostrils,
-    &WelfareReviewProfile::congenitalDeafness,
-    &WelfareReviewProfile::severeOrthopedicAbnormalities,
-    &WelfareReviewProfile::extremeBodyProportions,
-    &WelfareReviewProfile::reproductiveDifficulty,
-    &WelfareReviewProfile::naturalMatingDifficulty,
-    &WelfareReviewProfile::highRiskPregnancy,
-    &WelfareReviewProfile::highRiskDelivery,
-    &WelfareReviewProfile::previousCSection,
-    &WelfareReviewProfile::seriousInheritedNeurologicalConditions,
-    &WelfareReviewProfile::seriousInheritedEyeDisease,
-    &WelfareReviewProfile::seriousChronicDisease,
-    &WelfareReviewProfile::severeDentalJawAbnormalities,
-};
 
 static FlagMember memberOf(WelfareConcern concern)
 {
-    return kFlagMembers.at(static_cast<size_t>(enumIndex(concern)));
+    return kWelfareFlagMembers.at(static_cast<size_t>(enumIndex(concern)));
 }
 
 const WelfareFlag& WelfareReviewProfile::flag(WelfareConcern concern) const
@@ -36,7 +15,7 @@ const WelfareFlag& WelfareReviewProfile::flag(WelfareConcern concern) const
 QList<std::pair<WelfareConcern, WelfareFlag>> WelfareReviewProfile::flags() const
 {
     QList<std::pair<WelfareConcern, WelfareFlag>> out;
-    out.reserve(kFlagMembers.size());
+    out.reserve(kWelfareFlagMembers.size());
     for (WelfareConcern concern : enumMembers<WelfareConcern>())
         out.append({concern, flag(concern)});
     return out;

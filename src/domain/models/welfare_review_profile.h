@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -36,4 +37,23 @@ struct WelfareReviewProfile {
     WelfareReviewProfile withConcern(WelfareConcern concern, const WelfareFlag& flag) const;
     // A copy with generalNotes set to the argument; std::nullopt clears them.
     WelfareReviewProfile copyWithNotes(const std::optional<QString>& notes) const;
+};
+
+// The flag fields, in WelfareConcern order.
+inline constexpr std::array<WelfareFlag WelfareReviewProfile::*, 15> kWelfareFlagMembers = {
+    &WelfareReviewProfile::severeBrachycephaly,
+    &WelfareReviewProfile::respiratoryCompromise,
+    &WelfareReviewProfile::narrowNostrils,
+    &WelfareReviewProfile::congenitalDeafness,
+    &WelfareReviewProfile::severeOrthopedicAbnormalities,
+    &WelfareReviewProfile::extremeBodyProportions,
+    &WelfareReviewProfile::reproductiveDifficulty,
+    &WelfareReviewProfile::naturalMatingDifficulty,
+    &WelfareReviewProfile::highRiskPregnancy,
+    &WelfareReviewProfile::highRiskDelivery,
+    &WelfareReviewProfile::previousCSection,
+    &WelfareReviewProfile::seriousInheritedNeurologicalConditions,
+    &WelfareReviewProfile::seriousInheritedEyeDisease,
+    &WelfareReviewProfile::seriousChronicDisease,
+    &WelfareReviewProfile::severeDentalJawAbnormalities,
 };

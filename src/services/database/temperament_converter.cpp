@@ -4,18 +4,8 @@
 
 namespace {
 
-// In TemperamentAxis order.
-constexpr std::array<TemperamentObservation TemperamentProfile::*, 16> kAxes = {
-    &TemperamentProfile::people,           &TemperamentProfile::children,       &TemperamentProfile::cats,
-    &TemperamentProfile::otherAnimals,     &TemperamentProfile::strangers,      &TemperamentProfile::handling,
-    &TemperamentProfile::grooming,         &TemperamentProfile::veterinaryHandling, &TemperamentProfile::noiseSensitivity,
-    &TemperamentProfile::fear,             &TemperamentProfile::anxiety,        &TemperamentProfile::carrierAndTravel,
-    &TemperamentProfile::aggression,       &TemperamentProfile::litterBoxHabits, &TemperamentProfile::playfulness,
-    &TemperamentProfile::environmentalStability,
-};
-
 const ReviewProfileColumn<TemperamentProfile, TemperamentObservation, TemperamentAxis, TemperamentRating, 16> kColumn{
-    kAxes, &TemperamentObservation::rating, QLatin1StringView("rating"), "a temperament profile", "a temperament observation"};
+    kTemperamentObservationMembers, &TemperamentObservation::rating, QLatin1StringView("rating"), "a temperament profile", "a temperament observation"};
 
 } // namespace
 

@@ -4,27 +4,8 @@
 
 namespace {
 
-// In WelfareConcern order.
-constexpr std::array<WelfareFlag WelfareReviewProfile::*, 15> kConcerns = {
-    &WelfareReviewProfile::severeBrachycephaly,
-    &WelfareReviewProfile::respiratoryCompromise,
-    &WelfareReviewProfile::narrowNostrils,
-    &WelfareReviewProfile::congenitalDeafness,
-    &WelfareReviewProfile::severeOrthopedicAbnormalities,
-    &WelfareReviewProfile::extremeBodyProportions,
-    &WelfareReviewProfile::reproductiveDifficulty,
-    &WelfareReviewProfile::naturalMatingDifficulty,
-    &WelfareReviewProfile::highRiskPregnancy,
-    &WelfareReviewProfile::highRiskDelivery,
-    &WelfareReviewProfile::previousCSection,
-    &WelfareReviewProfile::seriousInheritedNeurologicalConditions,
-    &WelfareReviewProfile::seriousInheritedEyeDisease,
-    &WelfareReviewProfile::seriousChronicDisease,
-    &WelfareReviewProfile::severeDentalJawAbnormalities,
-};
-
 const ReviewProfileColumn<WelfareReviewProfile, WelfareFlag, WelfareConcern, WelfareFlagStatus, 15> kColumn{
-    kConcerns, &WelfareFlag::status, QLatin1StringView("status"), "a welfare review", "a welfare flag"};
+    kWelfareFlagMembers, &WelfareFlag::status, QLatin1StringView("status"), "a welfare review", "a welfare flag"};
 
 } // namespace
 
