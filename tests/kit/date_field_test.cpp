@@ -164,8 +164,9 @@ TEST_F(DateFieldTest, TextsFollowTheLanguageAndTheDateStays)
     EXPECT_EQ(field.date(), std::nullopt);
 }
 
-TEST(FormatDate, YearMonthAndDayJoinedByHyphens)
+TEST(DateFieldText, YearMonthAndDayJoinedByHyphens)
 {
+    DateField field;
     const struct {
         QDate date;
         const char* text;
@@ -175,8 +176,10 @@ TEST(FormatDate, YearMonthAndDayJoinedByHyphens)
         {QDate(2099, 12, 31), "2099-12-31"},
         {QDate(987, 6, 5), "987-06-05"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(DateField::formatDate(c.date), QString::fromLatin1(c.text));
+    for (const auto& c : cases) {
+        field.setDate(c.date);
+        EXPECT_EQ(field.shownText(), QString::fromLatin1(c.text));
+    }
 }
 
 TEST_F(DateFieldTest, ThePickerWeekStartsOnTheDisplayLanguagesFirstDay)

@@ -3,6 +3,7 @@
 #include "core/theme/apply_app_theme.h"
 #include "l10n/app_localizations.h"
 #include "presentation/parts/date_picker_dialog.h"
+#include "presentation/parts/format_date.h"
 #include "presentation/parts/kit_glyph.h"
 
 #include <QAction>
@@ -91,14 +92,6 @@ void DateField::openPicker()
 QString DateField::shownText() const
 {
     return _date ? _edit->text() : _edit->placeholderText();
-}
-
-QString DateField::formatDate(QDate date)
-{
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.year())
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.day(), 2, 10, QLatin1Char('0'));
 }
 
 bool DateField::eventFilter(QObject* watched, QEvent* event)

@@ -44,9 +44,6 @@ public:
     QString shownText() const;
     QLineEdit* lineEdit() const { return _edit; }
 
-    // Year, month and day joined by hyphens (2024-03-07), the year as a plain number.
-    static QString formatDate(QDate date);
-
 signals:
     void dateChanged(const std::optional<QDate>& date);
 
