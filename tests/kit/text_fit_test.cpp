@@ -289,22 +289,25 @@ TEST_F(TextFitTest, PageTextsAtPhoneWidthWrapOrEndInAnEllipsis)
                                                       .date = QDateTime(QDate(2026, 3, 14), QTime(0, 0)),
                                                       .kittenId = u"k1"_qs, .isSigned = true}});
 
-    const auto at400 = [](QWidget& page, const std::function<bool()>& ready) {
-        page.resize(400, 700);
+    const auto at = [](int width, QWidget& page, const std::function<bool()>& ready) {
+        page.resize(width, 700);
         page.show();
         EXPECT_TRUE(waitUntil(ready));
         QCoreApplication::processEvents();
         return renderTexts(page);
     };
-    // The dashboard's figures.
+    const auto at400 = [&](QWidget& page, const std::function<bool()>& ready) { return at(400, page, ready); };
+    // The dashboard's figures, at phone widths and with a scroll bar's width less.
     for (const auto& catalog : {catalogs().at(2), catalogs().at(4), catalogs().at(0)}) {
         AppLocalizations::setCurrent(catalog);
-        SCOPED_TRACE(catalog->localeName().toStdString());
-        DashboardScreen dashboard(context);
-        const QList<DrawnText> drawn = at400(dashboard, [&] { return dashboard.shownContent() == dashboard.body(); });
-        for (const Getter caption : {&AppLocalizations::dashboardStatCatsTotal, &AppLocalizations::dashboardStatFavourites,
-                                     &AppLocalizations::dashboardStatTasksDue})
-            EXPECT_TRUE(wrapsOrEndsInEllipsis(drawn, (catalog.get()->*caption)()));
+        for (const int width : {400, 390, 360}) {
+            SCOPED_TRACE(catalog->localeName().toStdString() + " at " + std::to_string(width));
+            DashboardScreen dashboard(context);
+            const QList<DrawnText> drawn = at(width, dashboard, [&] { return dashboard.shownContent() == dashboard.body(); });
+            for (const Getter caption : {&AppLocalizations::dashboardStatCatsTotal, &AppLocalizations::dashboardStatFavourites,
+                                         &AppLocalizations::dashboardStatTasksDue})
+                EXPECT_TRUE(wrapsOrEndsInEllipsis(drawn, (catalog.get()->*caption)()));
+        }
     }
     // The first-run setup's title bar.
     for (const auto& catalog : catalogs()) {
