@@ -6,6 +6,7 @@
 #include "presentation/parts/avatar_photo.h"
 
 #include "backup/sample_records.h"
+#include "support/screen_checks.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,7 +18,6 @@ protected:
     void SetUp() override
     {
         CatRecordsTest::SetUp();
-        QDir().mkpath(screens());
         Cat cat = fullCat(u"c1"_qs);
         cat.photoPath = storedCopy(u"main.png"_qs, QSize(1600, 1000));
         cat.additionalPhotoPaths = {storedCopy(u"b.png"_qs), storedCopy(u"c.png"_qs), u"/no/such/photo.jpg"_qs};
@@ -46,15 +46,16 @@ protected:
                                                    .laboratory = u"Langford Vets"_qs, .testDate = localTime(2023, 11, 5),
                                                    .result = GeneticResultStatus::clear}});
     }
-    static QString screens() { return QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens"); }
-    static void save(QWidget& widget, const QString& name)
+    // What a user meets on the page as it now shows: nothing past its edge, no text cut
+    // without "…", every control within reach.
+    static void check(QWidget& widget, const QString& name)
     {
-        QTest::qWait(30);
+        SCOPED_TRACE(name.toStdString());
         // The photos are read once painted.
         widget.grab();
         EXPECT_TRUE(waitUntil([] { return !avatarPhotosPending(); }));
-        const QImage image = widget.grab().toImage();
-        EXPECT_TRUE(image.save(screens() + u"/"_qs + name + u".png"_qs));
+        EXPECT_EQ(pageFindings(widget), QStringList());
+        writePictureIfAsked(widget, name);
     }
     struct Look {
         bool dark;
@@ -75,17 +76,16 @@ TEST_F(CatRecordsRender, CatFormTopScrolledAndTemperament)
         form.resize(look.width, 800);
         form.show();
         ASSERT_TRUE(waitUntil([&] { return !form.isLoading(); }));
-        QTest::qWait(50);
-        save(form, u"cat_form_top_"_qs + look.suffix());
+        check(form, u"cat_form_top_"_qs + look.suffix());
         auto* scroll = form.findChild<QScrollArea*>(u"catFormScroll"_qs);
         ASSERT_TRUE(scroll);
         // The physical section with the weights.
         scroll->ensureWidgetVisible(form.weightSection(), 0, 200);
-        save(form, u"cat_form_scrolled_"_qs + look.suffix());
+        check(form, u"cat_form_scrolled_"_qs + look.suffix());
         scroll->verticalScrollBar()->setValue(form.temperamentEditor()->mapTo(scroll->widget(), QPoint(0, 0)).y() - 60);
-        save(form, u"cat_form_temperament_"_qs + look.suffix());
+        check(form, u"cat_form_temperament_"_qs + look.suffix());
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        save(form, u"cat_form_bottom_"_qs + look.suffix());
+        check(form, u"cat_form_bottom_"_qs + look.suffix());
         // The page takes the theme's background.
         const QImage picture = form.grab().toImage();
         EXPECT_EQ(picture.pixelColor(picture.width() - 3, picture.height() / 2).lightness() < 128, look.dark);
@@ -102,15 +102,14 @@ TEST_F(CatRecordsRender, CatProfileThreeTabs)
         profile.resize(look.width, 800);
         profile.show();
         ASSERT_TRUE(waitUntil([&] { return profile.cat().has_value(); }));
-        QTest::qWait(50);
-        save(profile, u"cat_profile_overview_"_qs + look.suffix());
+        check(profile, u"cat_profile_overview_"_qs + look.suffix());
         auto* scroll = profile.findChild<QScrollArea*>(u"catProfileOverviewScroll"_qs);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        save(profile, u"cat_profile_overview_end_"_qs + look.suffix());
+        check(profile, u"cat_profile_overview_end_"_qs + look.suffix());
         profile.selectTab(CatProfileScreen::healthTab);
-        save(profile, u"cat_profile_health_"_qs + look.suffix());
+        check(profile, u"cat_profile_health_"_qs + look.suffix());
         profile.selectTab(CatProfileScreen::geneticsTab);
-        save(profile, u"cat_profile_genetics_"_qs + look.suffix());
+        check(profile, u"cat_profile_genetics_"_qs + look.suffix());
         router.pop();
     }
 }

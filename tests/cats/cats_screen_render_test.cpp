@@ -3,11 +3,11 @@
 #include "presentation/cats/cats_screen.h"
 #include "presentation/cats/parts/cat_list_model.h"
 #include "presentation/parts/avatar_photo.h"
+#include "support/screen_checks.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
@@ -65,9 +65,10 @@ TEST_F(CatsScreenRender, EightCatsInLightAndDark)
         // The photos are read once painted.
         screen.grab();
         ASSERT_TRUE(waitUntil([] { return !avatarPhotosPending(); }));
+        // Every row fits, long names end in "…", every control is within reach.
+        EXPECT_EQ(pageFindings(screen), QStringList());
         const QImage picture = screen.grab().toImage();
-        EXPECT_TRUE(picture.save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/cats_screen_%1.png")
-                                     .arg(dark ? u"dark"_qs : u"light"_qs)));
+        writePictureIfAsked(screen, u"cats_screen_%1"_qs.arg(dark ? u"dark"_qs : u"light"_qs));
         // The page takes the theme's background.
         EXPECT_EQ(picture.pixelColor(picture.width() - 2, picture.height() / 2).lightness() < 128, dark);
     }

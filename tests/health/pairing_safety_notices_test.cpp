@@ -2,6 +2,7 @@
 
 #include "presentation/genetics/parts/pairing_safety_notices.h"
 #include "presentation/genetics/parts/safety_box.h"
+#include "support/screen_checks.h"
 
 #include <QDir>
 #include <QTest>
@@ -260,9 +261,8 @@ TEST_F(PairingNotices, TextsFollowTheLanguage)
     EXPECT_EQ(panel->dominantTraitBox()->body(), fr.dominantTraitPairingWarning());
 }
 
-TEST_F(PairingNotices, RendersInLightAndDark)
+TEST_F(PairingNotices, TwoPairsAtPhoneWidthFitInLightAndDark)
 {
-    QDir().mkpath(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens"));
     cats.setRecords({pairingCat(u"tom"_qs, Sex::male, BloodType::a, u"scottish-fold"_qs),
                      pairingCat(u"queen"_qs, Sex::female, BloodType::b, u"scottish-fold"_qs),
                      pairingCat(u"queen-2"_qs, Sex::female, BloodType::unknown)});
@@ -282,8 +282,8 @@ TEST_F(PairingNotices, RendersInLightAndDark)
         first->showPair(u"tom"_qs, u"queen"_qs);
         second->showPair(u"tom"_qs, u"queen-2"_qs);
         ASSERT_TRUE(waitUntil([&] { return first->isSettled() && second->isSettled(); }));
-        QTest::qWait(20);
-        EXPECT_TRUE(page.grab().save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens/pairing_notices_%1.png")
-                                         .arg(dark ? u"dark"_qs : u"light"_qs)));
+        // Both notices fit the phone width and cut none of their texts.
+        EXPECT_EQ(pageFindings(page), QStringList());
+        writePictureIfAsked(page, u"pairing_notices_%1"_qs.arg(dark ? u"dark"_qs : u"light"_qs));
     }
 }

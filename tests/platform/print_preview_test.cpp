@@ -8,6 +8,7 @@
 #include "presentation/platform/print_pdf_pages.h"
 #include "presentation/platform/qt_print_service.h"
 #include "services/contracts/build_contract_pdf.h"
+#include "support/screen_checks.h"
 
 #include <QDir>
 #include <QLabel>
@@ -243,7 +244,6 @@ TEST_F(PrintPreview, DamagedBytesAreSaidAndFailTheFuture)
 
 TEST_F(PrintPreview, LooksRightInLightAndDark)
 {
-    QDir().mkpath(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens"));
     for (const bool dark : {false, true}) {
         applyAppTheme(dark ? AppTheme::dark() : AppTheme::light());
         PdfPreviewDialog preview(contract(), u"contract-saleAgreement-2025-03-07.pdf"_qs, &saver, &window);
@@ -258,8 +258,7 @@ TEST_F(PrintPreview, LooksRightInLightAndDark)
             },
             10000))
             << "the page is drawn";
-        EXPECT_TRUE(picture.save(QStringLiteral(KESTOVA_TEST_OUTPUT_DIR "/screens/pdf_preview_%1.png")
-                                     .arg(dark ? u"dark"_qs : u"light"_qs)));
+        writePictureIfAsked(preview, u"pdf_preview_%1"_qs.arg(dark ? u"dark"_qs : u"light"_qs));
         // The dialog takes the theme's background; the page in the middle is paper white.
         EXPECT_EQ(picture.pixelColor(4, picture.height() - 4).lightness() < 128, dark);
         EXPECT_GT(picture.pixelColor(picture.width() / 2, picture.height() / 3).lightness(), 200);

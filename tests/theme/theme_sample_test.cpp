@@ -256,7 +256,8 @@ QWidget* buildDialog(const AppTheme& theme)
 
 } // namespace
 
-TEST(ThemeSample, RendersLightAndDarkSamples)
+// Pictures of the theme for looking at, written by scripts/screenshots only.
+TEST(ThemeSample, DISABLED_RendersLightAndDarkSamples)
 {
     ASSERT_TRUE(registerAppFonts());
     const QString folder = QStringLiteral(KESTOVA_TEST_OUTPUT_DIR);
