@@ -219,7 +219,7 @@ TEST_F(DocumentFormFlow, AFailedWriteKeepsTheFormOpenWithAMessageAndAllowsAnothe
     ASSERT_EQ(documents.records().size(), 1);
 }
 
-TEST_F(DocumentFormFlow, AWriteThatEndsAfterTheUserWentElsewhereLeavesThePagesAsTheyAre)
+TEST_F(DocumentFormFlow, AWriteThatEndsAfterTheUserWentElsewhereLeavesThePagesAndTheirMessageAsTheyAre)
 {
     open();
     typeTitle(u"Vet letter"_qs);
@@ -235,10 +235,13 @@ TEST_F(DocumentFormFlow, AWriteThatEndsAfterTheUserWentElsewhereLeavesThePagesAs
     ASSERT_TRUE(screen->isWriting());
     router.push(u"/tasks/new"_qs);
     const qsizetype depth = router.stack().size();
+    // The page the user went to shows a message of its own.
+    SnackBar* other = SnackBar::showMessage(screen.get(), &AppLocalizations::taskFormSaveFailed, 60000);
     pending.finish();
     ASSERT_TRUE(waitUntil([&] { return !screen->isWriting(); }));
     EXPECT_EQ(router.stack().size(), depth);
     EXPECT_EQ(router.stack().last().match.location, u"/tasks/new"_qs);
+    EXPECT_EQ(SnackBar::current(screen.get()), other);
     context.data.documentRepository = &documents;
 }
 

@@ -66,7 +66,9 @@ void FormWrites::fail(const UiText& message)
 
 void FormWrites::clearMessages()
 {
-    SnackBar::dismissOver(_form);
+    // Once the user has gone elsewhere, the message shown is another page's.
+    if (isShown())
+        SnackBar::dismissOver(_form);
 }
 
 void FormWrites::closeAfter(QFuture<void> write, const UiText& failure)

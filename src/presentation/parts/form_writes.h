@@ -11,8 +11,8 @@ struct AppContext;
 // the top of the router's stack when the form is first shown, is still the top. A write that succeeds while the form
 // is shown closes it and stays pending, so a click that arrives before the form has gone
 // stores nothing more; one that succeeds after the user went elsewhere ends the pending
-// write; one that fails ends it and tells the user. A write that succeeds takes down the
-// messages shown over the form before it, such as that of a refused save.
+// write; one that fails ends it and tells the user. A write that succeeds while the form is
+// shown takes down the messages shown over it before, such as that of a refused save.
 class FormWrites {
 public:
     // Takes the page on top now as the form's own, and again when `form` is first shown.
@@ -28,7 +28,7 @@ public:
     void setPending(bool pending) { _pending = pending; }
     // Ends the pending write and shows `message` over the form.
     void fail(const UiText& message);
-    // Takes down the message shown over the form; for a save that succeeded.
+    // Takes down the message shown over the form while it is shown; for a save that succeeded.
     void clearMessages();
     // Runs `write` as the pending write, closing the form when it succeeds.
     void closeAfter(QFuture<void> write, const UiText& failure);
