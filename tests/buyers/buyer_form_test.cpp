@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -158,12 +159,18 @@ TEST_F(BuyerForm, ThePaymentDialogReadsAmountsStrictly)
         AddPaymentDialog* dialog = openPaymentDialog();
         ASSERT_TRUE(dialog);
         QTest::keyClicks(dialog->amountField()->lineEdit(), QString::fromLatin1(c.text));
-        const qsizetype before = payments.records().size();
+        const QList<Payment> earlier = payments.records();
+        const qsizetype before = earlier.size();
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         if (c.stored) {
             ASSERT_TRUE(waitUntil([&] { return payments.records().size() == before + 1; })) << c.text;
-            const Payment p = payments.records().at(0).amount == *c.stored ? payments.records().at(0)
-                                                                            : payments.records().last();
+            // The new payment is the one whose id was not there before: the list orders by the second only.
+            const QList<Payment> now = payments.records();
+            const auto added = std::find_if(now.cbegin(), now.cend(), [&](const Payment& n) {
+                return std::none_of(earlier.cbegin(), earlier.cend(), [&](const Payment& e) { return e.id == n.id; });
+            });
+            ASSERT_NE(added, now.cend()) << c.text;
+            const Payment p = *added;
             EXPECT_EQ(p.amount, *c.stored) << c.text;
             EXPECT_EQ(p.buyerId, u"b1"_qs);
             EXPECT_EQ(p.category, PaymentCategory::deposit);
