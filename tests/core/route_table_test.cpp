@@ -144,3 +144,22 @@ TEST(AppRouter, PopNeverClosesTheLastPageAndSectionsKeepTheShell)
     router.go(u"/about"_qs);
     EXPECT_NE(router.stack().first().key, shellKey);
 }
+
+TEST(AppRouter, APageIsOnTopUntilAnotherCoversItOrItCloses)
+{
+    AppRouter router([] { return false; });
+    EXPECT_EQ(router.topKey(), 0u);
+    EXPECT_FALSE(router.isOnTop(0)) << "no page while the stack is empty";
+    router.start();
+    const quint64 shell = router.topKey();
+    EXPECT_TRUE(router.isOnTop(shell));
+    router.push(u"/cats/new"_qs);
+    const quint64 form = router.topKey();
+    EXPECT_FALSE(router.isOnTop(shell)) << "covered";
+    EXPECT_TRUE(router.isOnTop(form));
+    router.pop();
+    EXPECT_FALSE(router.isOnTop(form)) << "closed";
+    EXPECT_TRUE(router.isOnTop(shell));
+    router.push(u"/cats/new"_qs);
+    EXPECT_FALSE(router.isOnTop(form)) << "the same location opened again is another page";
+}

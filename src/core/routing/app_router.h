@@ -32,6 +32,10 @@ public:
     const QList<Entry>& stack() const { return _stack; }
     QString currentLocation() const;
     bool canPop() const { return _stack.size() > 1; }
+    // The key of the top page; 0, which no page has, while the stack is empty.
+    quint64 topKey() const { return _stack.isEmpty() ? 0 : _stack.last().key; }
+    // Whether the page of that key is the top one: not covered by another, not closed.
+    bool isOnTop(quint64 key) const { return key != 0 && topKey() == key; }
 
     static constexpr int maxRedirects = 5;
 

@@ -394,8 +394,8 @@ CatFormScreen::CatFormScreen(AppContext& context, std::optional<QString> catId, 
       _failed(new EmptyState)
 {
     setObjectName(u"catFormScreen"_qs);
-    if (_context.router && !_context.router->stack().isEmpty())
-        _routeKey = _context.router->stack().last().key;
+    if (_context.router)
+        _routeKey = _context.router->topKey();
     _session->photos = _context.services.photos;
     _session->ownerCatId = _newId;
 
@@ -873,8 +873,7 @@ void CatFormScreen::_deleteUnnamed(const QStringList& candidates, const QSet<QSt
 
 bool CatFormScreen::_isShown() const
 {
-    AppRouter* router = _context.router;
-    return router && !router->stack().isEmpty() && router->stack().last().key == _routeKey && router->canPop();
+    return _context.router && _context.router->isOnTop(_routeKey) && _context.router->canPop();
 }
 
 void CatFormScreen::_updateSaveEnabled()

@@ -279,8 +279,8 @@ CatProfileScreen::CatProfileScreen(AppContext& context, const QString& catId, QW
       _fab(nullptr)
 {
     setObjectName(u"catProfileScreen"_qs);
-    if (_context.router && !_context.router->stack().isEmpty())
-        _routeKey = _context.router->stack().last().key;
+    if (_context.router)
+        _routeKey = _context.router->topKey();
 
     _favorite = _bar->addGlyphAction(u"star_border"_qs, [this](const L& l) {
         return _cat && _cat->isFavorite ? l.catsUnfavorite() : l.catsFavorite();
@@ -801,8 +801,7 @@ void CatProfileScreen::_deleteConfirmed(const QString& catId)
 
 bool CatProfileScreen::_isShown() const
 {
-    AppRouter* router = _context.router;
-    return router && !router->stack().isEmpty() && router->stack().last().key == _routeKey && router->canPop();
+    return _context.router && _context.router->isOnTop(_routeKey) && _context.router->canPop();
 }
 
 bool CatProfileScreen::event(QEvent* event)

@@ -42,14 +42,13 @@ FormWrites::FormWrites(AppContext& context, QWidget* form) : _context(context), 
 
 void FormWrites::_takeTopPage()
 {
-    if (_context.router && !_context.router->stack().isEmpty())
-        _routeKey = _context.router->stack().last().key;
+    if (_context.router)
+        _routeKey = _context.router->topKey();
 }
 
 bool FormWrites::isShown() const
 {
-    const AppRouter* router = _context.router;
-    return router && !router->stack().isEmpty() && router->stack().last().key == _routeKey;
+    return _context.router && _context.router->isOnTop(_routeKey);
 }
 
 void FormWrites::close()
