@@ -23,15 +23,15 @@ AppLocalizations::~AppLocalizations() = default;
 
 const AppLocalizations& AppLocalizations::of(const QWidget*)
 {
-    const auto& catalog = currentCatalog();
-    if (!catalog)
-        throw std::logic_error("AppLocalizations::of called while no text catalog is set");
-    return *catalog;
+    return *current();
 }
 
 std::shared_ptr<const AppLocalizations> AppLocalizations::current()
 {
-    return currentCatalog();
+    std::shared_ptr<const AppLocalizations> catalog = currentCatalog();
+    if (!catalog)
+        throw std::logic_error("The text catalog was read before one was set");
+    return catalog;
 }
 
 void AppLocalizations::setCurrent(std::shared_ptr<const AppLocalizations> catalog)

@@ -18,12 +18,12 @@ public:
     // and the number formats of the texts with counts.
     QString localeName() const { return _localeName; }
 
-    // The catalog of the current display language, for any widget. Throws
-    // std::logic_error while no catalog is set. Read texts from it; do not keep the
-    // reference across a language change.
+    // The catalog of the current display language, for any widget, to read texts from at
+    // once; do not keep the reference across a language change. Both throw
+    // std::logic_error while no catalog is set (the program sets one before any window).
     static const AppLocalizations& of(const QWidget* context);
 
-    // The process-wide catalog of the display language; empty until the first is set.
+    // The same catalog, to keep for work that ends later.
     static std::shared_ptr<const AppLocalizations> current();
     static void setCurrent(std::shared_ptr<const AppLocalizations> catalog);
 

@@ -17,7 +17,6 @@ class CardListViewTest : public KitTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
         for (int row = 0; row < 3; ++row) {
             auto* item = new QStandardItem(u"Cat %1"_s.arg(row));
             item->setData(u"2 years"_s, CardListDelegate::SubtitleRole);

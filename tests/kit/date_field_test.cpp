@@ -22,7 +22,6 @@ class DateFieldTest : public KitTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
         field.setLabel(&AppLocalizations::catFormDateOfBirth);
         field.setRange(QDate(1990, 1, 1), today.addDays(1));
         field.show();
@@ -164,9 +163,8 @@ TEST_F(DateFieldTest, TextsFollowTheLanguageAndTheDateStays)
     EXPECT_EQ(field.date(), std::nullopt);
 }
 
-TEST(DateFieldText, YearMonthAndDayJoinedByHyphens)
+TEST_F(DateFieldTest, ShowsYearMonthAndDayJoinedByHyphens)
 {
-    DateField field;
     const struct {
         QDate date;
         const char* text;

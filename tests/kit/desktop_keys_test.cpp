@@ -29,7 +29,6 @@ class DesktopKeysTest : public KitTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
         window = std::make_unique<QWidget>();
         keys = new DesktopKeys(window.get());
         window->resize(480, 320);

@@ -23,7 +23,6 @@ class DropDownTest : public KitTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
         dropDown.setLabel(&AppLocalizations::catFormSire);
         dropDown.show();
     }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
-#include "l10n/app_localizations_en.h"
 #include "l10n/app_localizations_fr.h"
+#include "support/english_light_look.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,15 +10,11 @@
 
 #include <memory>
 
-// English texts and the light theme before each test.
+// English texts and the light theme before each test, set as the fixture is made so that
+// its widget members are made with them.
 class KitTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        registerAppFonts();
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    }
+    KitTest() { useEnglishLightLook(); }
     void TearDown() override { AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>()); }
 
     // What the application does on a language switch: a new catalog, then a language

@@ -16,7 +16,6 @@ class SnackBarTest : public KitTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
         window.resize(900, 600);
         auto* column = new QVBoxLayout(&window);
         page = new QWidget;

@@ -100,14 +100,12 @@ TEST(AppLocalizationsDelegate, LoadIsFinishedAtOnce)
 
 TEST(AppLocalizationsOf, FailsWithoutACatalogAndOtherwiseGivesTheCurrentOne)
 {
-    const auto previous = AppLocalizations::current();
     AppLocalizations::setCurrent(nullptr);
     EXPECT_THROW(AppLocalizations::of(nullptr), std::logic_error);
+    EXPECT_THROW(AppLocalizations::current(), std::logic_error);
 
     std::shared_ptr<const AppLocalizations> english = lookupAppLocalizations(u"en"_s);
     AppLocalizations::setCurrent(english);
     EXPECT_EQ(&AppLocalizations::of(nullptr), english.get());
     EXPECT_EQ(AppLocalizations::current(), english);
-
-    AppLocalizations::setCurrent(previous);
 }

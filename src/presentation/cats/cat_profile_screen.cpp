@@ -219,8 +219,6 @@ QVariant CatRecordListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const auto catalog = L::current();
-    if (!catalog)
-        return {};
     const L& l = *catalog;
     if (_genetics) {
         const GeneticTest& test = _tests.at(index.row());

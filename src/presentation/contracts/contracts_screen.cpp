@@ -78,8 +78,6 @@ QVariant ContractListModel::data(const QModelIndex& index, int role) const
     default: break;
     }
     const auto l10n = AppLocalizations::current();
-    if (!l10n)
-        return {};
     switch (role) {
     // Long names give way to whether the contract is signed.
     case CardListDelegate::SubtitleKeptEndRole:

@@ -153,8 +153,7 @@ void DateField::_show()
     _edit->setPlaceholderText(_placeholder.resolve());
     _clearAction->setVisible(_clearable && _date.has_value());
     _calendarAction->setVisible(!(_clearReplacesCalendar && _clearAction->isVisible()));
-    const auto catalog = AppLocalizations::current();
-    _calendarAction->setToolTip(catalog ? catalog->commonSelectDate() : QString());
+    _calendarAction->setToolTip(AppLocalizations::current()->commonSelectDate());
 }
 
 void DateField::_applyTheme()

@@ -180,8 +180,6 @@ void DatePickerDialog::changeEvent(QEvent* event)
 void DatePickerDialog::_retranslate()
 {
     const auto catalog = AppLocalizations::current();
-    if (!catalog)
-        return;
     setWindowTitle(catalog->commonSelectDate());
     _caption->setText(UiText::plain(catalog->commonSelectDate()));
     _cancel->setText(catalog->commonCancel());

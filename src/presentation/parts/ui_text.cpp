@@ -13,7 +13,5 @@ QString UiText::resolve() const
 {
     if (!_catalog)
         return _plain;
-    // Parts resolve texts inside event handlers, which must not throw.
-    const auto catalog = AppLocalizations::current();
-    return catalog ? _catalog(*catalog) : QString();
+    return _catalog(*AppLocalizations::current());
 }

@@ -176,8 +176,7 @@ int PdfPreviewDialog::currentPage() const
 
 QString PdfPreviewDialog::pageText() const
 {
-    const auto texts = AppLocalizations::current();
-    return texts ? texts->platformPreviewPageOf(currentPage(), pageCount()) : QString();
+    return AppLocalizations::current()->platformPreviewPageOf(currentPage(), pageCount());
 }
 
 bool PdfPreviewDialog::print()
@@ -217,8 +216,6 @@ bool PdfPreviewDialog::eventFilter(QObject* watched, QEvent* event)
 void PdfPreviewDialog::_retranslate()
 {
     const auto texts = AppLocalizations::current();
-    if (!texts)
-        return;
     _zoomOut->setToolTip(texts->platformPreviewZoomOut());
     _zoomOut->setAccessibleName(texts->platformPreviewZoomOut());
     _zoomIn->setToolTip(texts->platformPreviewZoomIn());

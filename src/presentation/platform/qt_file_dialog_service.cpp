@@ -28,7 +28,7 @@ QtFileDialogService::QtFileDialogService(const FolderService& folders, FileDialo
 
 QFuture<std::optional<OpenedFile>> QtFileDialogService::openJsonFile(QWidget* parent)
 {
-    auto texts = currentCatalog();
+    auto texts = AppLocalizations::current();
     FileDialogRequest request{FileDialogRequest::Mode::open, texts->platformOpenBackupTitle(),
                               _folders.documentsFolder(), jsonFilter(*texts), {}};
     auto operation = AsyncOperation<std::optional<OpenedFile>>::start();
@@ -55,7 +55,7 @@ QFuture<std::optional<OpenedFile>> QtFileDialogService::openJsonFile(QWidget* pa
 QFuture<std::optional<QString>> QtFileDialogService::saveJsonFile(QWidget* parent, const QByteArray& bytes,
                                                                   const QString& proposedName)
 {
-    auto texts = currentCatalog();
+    auto texts = AppLocalizations::current();
     const QString folder = _folders.documentsFolder();
     FileDialogRequest request{FileDialogRequest::Mode::save, texts->platformSaveBackupTitle(),
                               folder.isEmpty() ? proposedName : QDir(folder).filePath(proposedName),

@@ -21,7 +21,7 @@ QtPdfShareService::QtPdfShareService(const FolderService& folders, FileDialogRun
 QFuture<std::optional<QString>> QtPdfShareService::sharePdf(QWidget* parent, const QByteArray& pdf,
                                                              const QString& fileName)
 {
-    auto texts = currentCatalog();
+    auto texts = AppLocalizations::current();
     QString name = fileName.trimmed().isEmpty() ? u"document.pdf"_qs : fileName.trimmed();
     if (!name.endsWith(u".pdf"_qs, Qt::CaseInsensitive))
         name += u".pdf"_qs;
@@ -44,7 +44,7 @@ QFuture<std::optional<QString>> QtPdfShareService::sharePdf(QWidget* parent, con
 
 void QtPdfShareService::offerToOpen(const UrlOpener& opener, QWidget* parent, const QString& path)
 {
-    const auto texts = currentCatalog();
+    const auto texts = AppLocalizations::current();
     auto* notice = new QMessageBox(QMessageBox::Information, texts->platformSaveCopyTitle(),
                                    texts->platformPdfSaved(QDir::toNativeSeparators(path)), QMessageBox::NoButton, parent);
     notice->setObjectName(QString::fromLatin1(kSavedNoticeName));
@@ -56,7 +56,7 @@ void QtPdfShareService::offerToOpen(const UrlOpener& opener, QWidget* parent, co
     notice->setEscapeButton(close);
     QObject::connect(open, &QPushButton::clicked, notice, [opener, path, parent = QPointer<QWidget>(parent)] {
         if (!opener(QUrl::fromLocalFile(path))) {
-            const auto texts = currentCatalog();
+            const auto texts = AppLocalizations::current();
             auto* failure = new QMessageBox(QMessageBox::Warning, texts->platformSaveCopyTitle(),
                                             texts->platformOpenFailed(), QMessageBox::Ok, parent);
             failure->setAttribute(Qt::WA_DeleteOnClose);

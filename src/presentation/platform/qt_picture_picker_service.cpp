@@ -18,11 +18,11 @@ QStringList QtPicturePickerService::pictureExtensions()
 QFuture<std::optional<QString>> QtPicturePickerService::pickPicture(QWidget* parent)
 {
     const auto texts = AppLocalizations::current();
-    const QString label = texts ? texts->platformImagesFilter() : u"Images"_qs;
+    const QString label = texts->platformImagesFilter();
     QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (start.isEmpty())
         start = _folders.documentsFolder();
-    FileDialogRequest request{FileDialogRequest::Mode::open, texts ? texts->platformChoosePicture() : QString(),
+    FileDialogRequest request{FileDialogRequest::Mode::open, texts->platformChoosePicture(),
                               start, fileDialogFilter(label, pictureExtensions()), {}};
     return _runner(parent, request);
 }

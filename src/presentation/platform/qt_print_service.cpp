@@ -34,7 +34,7 @@ QFuture<void> QtPrintService::printPdf(QWidget* parent, const QByteArray& pdf, c
     if (!preview->isValid()) {
         const QString title = preview->documentName();
         delete preview;
-        const auto texts = currentCatalog();
+        const auto texts = AppLocalizations::current();
         const QString message = texts->platformPdfDamaged();
         auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
         box->setObjectName(QString::fromLatin1(kDamagedNoticeName));

@@ -8,8 +8,6 @@
 #include "services/async/when_finished.h"
 #include "services/platform/local_file_io.h"
 
-#include <stdexcept>
-
 QFuture<std::optional<QString>> saveThroughDialog(const FileDialogRunner& runner, QWidget* parent,
                                                   const FileDialogRequest& request, const QByteArray& bytes,
                                                   std::shared_ptr<const AppLocalizations> texts)
@@ -31,12 +29,4 @@ QFuture<std::optional<QString>> saveThroughDialog(const FileDialogRunner& runner
                      operation, [operation, target] { operation->succeed(std::optional<QString>(target)); });
     });
     return operation->future();
-}
-
-std::shared_ptr<const AppLocalizations> currentCatalog()
-{
-    auto texts = AppLocalizations::current();
-    if (!texts)
-        throw std::logic_error("No text catalog is set.");
-    return texts;
 }

@@ -14,6 +14,3 @@ class AppLocalizations;
 QFuture<std::optional<QString>> saveThroughDialog(const FileDialogRunner& runner, QWidget* parent,
                                                   const FileDialogRequest& request, const QByteArray& bytes,
                                                   std::shared_ptr<const AppLocalizations> texts);
-
-// The current catalog; throws std::logic_error while none is set.
-std::shared_ptr<const AppLocalizations> currentCatalog();

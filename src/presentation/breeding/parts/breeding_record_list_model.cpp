@@ -87,8 +87,6 @@ QVariant BreedingRecordListModel::data(const QModelIndex& index, int role) const
     }
     // Texts of the current catalog, read at paint time so a language switch only repaints.
     const auto l10n = AppLocalizations::current();
-    if (!l10n)
-        return {};
     switch (role) {
     case CardListDelegate::TitleRole: return title(record, *l10n);
     case CardListDelegate::SubtitleRole: return subtitle(record, *l10n);

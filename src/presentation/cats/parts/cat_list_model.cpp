@@ -95,8 +95,6 @@ QVariant CatListModel::data(const QModelIndex& index, int role) const
     }
     // Texts of the current catalog, read at paint time so a language switch only repaints.
     const auto l10n = AppLocalizations::current();
-    if (!l10n)
-        return {};
     switch (role) {
     case CardListDelegate::SubtitleRole:
         return entry.ageInYears ? l10n->catsAgeYears(*entry.ageInYears) : l10n->catsAgeUnknown();

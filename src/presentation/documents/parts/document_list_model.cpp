@@ -57,8 +57,7 @@ QVariant DocumentListModel::data(const QModelIndex& index, int role) const
     case CardListDelegate::TrailingGlyphRole: return u"chevron_right"_qs;
     case DocumentIdRole: return document.id;
     case CardListDelegate::SubtitleRole: {
-        const auto l10n = AppLocalizations::current();
-        return l10n ? subtitle(document, _catsById, *l10n) : QString();
+        return subtitle(document, _catsById, *AppLocalizations::current());
     }
     default: return {};
     }

@@ -234,7 +234,7 @@ void PedigreeChart::_paintCard(QPainter& painter, const PedigreeNode* node, cons
         painter.drawRoundedRect(box, kCardRadius, kCardRadius);
         painter.setFont(fonts.small);
         painter.setPen(theme.onSurfaceVariant());
-        painter.drawText(card, Qt::AlignCenter, l10n ? l10n->pedigreeNodeUnknown() : QString());
+        painter.drawText(card, Qt::AlignCenter, l10n->pedigreeNodeUnknown());
         return;
     }
 

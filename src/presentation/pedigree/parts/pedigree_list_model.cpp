@@ -50,8 +50,7 @@ QVariant PedigreeListModel::data(const QModelIndex& index, int role) const
     case CardListDelegate::SubtitleRole: {
         if (cat.sireId || cat.damId)
             return QString();
-        const auto l10n = AppLocalizations::current();
-        return l10n ? l10n->pedigreePickerNoParentsRecorded() : QString();
+        return AppLocalizations::current()->pedigreePickerNoParentsRecorded();
     }
     default: return {};
     }

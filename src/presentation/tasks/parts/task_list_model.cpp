@@ -156,8 +156,6 @@ int TaskListModel::rowOf(const QString& taskId) const
 QString TaskListModel::subtitleOf(const Task& task) const
 {
     const auto l10n = AppLocalizations::current();
-    if (!l10n)
-        return {};
     QStringList parts{taskCategoryLabel(*l10n, task.category)};
     if (task.dueDate)
         parts.append(formatDate(task.dueDate->toLocalTime()));
@@ -186,8 +184,6 @@ QVariant TaskListModel::data(const QModelIndex& index, int role) const
     }
     if (row.kind == RowKind::header && role == Qt::DisplayRole) {
         const auto l10n = AppLocalizations::current();
-        if (!l10n)
-            return {};
         switch (row.group) {
         case Group::overdue: return l10n->tasksSectionOverdue(row.count);
         case Group::upcoming: return l10n->tasksSectionUpcoming(row.count);
