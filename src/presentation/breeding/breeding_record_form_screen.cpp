@@ -6,7 +6,7 @@
 #include "core/theme/apply_app_theme.h"
 #include "l10n/app_localizations.h"
 #include "presentation/breeding/parts/breeding_labels.h"
-#include "presentation/breeding/parts/page_scroll_area.h"
+#include "presentation/parts/page_scroll_area.h"
 #include "presentation/breeding/parts/read_whole_number.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/genetics/parts/pairing_safety_notices.h"

@@ -6,7 +6,7 @@
 #include "core/theme/app_theme.h"
 #include "l10n/app_localizations.h"
 #include "presentation/breeding/parts/breeding_record_list_model.h"
-#include "presentation/breeding/parts/page_scroll_area.h"
+#include "presentation/parts/page_scroll_area.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/card_list_delegate.h"

@@ -6,7 +6,7 @@
 #include "core/theme/apply_app_theme.h"
 #include "core/utils/format_currency.h"
 #include "l10n/app_localizations.h"
-#include "presentation/breeding/parts/page_scroll_area.h"
+#include "presentation/parts/page_scroll_area.h"
 #include "presentation/buyers/parts/add_payment_dialog.h"
 #include "presentation/buyers/parts/payment_category_label.h"
 #include "presentation/common/app_bar.h"

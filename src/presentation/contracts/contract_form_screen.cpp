@@ -10,7 +10,7 @@
 #include "core/theme/apply_app_theme.h"
 #include "core/utils/format_currency.h"
 #include "l10n/app_localizations.h"
-#include "presentation/breeding/parts/page_scroll_area.h"
+#include "presentation/parts/page_scroll_area.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/contracts/parts/contract_price.h"
 #include "presentation/contracts/parts/contract_type_label.h"

@@ -1,4 +1,4 @@
-#include "presentation/breeding/parts/page_scroll_area.h"
+#include "presentation/parts/page_scroll_area.h"
 
 #include <QHBoxLayout>
 
