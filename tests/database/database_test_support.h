@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/database/open_app_database.h"
+#include "support/test_printers.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -40,6 +40,16 @@ QStringList ids(const QList<R>& list)
 
 using Repositories = RepositoryFixture;
 
+// The round trip's failure names the fields that differ. A test file of this program that
+// prints a list of texts without the printers would have the list printed byte by byte.
+TEST(RoundTripFailure, NamesTheFieldsThatDiffer)
+{
+    Cat changed = fullCat();
+    changed.tattoo.reset();
+    changed.notes = QStringLiteral("other");
+    EXPECT_EQ(testing::PrintToString(differences(changed, fullCat())), "[tattoo, notes]");
+}
+
 TEST_F(Repositories, EveryFieldOfEveryKindReadsBackFromTheFileFieldForField)
 {
     // One record with every field set and one with every optional field absent, per kind.

@@ -1,4 +1,5 @@
 #include "services/database/app_database.h"
+#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 
