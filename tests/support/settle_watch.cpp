@@ -20,6 +20,7 @@ SettleWatch::~SettleWatch()
 
 bool SettleWatch::eventFilter(QObject* watched, QEvent* event)
 {
+    ++_delivered;
     switch (event->type()) {
     case QEvent::LayoutRequest:
     case QEvent::Resize:
@@ -49,14 +50,19 @@ bool SettleWatch::waitQuiet(int quietMs, int timeoutMs)
     _events = 0;
     _sinceLast.restart();
     QDeadlineTimer deadline(timeoutMs);
-    while (_sinceLast.elapsed() < quietMs) {
-        if (deadline.hasExpired())
-            return false;
+    // The quiet time ends with a pass that found nothing to deliver: events posted while a
+    // pass runs wait for the next one, so a slow pass or a thread that was not scheduled
+    // for a while can outlast the quiet time with a layout still queued.
+    for (;;) {
+        const int delivered = _delivered;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (_delivered == delivered && _sinceLast.elapsed() >= quietMs)
+            return true;
+        if (deadline.hasExpired())
+            return false;
         QThread::msleep(1);
     }
-    return true;
 }
 
 QString SettleWatch::busiest(int count) const

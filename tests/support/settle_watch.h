@@ -15,8 +15,8 @@ public:
     explicit SettleWatch(QWidget* root);
     ~SettleWatch() override;
 
-    // Processes events until nothing watched happens for quietMs; false when timeoutMs
-    // passes first.
+    // Processes events until nothing watched happens for quietMs and nothing at all is
+    // left to deliver; false when timeoutMs passes first.
     bool waitQuiet(int quietMs = 60, int timeoutMs = 3000);
 
     // The widgets that were busiest during the last wait, with their event counts.
@@ -36,5 +36,7 @@ private:
     QHash<const QWidget*, int> _counts;
     QHash<const QWidget*, QString> _names;
     int _events = 0;
+    // Every event delivered in this thread, watched or not.
+    int _delivered = 0;
     QElapsedTimer _sinceLast;
 };
