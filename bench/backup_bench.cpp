@@ -15,6 +15,8 @@
 //   ...MinimalRecords  100,000 cats with only the fields a cat needs
 // Every Validate and Restore reports ms_per_MiB, its time per MiB of the file.
 
+#include "large_cattery.h"
+
 #include "core/utils/pin_local_time_zone.h"
 #include "services/backup/backup_service.h"
 #include "services/backup/cattery_profile_access.h"
@@ -34,9 +36,11 @@
 #include "services/database/sql_payment_repository.h"
 #include "services/database/sql_task_repository.h"
 #include "services/photos/photo_storage_service.h"
+#include "services/platform/local_file_io.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QTemporaryDir>
@@ -44,9 +48,12 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -482,10 +489,92 @@ BENCHMARK(ValidateMinimalRecords)->Unit(benchmark::kMillisecond)->UseRealTime()-
 BENCHMARK(RestoreMinimalRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(DirectTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+namespace {
+
+long peakResidentKiB()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The backup service over the database file at path.
+struct FileWorld {
+    explicit FileWorld(const QString& path) : db(openAppDatabase({.filePath = path})) {}
+    std::shared_ptr<AppDatabase> db;
+    SqlCatRepository cats{db};
+    SqlHealthRecordRepository healthRecords{db};
+    SqlGeneticTestRepository geneticTests{db};
+    SqlBreedingRecordRepository breedingRecords{db};
+    SqlLitterRepository litters{db};
+    SqlKittenRepository kittens{db};
+    SqlBuyerRepository buyers{db};
+    SqlPaymentRepository payments{db};
+    SqlExpenseRepository expenses{db};
+    SqlTaskRepository tasks{db};
+    SqlContractRepository contracts{db};
+    SqlDocumentRepository documents{db};
+    SqlRecordBatchStore store{db};
+    FixedProfile profile;
+    QTemporaryDir folder;
+    PhotoStorageService photos{cats, folder.filePath(QStringLiteral("photos"))};
+    BackupService service{{cats, healthRecords, geneticTests, breedingRecords, litters, kittens, buyers, payments, expenses,
+                           tasks, contracts, documents},
+                          profile,
+                          store,
+                          photos};
+};
+
+int createBackup(const QString& database, const QString& target, bool old)
+{
+    FileWorld world(database);
+    qint64 count = 0;
+    if (qEnvironmentVariableIsSet("SCAN_ONLY")) {
+        await(world.db->transaction([&](SqlSession& session) {
+            const auto scan = [&](const auto& repository) {
+                session.queryInBlocks(repository.selectAllStatement(), [](SqlResult, bool) {});
+            };
+            scan(world.cats); scan(world.healthRecords); scan(world.geneticTests); scan(world.breedingRecords);
+            scan(world.litters); scan(world.kittens); scan(world.buyers); scan(world.payments); scan(world.expenses);
+            scan(world.tasks); scan(world.contracts); scan(world.documents);
+        }));
+    } else if (qEnvironmentVariableIsSet("READ_ONLY")) {
+        await(world.store.read([&](RecordPageReader& r) {
+            for (RecordKind kind : kAllRecordKinds) {
+                count += r.count(kind);
+                r.readPages(kind, [](RecordPage) {});
+            }
+        }));
+    } else if (old) {
+        const QByteArray text = await(world.service.buildBackupJsonString(QStringLiteral("1.0.0")));
+        writeFileAtomically(target, text);
+    } else {
+        auto file = std::make_shared<QFile>(target);
+        file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        count = await(world.service.writeBackup(QStringLiteral("1.0.0"), [file](const char* data, qsizetype size) {
+            file->write(data, size);
+        }));
+        file->close();
+    }
+    std::fprintf(stderr, "records %lld, file %lld bytes, peak resident %ld KiB\n", (long long)count,
+                 (long long)QFileInfo(target).size(), peakResidentKiB());
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     pinLocalTimeZone();   // as the program does
     QCoreApplication application(argc, argv);
+    if (argc > 3 && std::strcmp(argv[1], "--prepare") == 0) {
+        QFile::remove(QString::fromLocal8Bit(argv[3]));
+        large_cattery::fill(openAppDatabase({.filePath = QString::fromLocal8Bit(argv[3])}), std::atoi(argv[2]));
+        return 0;
+    }
+    if (argc > 3 && (std::strcmp(argv[1], "--create") == 0 || std::strcmp(argv[1], "--create-old") == 0))
+        return createBackup(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                            std::strcmp(argv[1], "--create-old") == 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -44,6 +44,31 @@ inline void storeRecords(FakeRepositories& r, const RecordLists& lists)
         visitRecordKind(kind, [&]<class T>(std::type_identity<T> t) { fakeOf(r, t).setRecords(lists.of<T>()); });
 }
 
+// Reads lists held in memory, pageSize records a page.
+class ListPageReader : public RecordPageReader {
+public:
+    ListPageReader(const RecordLists& lists, qsizetype pageSize) : _lists(lists), _pageSize(pageSize) {}
+
+    qint64 count(RecordKind kind) override { return _lists.size(kind); }
+    void readPages(RecordKind kind, const std::function<void(RecordPage page)>& onPage) override
+    {
+        visitRecordKind(kind, [&]<class T>(std::type_identity<T>) {
+            const QList<T>& all = _lists.of<T>();
+            for (qsizetype first = 0; first < all.size(); first += _pageSize) {
+                onPage([records = all.mid(first, _pageSize)] {
+                    RecordLists page;
+                    page.of<T>() = records;
+                    return page;
+                });
+            }
+        });
+    }
+
+private:
+    const RecordLists& _lists;
+    qsizetype _pageSize;
+};
+
 // Applies batches to the fake repositories as one job: the steps run on copies of the
 // tables, which replace the tables only when every step succeeded.
 class FakeRecordBatchStore : public RecordBatchStore {
@@ -93,6 +118,22 @@ public:
         if (holdResults) {
             _held = std::move(promise);
             return _held->future();
+        }
+        promise.finish();
+        return promise.future();
+    }
+
+    // Reads the fakes' records in their list orders, two records a page.
+    QFuture<void> read(std::function<void(RecordPageReader&)> read) override
+    {
+        const RecordLists tables = storedRecords(_repositories);
+        ListPageReader reader(tables, 2);
+        QPromise<void> promise;
+        promise.start();
+        try {
+            read(reader);
+        } catch (...) {
+            promise.setException(std::current_exception());
         }
         promise.finish();
         return promise.future();

@@ -1,3 +1,4 @@
+#include "services/backup/backup_document_writer.h"
 #include "services/backup/backup_record_codec.h"
 #include "services/backup/backup_service.h"
 #include "services/async/first_emission.h"
@@ -168,6 +169,42 @@ TEST_F(SqlBackupTest, BackupRestoredIntoTheDatabaseGivesBackEveryRecordOfEveryKi
 
     EXPECT_EQ(listDifferences(stored(), original), QStringList{});
     EXPECT_EQ(profile.profile.catteryName, QStringLiteral("Nordlys"));
+}
+
+TEST_F(SqlBackupTest, TheDocumentWrittenPageByPageIsByteForByteTheDocumentOfTheWholeLists)
+{
+    // Stored against their lists' orders, so that the pages must be put in order.
+    write(sampleRecordLists());
+    const RecordLists inListOrder = stored();
+    awaitFuture(service.deleteAllData());
+    RecordLists reversed = inListOrder;
+    for (RecordKind kind : kAllRecordKinds)
+        visitRecordKind(kind, [&]<class T>(std::type_identity<T>) { std::reverse(reversed.of<T>().begin(), reversed.of<T>().end()); });
+    write(reversed);
+    ASSERT_EQ(listDifferences(stored(), inListOrder), QStringList{});
+
+    CatteryProfile cattery;
+    cattery.catteryName = QStringLiteral("Nørdlys ✓");
+    const BackupDocumentHead head{QStringLiteral("1.4.2"), localTime(2024, 5, 1, 10, 15, 30, 250), cattery};
+    const QByteArray expected = backupJsonText(inListOrder, head.appVersion, head.createdAt, head.profile);
+    const Json expectedDocument = Json::parse(expected.toStdString());
+    for (const qsizetype rowsPerPage : {1, 2, 256}) {
+        SCOPED_TRACE(rowsPerPage);
+        SqlRecordBatchStore paged(db, rowsPerPage);
+        QByteArray text;
+        qint64 count = 0;
+        awaitFuture(paged.read([&](RecordPageReader& records) {
+            count = writeBackupDocument(records, head, [&](const char* data, qsizetype size) { text.append(data, size); });
+        }));
+        EXPECT_EQ(count, 24);
+        EXPECT_EQ(text, expected);
+        const Json document = Json::parse(text.toStdString());
+        for (RecordKind kind : kAllRecordKinds) {
+            const char* key = recordKindKey(kind);
+            EXPECT_EQ(document["data"][key].size(), 2u) << key;
+            EXPECT_EQ(document["data"][key].dump(), expectedDocument["data"][key].dump()) << key;
+        }
+    }
 }
 
 TEST_F(SqlBackupTest, RestoreThatFailsMidwayLeavesTheOldRecordsAndSendsNoNotice)

@@ -8,16 +8,17 @@
 #include <memory>
 #include <type_traits>
 
-// Runs work on a thread of the global pool; its result or exception completes the future.
+// Runs work on a thread of the pool (the global one unless given); its result or
+// exception completes the future.
 template <class Work>
-auto runOnWorker(Work work) -> QFuture<std::invoke_result_t<Work&>>
+auto runOnWorker(Work work, QThreadPool* pool = QThreadPool::globalInstance()) -> QFuture<std::invoke_result_t<Work&>>
 {
     using R = std::invoke_result_t<Work&>;
     auto promise = std::make_shared<QPromise<R>>();
     auto shared = std::make_shared<Work>(std::move(work));
     promise->start();
     QFuture<R> future = promise->future();
-    QThreadPool::globalInstance()->start([promise, shared] {
+    pool->start([promise, shared] {
         try {
             if constexpr (std::is_void_v<R>)
                 (*shared)();

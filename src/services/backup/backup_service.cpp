@@ -163,6 +163,22 @@ QFuture<QByteArray> BackupService::buildBackupJsonString(const QString& appVersi
     return operation->future();
 }
 
+QFuture<qint64> BackupService::writeBackup(const QString& appVersion, BackupByteSink out)
+{
+    auto hold = _lock.tryAcquire();
+    if (!hold)
+        return failedFuture<qint64>(busy());
+    auto operation = AsyncOperation<qint64>::start(std::move(hold));
+    auto head = std::make_shared<const BackupDocumentHead>(
+        BackupDocumentHead{appVersion, QDateTime::currentDateTime(), _catteryProfile.currentProfile()});
+    auto recordCount = std::make_shared<qint64>(0);
+    QFuture<void> written = _store.read([head, out = std::move(out), recordCount](RecordPageReader& records) {
+        *recordCount = writeBackupDocument(records, *head, out);
+    });
+    whenFinished(written, operation, [operation, recordCount] { operation->succeed(*recordCount); });
+    return operation->future();
+}
+
 QFuture<BackupPreview> BackupService::validate(const QByteArray& bytes)
 {
     return runOnWorker([bytes] { return readBackupPreview(bytes); });

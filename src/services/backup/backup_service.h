@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/backup/backup_document_writer.h"
 #include "services/backup/backup_preview.h"
 #include "services/backup/data_operation_lock.h"
 #include "services/backup/record_repositories.h"
@@ -34,6 +35,12 @@ public:
     // The document as compact JSON text, UTF-8 encoded. Fails with BackupEncodingError
     // when a record holds a number that is not finite.
     QFuture<QByteArray> buildBackupJsonString(const QString& appVersion);
+    // Writes the document to out as compact UTF-8 JSON text, in pieces, on the store's
+    // worker; the records are read a page at a time in one job of the store, so neither
+    // they nor the text are held whole. Gives the document's "recordCount". Fails with
+    // BackupEncodingError when a record holds a number that is not finite, with what out
+    // throws, or with the store's error.
+    QFuture<qint64> writeBackup(const QString& appVersion, BackupByteSink out);
 
     // The preview of a usable backup, read on a worker thread; fails with
     // InvalidBackupFileException otherwise.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/backup/record_lists.h"
 #include "services/backup/record_write_batch.h"
 
 #include <QFuture>
@@ -7,7 +8,24 @@
 #include <functional>
 #include <memory>
 
-// Runs a batch of writes as one all-or-nothing job.
+// A page of records of one kind as read from the store: calling it turns the page into
+// its records (only that kind's list is filled). It may be called on any thread, once.
+using RecordPage = std::function<RecordLists()>;
+
+// The records of a read job, a page at a time. Used only inside the job, on the store's
+// worker.
+class RecordPageReader {
+public:
+    virtual ~RecordPageReader() = default;
+    // The number of records of the kind.
+    virtual qint64 count(RecordKind kind) = 0;
+    // Every record of the kind, in the order of its repository's list of all records,
+    // handed to onPage a page at a time, in order; the reader holds no page once it has
+    // handed it over.
+    virtual void readPages(RecordKind kind, const std::function<void(RecordPage page)>& onPage) = 0;
+};
+
+// Runs a batch of writes as one all-or-nothing job, and reads every record in one job.
 class RecordBatchStore {
 public:
     virtual ~RecordBatchStore() = default;
@@ -24,4 +42,9 @@ public:
     // fails, nothing has changed and the result fails with that error. Open queries hear
     // of the changes once, after the whole job is kept.
     virtual QFuture<void> applyProduced(std::function<void(const BatchWriter&)> produce) = 0;
+
+    // One job that reads: read runs inside it, on the store's worker, and sees no write
+    // that comes after the job began. When read throws, or the store fails, the result
+    // fails with that error.
+    virtual QFuture<void> read(std::function<void(RecordPageReader&)> read) = 0;
 };

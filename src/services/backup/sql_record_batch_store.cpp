@@ -1,6 +1,8 @@
 #include "services/backup/sql_record_batch_store.h"
 
 #include "services/database/app_database.h"
+#include "services/database/result_order.h"
+#include "services/database/statement_builder.h"
 #include "services/database/sql_breeding_record_repository.h"
 #include "services/database/sql_buyer_repository.h"
 #include "services/database/sql_cat_repository.h"
@@ -14,12 +16,15 @@
 #include "services/database/sql_payment_repository.h"
 #include "services/database/sql_task_repository.h"
 
+#include <QHash>
+
 #include <stdexcept>
+#include <vector>
 
 // The repositories whose statements the jobs run; they only build statements here.
 struct SqlRecordBatchStore::Statements {
     explicit Statements(const std::shared_ptr<AppDatabase>& db)
-        : cats(db), healthRecords(db), geneticTests(db), breedingRecords(db), litters(db), kittens(db), buyers(db),
+        : database(db.get()), cats(db), healthRecords(db), geneticTests(db), breedingRecords(db), litters(db), kittens(db), buyers(db),
           payments(db), expenses(db), tasks(db), contracts(db), documents(db)
     {
     }
@@ -37,6 +42,21 @@ struct SqlRecordBatchStore::Statements {
     const SqlContractRepository& of(std::type_identity<Contract>) const { return contracts; }
     const SqlDocumentRepository& of(std::type_identity<CatDocument>) const { return documents; }
 
+    const TableInfo& table(std::type_identity<Cat>) const { return database->cats(); }
+    const TableInfo& table(std::type_identity<HealthRecord>) const { return database->healthRecords(); }
+    const TableInfo& table(std::type_identity<GeneticTest>) const { return database->geneticTests(); }
+    const TableInfo& table(std::type_identity<BreedingRecord>) const { return database->breedingRecords(); }
+    const TableInfo& table(std::type_identity<Litter>) const { return database->litters(); }
+    const TableInfo& table(std::type_identity<Kitten>) const { return database->kittens(); }
+    const TableInfo& table(std::type_identity<Buyer>) const { return database->buyers(); }
+    const TableInfo& table(std::type_identity<Payment>) const { return database->payments(); }
+    const TableInfo& table(std::type_identity<Expense>) const { return database->expenses(); }
+    const TableInfo& table(std::type_identity<Task>) const { return database->tasks(); }
+    const TableInfo& table(std::type_identity<Contract>) const { return database->contracts(); }
+    const TableInfo& table(std::type_identity<CatDocument>) const { return database->documents(); }
+
+    const AppDatabase* database;
+
     SqlCatRepository cats;
     SqlHealthRecordRepository healthRecords;
     SqlGeneticTestRepository geneticTests;
@@ -51,8 +71,9 @@ struct SqlRecordBatchStore::Statements {
     SqlDocumentRepository documents;
 };
 
-SqlRecordBatchStore::SqlRecordBatchStore(std::shared_ptr<AppDatabase> database)
-    : _database(std::move(database)), _statements(std::make_shared<const Statements>(_database))
+SqlRecordBatchStore::SqlRecordBatchStore(std::shared_ptr<AppDatabase> database, qsizetype rowsPerPage)
+    : _database(std::move(database)), _statements(std::make_shared<const Statements>(_database)),
+      _rowsPerPage(std::max<qsizetype>(1, rowsPerPage))
 {
 }
 
@@ -102,5 +123,83 @@ QFuture<void> SqlRecordBatchStore::applyProduced(std::function<void(const BatchW
 {
     return _database->transaction([statements = _statements, produce = std::move(produce)](SqlSession& session) {
         produce([&](const RecordWriteBatch& batch) { runSteps(*statements, session, batch); });
+    });
+}
+
+namespace {
+
+// Reads a kind in its list order without holding the table: first each row's id with
+// the columns of the order, which are put in that order as the list's reader does, then
+// the rows a page of ids at a time. A page's rows become records where the page is
+// called.
+class SqlPageReader : public RecordPageReader {
+public:
+    SqlPageReader(const SqlRecordBatchStore::Statements& statements, SqlSession& session, qsizetype rowsPerPage)
+        : _statements(statements), _session(session), _rowsPerPage(rowsPerPage)
+    {
+    }
+
+    qint64 count(RecordKind kind) override
+    {
+        return visitRecordKind(kind, [&]<class T>(std::type_identity<T> type) {
+            const SqlResult result = _session.query(StatementBuilder::countRows(_statements.table(type), {}));
+            return std::get<qint64>(result.cell(0, 0));
+        });
+    }
+
+    void readPages(RecordKind kind, const std::function<void(RecordPage page)>& onPage) override
+    {
+        visitRecordKind(kind, [&]<class T>(std::type_identity<T> type) {
+            const TableInfo& table = _statements.table(type);
+            const auto& repository = _statements.of(type);
+            const QList<OrderTerm> order = repository.selectAllStatement().order;
+            QStringList keyColumns;
+            for (const OrderTerm& term : order)
+                keyColumns.append(term.column);
+            const SqlResult keys = _session.query(StatementBuilder::selectRowIds(table, keyColumns));
+            const std::vector<qsizetype> sorted = resultRowOrder(keys, order);
+            const auto rowIdAt = [&](qsizetype i) {
+                return std::get<qint64>(keys.cell(sorted.empty() ? i : sorted[size_t(i)], 0));
+            };
+            for (qsizetype first = 0; first < keys.rowCount(); first += _rowsPerPage) {
+                const qsizetype end = std::min(keys.rowCount(), first + _rowsPerPage);
+                QList<qint64> ids;
+                ids.reserve(end - first);
+                QHash<qint64, qsizetype> wanted;
+                for (qsizetype i = first; i < end; ++i) {
+                    wanted.insert(rowIdAt(i), i - first);
+                    ids.append(rowIdAt(i));
+                }
+                SqlResult rows = _session.query(StatementBuilder::selectByRowIds(table, ids));
+                if (rows.rowCount() != ids.size())
+                    throw StorageError(StorageError::Kind::sqlite, QStringLiteral("Rows of %1 went missing while read.").arg(table.tableName()));
+                // The rows come in id order; they are put in the list's order.
+                std::vector<qsizetype> inPage(size_t(rows.rowCount()));
+                for (qsizetype r = 0; r < rows.rowCount(); ++r)
+                    inPage[size_t(wanted.value(std::get<qint64>(rows.cell(r, 0))))] = r;
+                rows.setRowOrder(std::move(inPage));
+                onPage([rows = std::move(rows)] {
+                    RecordLists page;
+                    page.of<T>() = std::remove_cvref_t<decltype(repository)>::recordsOf(rows);
+                    return page;
+                });
+            }
+        });
+    }
+
+private:
+    const SqlRecordBatchStore::Statements& _statements;
+    SqlSession& _session;
+    qsizetype _rowsPerPage;
+};
+
+} // namespace
+
+QFuture<void> SqlRecordBatchStore::read(std::function<void(RecordPageReader&)> read)
+{
+    return _database->transaction([statements = _statements, rowsPerPage = _rowsPerPage,
+                                   read = std::move(read)](SqlSession& session) {
+        SqlPageReader reader(*statements, session, rowsPerPage);
+        read(reader);
     });
 }

@@ -11,11 +11,14 @@ class AppDatabase;
 // queries hear of the changes once, after the commit.
 class SqlRecordBatchStore : public RecordBatchStore {
 public:
-    explicit SqlRecordBatchStore(std::shared_ptr<AppDatabase> database);
+    // A read hands over rowsPerPage records a page.
+    explicit SqlRecordBatchStore(std::shared_ptr<AppDatabase> database, qsizetype rowsPerPage = 256);
     ~SqlRecordBatchStore() override;
 
     QFuture<void> apply(std::shared_ptr<const RecordWriteBatch> batch) override;
     QFuture<void> applyProduced(std::function<void(const BatchWriter&)> produce) override;
+    // The pages of a kind are read by row id in its list's order.
+    QFuture<void> read(std::function<void(RecordPageReader&)> read) override;
 
     // The statement builders of the twelve kinds.
     struct Statements;
@@ -23,4 +26,5 @@ public:
 private:
     std::shared_ptr<AppDatabase> _database;
     std::shared_ptr<const Statements> _statements;
+    qsizetype _rowsPerPage;
 };

@@ -174,3 +174,27 @@ SqlStatement StatementBuilder::remove(const TableInfo& table, const std::optiona
     s.reports = TableChange{table.tableName(), TableChangeKind::remove};
     return s;
 }
+
+SqlStatement StatementBuilder::selectRowIds(const TableInfo& table, const QStringList& columns)
+{
+    QString terms = QStringLiteral("rowid AS \"row_id\"");
+    for (const QString& column : columns)
+        terms += QStringLiteral(", ") + quoted(checkedColumn(table, column));
+    SqlStatement s;
+    s.sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid;").arg(terms, quoted(table.tableName()));
+    return s;
+}
+
+SqlStatement StatementBuilder::selectByRowIds(const TableInfo& table, const QList<qint64>& rowIds)
+{
+    QString placeholders;
+    placeholders.reserve(rowIds.size() * 3);
+    SqlStatement s;
+    for (const qint64 id : rowIds) {
+        placeholders += placeholders.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        s.arguments.append(id);
+    }
+    s.sql = QStringLiteral("SELECT rowid AS \"row_id\", * FROM %1 WHERE rowid IN (%2);")
+                .arg(quoted(table.tableName()), placeholders);
+    return s;
+}
