@@ -1,7 +1,7 @@
 // Backup of a large cattery: 10,000 cats, 50,000 health records and 2,000 records of each
 // other kind, in a database file in a temporary folder.
 //
-//   BuildJsonString   buildBackupJsonString (reads every list from the database)
+//   WriteBackup       writeBackup (reads every list from the database), the text counted
 //   Validate          validate on the bytes of that text
 //   Restore           restore of those bytes (clear and write everything in one job)
 //   DirectTransaction the same clearing and rows written by one transaction job of the
@@ -14,10 +14,21 @@
 //   ...ManyKeys        one cat with 200,000 distinct keys the reader does not know
 //   ...MinimalRecords  100,000 cats with only the fields a cat needs
 // Every Validate and Restore reports ms_per_MiB, its time per MiB of the file.
+//
+// As commands, one process each, to be timed from outside (against cp of the database
+// file) with the peak resident memory the process reports:
+//   backup_bench --prepare CATS DATABASE   writes a new DATABASE with a cattery of CATS
+//                                          cats and full records (bench/large_cattery.h)
+//   backup_bench --create DATABASE BACKUP  creates the backup of DATABASE at BACKUP as the
+//                                          data screen does: written to a staged file,
+//                                          which then replaces BACKUP atomically
+//   backup_bench --restore BACKUP DATABASE reads BACKUP as the open dialog does, checks it
+//                                          and restores it into DATABASE
 
 #include "large_cattery.h"
 
 #include "core/utils/pin_local_time_zone.h"
+#include "services/backup/backup_document_reader.h"
 #include "services/backup/backup_service.h"
 #include "services/backup/cattery_profile_access.h"
 #include "services/backup/record_lists.h"
@@ -269,6 +280,14 @@ RecordLists largeCattery()
     return lists;
 }
 
+// The whole text of a backup, in memory.
+QByteArray backupText(BackupService& service)
+{
+    auto text = std::make_shared<QByteArray>();
+    await(service.writeBackup(QStringLiteral("1.0.0"), [text](const char* data, qsizetype size) { text->append(data, size); }));
+    return *text;
+}
+
 class FixedProfile : public CatteryProfileAccess {
 public:
     CatteryProfile currentProfile() const override { return CatteryProfile{.catteryName = QStringLiteral("Nordlys")}; }
@@ -300,11 +319,7 @@ struct World {
     SqlRecordBatchStore store{db};
     FixedProfile profile;
     PhotoStorageService photos{cats, folder.filePath(QStringLiteral("photos"))};
-    BackupService service{{cats, healthRecords, geneticTests, breedingRecords, litters, kittens, buyers, payments, expenses,
-                           tasks, contracts, documents},
-                          profile,
-                          store,
-                          photos};
+    BackupService service{profile, store, photos};
     std::shared_ptr<RecordWriteBatch> rows = std::make_shared<RecordWriteBatch>();
     QByteArray text;
 
@@ -319,7 +334,7 @@ struct World {
         for (RecordKind kind : kAllRecordKinds)
             visitRecordKind(kind, [&]<class T>(std::type_identity<T>) { rows->upsertAll(lists.of<T>()); });
         await(store.apply(rows));
-        text = await(service.buildBackupJsonString(QStringLiteral("1.0.0")));
+        text = backupText(service);
     }
 };
 
@@ -329,13 +344,15 @@ World& world()
     return w;
 }
 
-void BuildJsonString(benchmark::State& state)
+void WriteBackup(benchmark::State& state)
 {
     World& w = world();
-    qint64 bytes = 0;
-    for (auto _ : state)
-        bytes = await(w.service.buildBackupJsonString(QStringLiteral("1.0.0"))).size();
-    state.counters["file_MiB"] = double(bytes) / (1024 * 1024);
+    auto bytes = std::make_shared<qint64>(0);
+    for (auto _ : state) {
+        *bytes = 0;
+        await(w.service.writeBackup(QStringLiteral("1.0.0"), [bytes](const char*, qsizetype size) { *bytes += size; }));
+    }
+    state.counters["file_MiB"] = double(*bytes) / (1024 * 1024);
 }
 
 const char* kMinimalCat =
@@ -480,7 +497,7 @@ void DirectTransaction(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BuildJsonString)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(WriteBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Validate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(Restore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(ValidateManyKeys)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -518,46 +535,33 @@ struct FileWorld {
     FixedProfile profile;
     QTemporaryDir folder;
     PhotoStorageService photos{cats, folder.filePath(QStringLiteral("photos"))};
-    BackupService service{{cats, healthRecords, geneticTests, breedingRecords, litters, kittens, buyers, payments, expenses,
-                           tasks, contracts, documents},
-                          profile,
-                          store,
-                          photos};
+    BackupService service{profile, store, photos};
 };
 
-int createBackup(const QString& database, const QString& target, bool old)
+void report(const char* what, qint64 records, const QString& file)
+{
+    std::fprintf(stderr, "%s: %lld records, file %lld bytes, peak resident %ld KiB\n", what, (long long)records,
+                 (long long)QFileInfo(file).size(), peakResidentKiB());
+}
+
+int createBackup(const QString& database, const QString& target)
 {
     FileWorld world(database);
-    qint64 count = 0;
-    if (qEnvironmentVariableIsSet("SCAN_ONLY")) {
-        await(world.db->transaction([&](SqlSession& session) {
-            const auto scan = [&](const auto& repository) {
-                session.queryInBlocks(repository.selectAllStatement(), [](SqlResult, bool) {});
-            };
-            scan(world.cats); scan(world.healthRecords); scan(world.geneticTests); scan(world.breedingRecords);
-            scan(world.litters); scan(world.kittens); scan(world.buyers); scan(world.payments); scan(world.expenses);
-            scan(world.tasks); scan(world.contracts); scan(world.documents);
-        }));
-    } else if (qEnvironmentVariableIsSet("READ_ONLY")) {
-        await(world.store.read([&](RecordPageReader& r) {
-            for (RecordKind kind : kAllRecordKinds) {
-                count += r.count(kind);
-                r.readPages(kind, [](RecordPage) {});
-            }
-        }));
-    } else if (old) {
-        const QByteArray text = await(world.service.buildBackupJsonString(QStringLiteral("1.0.0")));
-        writeFileAtomically(target, text);
-    } else {
-        auto file = std::make_shared<QFile>(target);
-        file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        count = await(world.service.writeBackup(QStringLiteral("1.0.0"), [file](const char* data, qsizetype size) {
-            file->write(data, size);
-        }));
-        file->close();
-    }
-    std::fprintf(stderr, "records %lld, file %lld bytes, peak resident %ld KiB\n", (long long)count,
-                 (long long)QFileInfo(target).size(), peakResidentKiB());
+    auto staged = std::make_shared<StagedFile>(QString(), kMaxBackupFileBytes);
+    const qint64 records = await(world.service.writeBackup(
+        QStringLiteral("1.0.0"), [staged](const char* data, qsizetype size) { staged->append(data, size); }));
+    writeFileAtomically(target, *staged);
+    report("created", records, target);
+    return 0;
+}
+
+int restoreBackup(const QString& backup, const QString& database)
+{
+    FileWorld world(database);
+    const QByteArray bytes = await(readLocalFile(backup, kMaxBackupFileBytes));
+    const BackupPreview preview = await(BackupService::validate(bytes));
+    await(world.service.restore(bytes));
+    report("restored", preview.recordCount, backup);
     return 0;
 }
 
@@ -572,9 +576,10 @@ int main(int argc, char** argv)
         large_cattery::fill(openAppDatabase({.filePath = QString::fromLocal8Bit(argv[3])}), std::atoi(argv[2]));
         return 0;
     }
-    if (argc > 3 && (std::strcmp(argv[1], "--create") == 0 || std::strcmp(argv[1], "--create-old") == 0))
-        return createBackup(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                            std::strcmp(argv[1], "--create-old") == 0);
+    if (argc > 3 && std::strcmp(argv[1], "--create") == 0)
+        return createBackup(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc > 3 && std::strcmp(argv[1], "--restore") == 0)
+        return restoreBackup(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

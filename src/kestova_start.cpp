@@ -7,7 +7,6 @@
 #include "core/settings/settings_preferences_store.h"
 #include "presentation/platform/qt_platform_services.h"
 #include "services/backup/backup_service.h"
-#include "services/backup/record_repositories.h"
 #include "services/backup/sql_record_batch_store.h"
 #include "services/cats/cat_deletion_service.h"
 #include "services/database/open_app_database.h"
@@ -100,11 +99,7 @@ std::unique_ptr<KestovaServices> buildKestovaServices(const StartOptions& option
     s->photos = options.photosDirectory ? std::make_unique<PhotoStorageService>(*s->cats, *options.photosDirectory)
                                         : std::make_unique<PhotoStorageService>(*s->cats);
     s->profileAccess = std::make_unique<CatteryProfileBackupAccess>(*s->catteryProfile);
-    s->backup = std::make_unique<BackupService>(
-        RecordRepositories{*s->cats, *s->healthRecords, *s->geneticTests, *s->breedingRecords, *s->litters,
-                           *s->kittens, *s->buyers, *s->payments, *s->expenses, *s->tasks, *s->contracts,
-                           *s->documents},
-        *s->profileAccess, *s->recordBatches, *s->photos);
+    s->backup = std::make_unique<BackupService>(*s->profileAccess, *s->recordBatches, *s->photos);
     s->catDeletion = std::make_unique<CatDeletionService>(*s->cats, *s->healthRecords, *s->geneticTests,
                                                           *s->breedingRecords, *s->litters, *s->recordBatches);
     s->platform = std::make_unique<QtPlatformServices>();

@@ -92,7 +92,7 @@ struct ServiceOverFakes {
     QTemporaryDir folder;
     PhotoStorageService photos{repositories.cats, folder.filePath(QStringLiteral("photos"))};
     DataOperationLock lock;
-    BackupService service{recordRepositoriesOf(repositories), profile, store, photos, lock};
+    BackupService service{profile, store, photos, lock};
 };
 
 // The refusal of validate, then of restore; none when they pass.
@@ -165,12 +165,7 @@ struct SqlWorld {
     QTemporaryDir photosFolder;
     PhotoStorageService photos{cats, photosFolder.path()};
     DataOperationLock lock;
-    BackupService service{{cats, healthRecords, geneticTests, breedingRecords, litters, kittens, buyers, payments,
-                           expenses, tasks, contracts, documents},
-                          profile,
-                          store,
-                          photos,
-                          lock};
+    BackupService service{profile, store, photos, lock};
 };
 
 struct ChildResult {

@@ -13,6 +13,7 @@
 #include "memory_cattery_profile.h"
 #include "record_differences.h"
 #include "sample_records.h"
+#include "written_backup.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +47,9 @@ struct BackupServiceTest : ::testing::Test {
     QTemporaryDir folder;
     PhotoStorageService photos{repositories.cats, folder.filePath(QStringLiteral("photos"))};
     DataOperationLock lock;
-    BackupService service{recordRepositoriesOf(repositories), profile, store, photos, lock};
+    BackupService service{profile, store, photos, lock};
 
-    QByteArray backupText() { return awaitFuture(service.buildBackupJsonString(QStringLiteral("1.4.2"))); }
+    QByteArray backupText() { return awaitFuture(writtenBackup(service, QStringLiteral("1.4.2"))); }
 
     std::optional<QString> restoreRefusal(const QByteArray& bytes)
     {
@@ -76,7 +77,7 @@ TEST_F(BackupServiceTest, DocumentHoldsEveryListInRepositoryOrderTheCountAndTheP
     profile.profile = sampleProfile();
     storeRecords(repositories, sampleRecordLists());
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
-    const Json document = awaitFuture(service.buildBackupDocument(QStringLiteral("1.4.2")));
+    const Json document = Json::parse(awaitFuture(writtenBackup(service, QStringLiteral("1.4.2"))).toStdString());
 
     EXPECT_EQ(keysOf(document), "formatVersion appVersion createdAt recordCount data catteryProfile");
     EXPECT_EQ(keysOf(document["data"]),
@@ -122,12 +123,12 @@ TEST_F(BackupServiceTest, TextIsCompactAndFailsOnANumberJsonCannotHold)
     Expense broken = fullExpense();
     broken.amount = std::numeric_limits<double>::quiet_NaN();
     repositories.expenses.setRecords({broken});
-    EXPECT_TRUE(failsWith<BackupEncodingError>(service.buildBackupJsonString(QStringLiteral("1.4.2"))));
+    EXPECT_TRUE(failsWith<BackupEncodingError>(writtenBackup(service, QStringLiteral("1.4.2"))));
     Cat heavy = bareCat();
     heavy.weightHistory = {WeightEntry{localTime(2024, 1, 1), std::numeric_limits<double>::infinity(), std::nullopt}};
     repositories.expenses.setRecords({});
     repositories.cats.setRecords({heavy});
-    EXPECT_TRUE(failsWith<BackupEncodingError>(service.buildBackupJsonString(QStringLiteral("1.4.2"))));
+    EXPECT_TRUE(failsWith<BackupEncodingError>(writtenBackup(service, QStringLiteral("1.4.2"))));
 }
 
 TEST_F(BackupServiceTest, BackupWrittenAndRestoredGivesBackEveryRecordAndTheProfile)
@@ -378,11 +379,10 @@ TEST_F(BackupServiceTest, RefusesASecondOperationWhileOneRuns)
     QFuture<void> running = service.restore(text);
     ASSERT_TRUE(waitUntil([&] { return store.jobCount == 1; }));
 
-    BackupService otherScreensService{recordRepositoriesOf(repositories), profile, store, photos, lock};
+    BackupService otherScreensService{profile, store, photos, lock};
     EXPECT_TRUE(failsWith<DataOperationBusyError>(otherScreensService.restore(text)));
     EXPECT_TRUE(failsWith<DataOperationBusyError>(service.deleteAllData()));
-    EXPECT_TRUE(failsWith<DataOperationBusyError>(service.buildBackupJsonString(QStringLiteral("1"))));
-    EXPECT_TRUE(failsWith<DataOperationBusyError>(service.buildBackupDocument(QStringLiteral("1"))));
+    EXPECT_TRUE(failsWith<DataOperationBusyError>(writtenBackup(service, QStringLiteral("1"))));
     EXPECT_EQ(store.jobCount, 1);
     EXPECT_FALSE(running.isFinished());
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "services/backup/record_batch_store.h"
-#include "services/backup/record_repositories.h"
 #include "support/fake_repositories.h"
 
 #include <QPromise>
@@ -21,13 +20,6 @@ inline FakeExpenseRepository& fakeOf(FakeRepositories& r, std::type_identity<Exp
 inline FakeTaskRepository& fakeOf(FakeRepositories& r, std::type_identity<Task>) { return r.tasks; }
 inline FakeContractRepository& fakeOf(FakeRepositories& r, std::type_identity<Contract>) { return r.contracts; }
 inline FakeDocumentRepository& fakeOf(FakeRepositories& r, std::type_identity<CatDocument>) { return r.documents; }
-
-inline RecordRepositories recordRepositoriesOf(FakeRepositories& r)
-{
-    return RecordRepositories{r.cats,     r.healthRecords, r.geneticTests, r.breedingRecords,
-                              r.litters,  r.kittens,       r.buyers,       r.payments,
-                              r.expenses, r.tasks,         r.contracts,    r.documents};
-}
 
 // Every record the fakes hold, one list per kind.
 inline RecordLists storedRecords(FakeRepositories& r)

@@ -27,6 +27,8 @@
 #include "memory_cattery_profile.h"
 #include "record_differences.h"
 #include "sample_records.h"
+#include "whole_backup_document.h"
+#include "written_backup.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -74,13 +76,11 @@ struct SqlBackupTest : ::testing::Test {
     SqlTaskRepository tasks{db};
     SqlContractRepository contracts{db};
     SqlDocumentRepository documents{db};
-    RecordRepositories repositories{cats,     healthRecords, geneticTests, breedingRecords, litters,   kittens,
-                                    buyers,   payments,      expenses,     tasks,           contracts, documents};
     SqlRecordBatchStore store{db};
     MemoryCatteryProfile profile;
     PhotoStorageService photos{cats, folder.filePath(QStringLiteral("photos"))};
     DataOperationLock lock;
-    BackupService service{repositories, profile, store, photos, lock};
+    BackupService service{profile, store, photos, lock};
 
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
@@ -160,7 +160,7 @@ TEST_F(SqlBackupTest, BackupRestoredIntoTheDatabaseGivesBackEveryRecordOfEveryKi
     const RecordLists original = stored();
     ASSERT_EQ(original.totalSize(), 24);
     profile.profile.catteryName = QStringLiteral("Nordlys");
-    const QByteArray text = awaitFuture(service.buildBackupJsonString(QStringLiteral("1.4.2")));
+    const QByteArray text = awaitFuture(writtenBackup(service, QStringLiteral("1.4.2")));
 
     awaitFuture(service.deleteAllData());
     write(otherRecords());
@@ -171,6 +171,8 @@ TEST_F(SqlBackupTest, BackupRestoredIntoTheDatabaseGivesBackEveryRecordOfEveryKi
     EXPECT_EQ(profile.profile.catteryName, QStringLiteral("Nordlys"));
 }
 
+// The records of every kind, read page by page from the file, give the bytes of the
+// document built whole from the lists the repositories give.
 TEST_F(SqlBackupTest, TheDocumentWrittenPageByPageIsByteForByteTheDocumentOfTheWholeLists)
 {
     // Stored against their lists' orders, so that the pages must be put in order.
@@ -186,8 +188,8 @@ TEST_F(SqlBackupTest, TheDocumentWrittenPageByPageIsByteForByteTheDocumentOfTheW
     CatteryProfile cattery;
     cattery.catteryName = QStringLiteral("Nørdlys ✓");
     const BackupDocumentHead head{QStringLiteral("1.4.2"), localTime(2024, 5, 1, 10, 15, 30, 250), cattery};
-    const QByteArray expected = backupJsonText(inListOrder, head.appVersion, head.createdAt, head.profile);
-    const Json expectedDocument = Json::parse(expected.toStdString());
+    const Json expectedDocument = wholeBackupDocument(inListOrder, head);
+    const QByteArray expected = QByteArray::fromStdString(expectedDocument.dump());
     for (const qsizetype rowsPerPage : {1, 2, 256}) {
         SCOPED_TRACE(rowsPerPage);
         SqlRecordBatchStore paged(db, rowsPerPage);
@@ -211,7 +213,7 @@ TEST_F(SqlBackupTest, RestoreThatFailsMidwayLeavesTheOldRecordsAndSendsNoNotice)
 {
     write(sampleRecordLists());
     const RecordLists original = stored();
-    Json document = Json::parse(awaitFuture(service.buildBackupJsonString(QStringLiteral("1"))).toStdString());
+    Json document = Json::parse(awaitFuture(writtenBackup(service, QStringLiteral("1"))).toStdString());
     document["data"]["kittens"].push_back(kittenToJson(bareKitten(QStringLiteral("refused-kitten"))));
     document["catteryProfile"]["catteryName"] = "From file";
     failInsertsInto("kittens", QStringLiteral("refused-kitten"));
@@ -241,7 +243,7 @@ TEST_F(SqlBackupTest, ARecordRefusedAfterTheFirstBatchesLeavesTheOldRecords)
 {
     write(sampleRecordLists());
     const RecordLists original = stored();
-    Json document = Json::parse(awaitFuture(service.buildBackupJsonString(QStringLiteral("1"))).toStdString());
+    Json document = Json::parse(awaitFuture(writtenBackup(service, QStringLiteral("1"))).toStdString());
     for (int i = 0; i < 1200; ++i)
         document["data"]["cats"].push_back(catToJson(bareCat(QStringLiteral("batch-cat-%1").arg(i))));
     Json refused = catToJson(bareCat(QStringLiteral("refused-cat")));
@@ -261,7 +263,7 @@ TEST_F(SqlBackupTest, OpenListsRefreshOnceAfterTheRestoreIsKept)
     for (int i = 0; i < 20; ++i)
         samples.of<Cat>().append(bareCat(QStringLiteral("extra-%1").arg(i)));
     write(samples);
-    const QByteArray text = awaitFuture(service.buildBackupJsonString(QStringLiteral("1")));
+    const QByteArray text = awaitFuture(writtenBackup(service, QStringLiteral("1")));
     awaitFuture(service.deleteAllData());
 
     DeliveryCounter<Cat> catList(cats.watchAll());

@@ -3,6 +3,7 @@
 #include "core/platform/platform_service_error.h"
 #include "presentation/platform/qt_file_dialog_service.h"
 #include "presentation/platform/qt_picture_picker_service.h"
+#include "services/platform/local_file_io.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -12,6 +13,13 @@
 #include <sys/stat.h>
 
 namespace {
+
+std::shared_ptr<const StagedFile> staged(const QByteArray& bytes)
+{
+    auto file = std::make_shared<StagedFile>(QString(), 1024);
+    file->append(bytes.constData(), bytes.size());
+    return file;
+}
 
 class FileDialogServices : public PlatformTest {
 protected:
@@ -82,7 +90,7 @@ TEST_F(FileDialogServices, CancelledDialogsGiveNoneAndWriteNothing)
     ASSERT_TRUE(opened.value);
     EXPECT_FALSE(*opened.value);
 
-    const auto saved = await(service.saveJsonFile(nullptr, "{}", u"kestova-backup-2025-03-07.json"_qs));
+    const auto saved = await(service.saveJsonFile(nullptr, staged("{}"), u"kestova-backup-2025-03-07.json"_qs));
     ASSERT_TRUE(saved.value);
     EXPECT_FALSE(*saved.value);
     EXPECT_TRUE(QDir(documents.path()).entryList(QDir::Files).isEmpty());
@@ -95,7 +103,7 @@ TEST_F(FileDialogServices, SaveProposesTheNameInDocumentsAndWritesTheBytes)
     user.answers = {target};
     QtFileDialogService service(folders, user.runner());
 
-    const auto saved = await(service.saveJsonFile(nullptr, "{\"records\":[]}", u"kestova-backup-2025-03-07.json"_qs));
+    const auto saved = await(service.saveJsonFile(nullptr, staged("{\"records\":[]}"), u"kestova-backup-2025-03-07.json"_qs));
     ASSERT_TRUE(saved.value) << saved.error.toStdString();
     EXPECT_EQ(*saved.value, std::optional<QString>(target));
     EXPECT_EQ(fileBytes(target), "{\"records\":[]}");
@@ -115,7 +123,7 @@ TEST_F(FileDialogServices, AFailedSaveIsAFailureInTheUsersLanguage)
     user.answers = {target};
     QtFileDialogService service(folders, user.runner());
 
-    const auto saved = await(service.saveJsonFile(nullptr, "{}", u"backup.json"_qs));
+    const auto saved = await(service.saveJsonFile(nullptr, staged("{}"), u"backup.json"_qs));
     EXPECT_FALSE(saved.value);
     EXPECT_EQ(saved.error, u"Die Datei konnte nicht unter "_qs + QDir::toNativeSeparators(target) + u" gespeichert werden."_qs);
 }

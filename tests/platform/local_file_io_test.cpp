@@ -157,6 +157,45 @@ TEST(WriteFileAtomically, ADiskThatTakesNoMoreKeepsTheExistingFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"contract.pdf"_qs});
 }
 
+TEST(WriteFileAtomically, AStagedFileGrowsToItsCapAndReplacesTheOldFileWholeOrNotAtAll)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"kestova-backup.json"_qs);
+    writeFile(path, "old backup");
+    const QString staging = dir.filePath(u"staging"_qs);
+    ASSERT_TRUE(QDir().mkpath(staging));
+    {
+        StagedFile staged(staging, 10);
+        staged.append("0123", 4);
+        staged.append("456789", 6);
+        try {
+            staged.append("x", 1);
+            ADD_FAILURE() << "the file grew past its cap";
+        } catch (const LocalFileError& error) {
+            EXPECT_EQ(error.reason(), LocalFileError::Reason::tooLarge);
+        }
+        EXPECT_EQ(staged.size(), 10);
+
+        // A disk that takes no more than 4 bytes a file keeps the old backup.
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        EXPECT_THROW(writeFileAtomically(path, staged), LocalFileError);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        EXPECT_EQ(readFile(path), "old backup");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"kestova-backup.json"_qs});
+
+        writeFileAtomically(path, staged);
+        EXPECT_EQ(readFile(path), "0123456789");
+    }
+    EXPECT_TRUE(QDir(staging).isEmpty()) << "the staged file goes with its holder";
+}
+
 TEST(WriteFileAtomically, APathThatCannotBeMadeFailsAndCreatesNothing)
 {
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 
 #include "backup/fake_record_batch_store.h"
 #include "backup/sample_records.h"
+#include "backup/written_backup.h"
 #include "core/platform/platform_service_error.h"
 #include "core/settings/cattery_profile_backup_access.h"
 #include "presentation/parts/confirm_dialog.h"
@@ -42,8 +43,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         photosDir = dir.filePath(u"photos"_qs);
         photos = std::make_unique<PhotoStorageService>(fakes.repositories.cats, photosDir);
-        backup = std::make_unique<BackupService>(recordRepositoriesOf(fakes.repositories), profileAccess, batches,
-                                                 *photos);
+        backup = std::make_unique<BackupService>(profileAccess, batches, *photos);
         context = fakes.context();
         context.services.backup = backup.get();
         context.services.photos = photos.get();
@@ -142,15 +142,32 @@ TEST_F(DataScreenFlow, AFailedOrRefusedBackupSaysSoAndWritesNothing)
     EXPECT_EQ(said(), en.dataBackupSaveFailed()) << "a failure is not reported as cancelled";
     screen.reset();
 
-    // A document larger than a restore reads never reaches the dialog.
-    fakes.platform.fileDialogs.saveCalls.clear();
-    fakes.platform.fileDialogs.saveError = nullptr;
+    // A document larger than a restore reads never reaches the dialog; one of exactly
+    // that size does.
     storeRecords(fakes.repositories, sampleRecordLists());
-    DataScreen& small = open(1000);
-    QTest::mouseClick(small.backupRow(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return !small.isBusy() && saidSomething(); }));
-    EXPECT_EQ(said(), en.dataBackupTooLarge());
-    EXPECT_TRUE(fakes.platform.fileDialogs.saveCalls.isEmpty());
+    const qint64 size = [&] {
+        auto built = writtenBackup(*backup, u"1.0.0"_qs);
+        EXPECT_TRUE(waitUntil([&] { return built.isFinished(); }));
+        return qint64(built.result().size());
+    }();
+    fakes.platform.fileDialogs.saveError = nullptr;
+    fakes.platform.fileDialogs.saveAnswer = u"/tmp/b.json"_qs;
+    for (const qint64 limit : {size - 1, size}) {
+        SCOPED_TRACE(limit);
+        fakes.platform.fileDialogs.saveCalls.clear();
+        DataScreen& small = open(limit);
+        QTest::mouseClick(small.backupRow(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !small.isBusy() && saidSomething(); }));
+        if (limit < size) {
+            EXPECT_EQ(said(), en.dataBackupTooLarge());
+            EXPECT_TRUE(fakes.platform.fileDialogs.saveCalls.isEmpty());
+        } else {
+            EXPECT_EQ(said(), en.dataBackupCreatedBody(24, u"b.json"_qs));
+            ASSERT_EQ(fakes.platform.fileDialogs.saveCalls.size(), 1);
+            EXPECT_EQ(fakes.platform.fileDialogs.saveCalls.first().bytes.size(), size);
+        }
+        screen.reset();
+    }
 }
 
 TEST_F(DataScreenFlow, ABackupIntoAReadOnlyFolderLeavesTheOldFileAsItWas)
@@ -186,7 +203,7 @@ TEST_F(DataScreenFlow, RestoreShowsThePreviewAndReplacesTheRecordsOnlyWhenConfir
 {
     storeRecords(fakes.repositories, sampleRecordLists());
     const QByteArray file = [&] {
-        auto built = backup->buildBackupJsonString(u"0.9.1"_qs);
+        auto built = writtenBackup(*backup, u"0.9.1"_qs);
         EXPECT_TRUE(waitUntil([&] { return built.isFinished(); }));
         return built.result();
     }();
@@ -228,7 +245,7 @@ TEST_F(DataScreenFlow, RestoreShowsThePreviewAndReplacesTheRecordsOnlyWhenConfir
 TEST_F(DataScreenFlow, ARestoreWhoseProfileCannotBeStoredSaysSo)
 {
     storeRecords(fakes.repositories, sampleRecordLists());
-    auto built = backup->buildBackupJsonString(u"1.0.0"_qs);
+    auto built = writtenBackup(*backup, u"1.0.0"_qs);
     ASSERT_TRUE(waitUntil([&] { return built.isFinished(); }));
     fakes.repositories.cats.setRecords({});
     fakes.platform.fileDialogs.openAnswer = OpenedFile{u"/b.json"_qs, built.result()};

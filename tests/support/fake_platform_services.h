@@ -7,6 +7,7 @@
 #include "core/platform/picture_picker_service.h"
 #include "core/platform/platform_services.h"
 #include "core/platform/print_service.h"
+#include "services/platform/local_file_io.h"
 
 #include <QException>
 #include <QList>
@@ -85,7 +86,8 @@ public:
 };
 
 // Answers the open dialog with `openAnswer` and the save dialog with `saveAnswer` (none:
-// cancelled); `openError` / `saveError` fail them instead. Records what was saved.
+// cancelled); `openError` / `saveError` fail them instead. Records the bytes of every
+// file it was asked to save.
 class FakeFileDialogService : public FileDialogService {
 public:
     struct SaveCall {
@@ -106,8 +108,11 @@ public:
             return fake_platform::failed<std::optional<OpenedFile>>(openError);
         return fake_platform::ready(openAnswer);
     }
-    QFuture<std::optional<QString>> saveJsonFile(QWidget*, const QByteArray& bytes, const QString& proposedName) override
+    QFuture<std::optional<QString>> saveJsonFile(QWidget*, std::shared_ptr<const StagedFile> file,
+                                                 const QString& proposedName) override
     {
+        QByteArray bytes;
+        file->read([&bytes](const char* data, qsizetype size) { bytes.append(data, size); });
         saveCalls.append({bytes, proposedName});
         if (saveError)
             return fake_platform::failed<std::optional<QString>>(saveError);

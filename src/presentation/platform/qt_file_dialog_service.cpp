@@ -52,7 +52,8 @@ QFuture<std::optional<OpenedFile>> QtFileDialogService::openJsonFile(QWidget* pa
     return operation->future();
 }
 
-QFuture<std::optional<QString>> QtFileDialogService::saveJsonFile(QWidget* parent, const QByteArray& bytes,
+QFuture<std::optional<QString>> QtFileDialogService::saveJsonFile(QWidget* parent,
+                                                                  std::shared_ptr<const StagedFile> file,
                                                                   const QString& proposedName)
 {
     auto texts = AppLocalizations::current();
@@ -60,5 +61,6 @@ QFuture<std::optional<QString>> QtFileDialogService::saveJsonFile(QWidget* paren
     FileDialogRequest request{FileDialogRequest::Mode::save, texts->platformSaveBackupTitle(),
                               folder.isEmpty() ? proposedName : QDir(folder).filePath(proposedName),
                               jsonFilter(*texts), u"json"_qs};
-    return saveThroughDialog(_runner, parent, request, bytes, texts);
+    return saveThroughDialog(_runner, parent, request,
+                             [file](const QString& target) { writeFileAtomically(target, *file); }, texts);
 }

@@ -15,7 +15,7 @@ public:
                                  qint64 maxBytes = kMaxOpenBytes);
 
     QFuture<std::optional<OpenedFile>> openJsonFile(QWidget* parent) override;
-    QFuture<std::optional<QString>> saveJsonFile(QWidget* parent, const QByteArray& bytes,
+    QFuture<std::optional<QString>> saveJsonFile(QWidget* parent, std::shared_ptr<const StagedFile> file,
                                                  const QString& proposedName) override;
 
 private:

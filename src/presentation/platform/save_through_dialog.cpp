@@ -9,19 +9,20 @@
 #include "services/platform/local_file_io.h"
 
 QFuture<std::optional<QString>> saveThroughDialog(const FileDialogRunner& runner, QWidget* parent,
-                                                  const FileDialogRequest& request, const QByteArray& bytes,
+                                                  const FileDialogRequest& request,
+                                                  std::function<void(const QString& target)> write,
                                                   std::shared_ptr<const AppLocalizations> texts)
 {
     auto operation = AsyncOperation<std::optional<QString>>::start();
-    whenFinished(runner(parent, request), operation, [operation, texts, bytes](std::optional<QString> path) {
+    whenFinished(runner(parent, request), operation, [operation, texts, write](std::optional<QString> path) {
         if (!path) {
             operation->succeed(std::optional<QString>());
             return;
         }
         const QString target = *path;
-        whenFinished(runOnWorker([target, bytes, texts] {
+        whenFinished(runOnWorker([target, write, texts] {
                          try {
-                             writeFileAtomically(target, bytes);
+                             write(target);
                          } catch (const LocalFileError& error) {
                              throw PlatformServiceError(localFileErrorText(*texts, error, target));
                          }
@@ -29,4 +30,13 @@ QFuture<std::optional<QString>> saveThroughDialog(const FileDialogRunner& runner
                      operation, [operation, target] { operation->succeed(std::optional<QString>(target)); });
     });
     return operation->future();
+}
+
+QFuture<std::optional<QString>> saveThroughDialog(const FileDialogRunner& runner, QWidget* parent,
+                                                  const FileDialogRequest& request, const QByteArray& bytes,
+                                                  std::shared_ptr<const AppLocalizations> texts)
+{
+    return saveThroughDialog(
+        runner, parent, request, [bytes](const QString& target) { writeFileAtomically(target, bytes); },
+        std::move(texts));
 }

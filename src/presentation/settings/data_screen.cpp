@@ -2,6 +2,7 @@
 
 #include "core/data/app_context.h"
 #include "core/platform/file_dialog_service.h"
+#include "core/platform/folder_service.h"
 #include "core/platform/package_info_service.h"
 #include "core/platform/platform_service_error.h"
 #include "l10n/app_localizations.h"
@@ -12,10 +13,10 @@
 #include "presentation/platform/qt_file_dialog_service.h"
 #include "presentation/settings/parts/data_action_row.h"
 #include "presentation/settings/parts/format_file_size.h"
-#include "services/backup/backup_json_reader.h"
 #include "services/backup/backup_service.h"
 #include "services/backup/cattery_profile_not_restored_error.h"
 #include "services/backup/invalid_backup_file_exception.h"
+#include "services/platform/local_file_io.h"
 
 #include <QDate>
 #include <QEvent>
@@ -35,27 +36,11 @@ QString proposedFileName(bool isBackup)
     return (isBackup ? u"kestova-backup-"_qs : u"kestova-export-"_qs) + formatDate(QDate::currentDate()) + u".json"_qs;
 }
 
-// The document's "recordCount", which its writer puts before the records: only the head of
-// the document is read.
-int recordCountOf(const QByteArray& json)
-{
-    try {
-        BackupJsonReader reader(json.constData(), json.constData() + json.size(), 64);
-        reader.beginObject();
-        std::string_view key;
-        std::string scratch;
-        while (reader.nextKey(key, scratch)) {
-            if (key != "recordCount") {
-                reader.skipValue();
-                continue;
-            }
-            const BackupJsonNumber n = reader.readNumber();
-            return n.type == BackupJsonNumber::Type::unsignedInteger ? int(n.unsignedValue) : 0;
-        }
-    } catch (const BackupJsonError&) {
-    }
-    return 0;
-}
+// A backup written to its staged file, with its record count.
+struct WrittenBackup {
+    std::shared_ptr<const StagedFile> file;
+    qint64 recordCount = 0;
+};
 
 QWidget* divider()
 {
@@ -137,42 +122,49 @@ void DataScreen::_createBackupOrExport(bool isBackup)
                                    ? _context.platform.packageInfo->packageInfo().then(
                                          [](const PackageInfo& info) { return info.version; })
                                    : QtFuture::makeReadyFuture(QString());
+    // The document is written to a staged file first, which may not grow past what a
+    // restore reads; the save dialog then puts it where the user wants it.
+    const QString folder = _context.platform.folders ? _context.platform.folders->temporaryFolder() : QString();
+    const qint64 maxBytes = _maxBackupBytes;
     version
         .then(this,
-              [this, backup](const QString& appVersion) {
-                  return backup->buildBackupJsonString(appVersion);
+              [backup, folder, maxBytes](const QString& appVersion) {
+                  auto file = std::make_shared<StagedFile>(folder, maxBytes);
+                  return backup
+                      ->writeBackup(appVersion, [file](const char* data, qsizetype size) { file->append(data, size); })
+                      .then([file](qint64 count) { return WrittenBackup{file, count}; });
               })
         .unwrap()
-        .then(this, [this, isBackup](const QByteArray& bytes) { _saveBackup(isBackup, bytes); })
+        .then(this, [this, isBackup](const WrittenBackup& written) { _saveBackup(isBackup, written.file, written.recordCount); })
+        .onFailed(this,
+                  [this](const LocalFileError& error) {
+                      _setBusy(false);
+                      const L& l10n = L::of(this);
+                      _say(error.reason() == LocalFileError::Reason::tooLarge ? l10n.dataBackupTooLarge()
+                                                                              : l10n.dataBackupSaveFailed());
+                  })
         .onFailed(this, [this] {
             // No version or no document: the action ends before any dialog.
             _setBusy(false);
         });
 }
 
-void DataScreen::_saveBackup(bool isBackup, const QByteArray& bytes)
+void DataScreen::_saveBackup(bool isBackup, std::shared_ptr<const StagedFile> file, qint64 recordCount)
 {
-    // A document no restore would read is not written at all.
-    if (bytes.size() > _maxBackupBytes) {
-        _setBusy(false);
-        _say(L::of(this).dataBackupTooLarge());
-        return;
-    }
     FileDialogService* dialogs = _context.platform.fileDialogs;
     if (!dialogs) {
         _setBusy(false);
         return;
     }
-    const int count = recordCountOf(bytes);
-    dialogs->saveJsonFile(window(), bytes, proposedFileName(isBackup))
+    dialogs->saveJsonFile(window(), std::move(file), proposedFileName(isBackup))
         .then(this,
-              [this, isBackup, count](const std::optional<QString>& path) {
+              [this, isBackup, recordCount](const std::optional<QString>& path) {
                   _setBusy(false);
                   const L& l10n = L::of(this);
                   if (!path)
                       _say(l10n.dataOperationCancelled());
                   else if (isBackup)
-                      _say(l10n.dataBackupCreatedBody(count, QFileInfo(*path).fileName()));
+                      _say(l10n.dataBackupCreatedBody(int(recordCount), QFileInfo(*path).fileName()));
                   else
                       _say(l10n.dataExportSuccessTitle());
               })

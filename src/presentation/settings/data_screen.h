@@ -6,7 +6,10 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class DataActionRow;
+class StagedFile;
 class QDialog;
 struct AppContext;
 struct BackupPreview;
@@ -17,8 +20,8 @@ struct BackupPreview;
 class DataScreen : public QWidget {
     Q_OBJECT
 public:
-    // A backup larger than maxBackupBytes (what a restore reads) is refused before the
-    // save dialog opens.
+    // A backup larger than maxBackupBytes (what a restore reads) is refused while it is
+    // written, before the save dialog opens.
     explicit DataScreen(AppContext& context, QWidget* parent = nullptr, qint64 maxBackupBytes = kMaxBackupBytes);
     static const qint64 kMaxBackupBytes;
 
@@ -37,7 +40,7 @@ protected:
 
 private:
     void _createBackupOrExport(bool isBackup);
-    void _saveBackup(bool isBackup, const QByteArray& bytes);
+    void _saveBackup(bool isBackup, std::shared_ptr<const StagedFile> file, qint64 recordCount);
     void _restore();
     void _confirmRestore(const QByteArray& bytes, const BackupPreview& preview);
     void _deleteAll();

@@ -11,12 +11,30 @@ std::string backupDateTimeText(const QDateTime& dateTime)
     if (!dateTime.isValid())
         return {};
     const QDateTime local = dateTime.timeSpec() == Qt::LocalTime ? dateTime : dateTime.toLocalTime();
-    const QDate d = local.date();
+    int year = 0, month = 0, day = 0;
+    local.date().getDate(&year, &month, &day);
     const QTime t = local.time();
-    char buffer[48];
-    const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", d.year(), d.month(),
-                                d.day(), t.hour(), t.minute(), t.second(), t.msec());
-    return std::string(buffer, static_cast<size_t>(n));
+    if (year < 0 || year > 9999) {
+        char buffer[48];
+        const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day,
+                                    t.hour(), t.minute(), t.second(), t.msec());
+        return std::string(buffer, static_cast<size_t>(n));
+    }
+    // "yyyy-MM-ddTHH:mm:ss.zzz", written digit by digit: it is written for every date of
+    // every record of a backup.
+    std::string text = "0000-00-00T00:00:00.000";
+    const auto put = [&text](size_t end, int value, int digits) {
+        for (int i = 0; i < digits; ++i, value /= 10)
+            text[end - size_t(i)] = char('0' + value % 10);
+    };
+    put(3, year, 4);
+    put(6, month, 2);
+    put(9, day, 2);
+    put(12, t.hour(), 2);
+    put(15, t.minute(), 2);
+    put(18, t.second(), 2);
+    put(22, t.msec(), 3);
+    return text;
 }
 
 namespace {

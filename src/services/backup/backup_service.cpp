@@ -1,24 +1,11 @@
 #include "services/backup/backup_service.h"
 
-#include "repositories/breeding_record_repository.h"
-#include "repositories/buyer_repository.h"
-#include "repositories/cat_repository.h"
-#include "repositories/contract_repository.h"
-#include "repositories/document_repository.h"
-#include "repositories/expense_repository.h"
-#include "repositories/genetic_test_repository.h"
-#include "repositories/health_record_repository.h"
-#include "repositories/kitten_repository.h"
-#include "repositories/litter_repository.h"
-#include "repositories/payment_repository.h"
-#include "repositories/task_repository.h"
 #include "services/async/async_operation.h"
 #include "services/backup/backup_document_reader.h"
 #include "services/backup/backup_document_writer.h"
 #include "services/backup/cattery_profile_access.h"
 #include "services/backup/cattery_profile_not_restored_error.h"
 #include "services/backup/data_operation_busy_error.h"
-#include "services/async/first_emission.h"
 #include "services/backup/record_batch_store.h"
 #include "services/backup/record_write_batch.h"
 #include "services/async/run_on_worker.h"
@@ -27,46 +14,7 @@
 
 #include <functional>
 
-using Json = nlohmann::ordered_json;
-
 namespace {
-
-Observable<QList<Cat>> watchAllOf(const RecordRepositories& r, std::type_identity<Cat>) { return r.cats.watchAll(); }
-Observable<QList<HealthRecord>> watchAllOf(const RecordRepositories& r, std::type_identity<HealthRecord>) { return r.healthRecords.watchAll(); }
-Observable<QList<GeneticTest>> watchAllOf(const RecordRepositories& r, std::type_identity<GeneticTest>) { return r.geneticTests.watchAll(); }
-Observable<QList<BreedingRecord>> watchAllOf(const RecordRepositories& r, std::type_identity<BreedingRecord>) { return r.breedingRecords.watchAll(); }
-Observable<QList<Litter>> watchAllOf(const RecordRepositories& r, std::type_identity<Litter>) { return r.litters.watchAll(); }
-Observable<QList<Kitten>> watchAllOf(const RecordRepositories& r, std::type_identity<Kitten>) { return r.kittens.watchAll(); }
-Observable<QList<Buyer>> watchAllOf(const RecordRepositories& r, std::type_identity<Buyer>) { return r.buyers.watchAll(); }
-Observable<QList<Payment>> watchAllOf(const RecordRepositories& r, std::type_identity<Payment>) { return r.payments.watchAll(); }
-Observable<QList<Expense>> watchAllOf(const RecordRepositories& r, std::type_identity<Expense>) { return r.expenses.watchAll(); }
-Observable<QList<Task>> watchAllOf(const RecordRepositories& r, std::type_identity<Task>) { return r.tasks.watchAll(); }
-Observable<QList<Contract>> watchAllOf(const RecordRepositories& r, std::type_identity<Contract>) { return r.contracts.watchAll(); }
-Observable<QList<CatDocument>> watchAllOf(const RecordRepositories& r, std::type_identity<CatDocument>) { return r.documents.watchAll(); }
-
-// Reads the current list of each kind, one after another in backup order.
-void readLists(size_t next, RecordRepositories repositories, std::shared_ptr<RecordLists> lists,
-               std::shared_ptr<AsyncOperation<std::shared_ptr<RecordLists>>> operation)
-{
-    if (next == kAllRecordKinds.size()) {
-        operation->succeed(std::move(lists));
-        return;
-    }
-    visitRecordKind(kAllRecordKinds[next], [&]<class T>(std::type_identity<T> type) {
-        whenFinished(firstEmission(watchAllOf(repositories, type)), operation,
-                     [next, repositories, lists, operation](QList<T> records) {
-                         lists->of<T>() = std::move(records);
-                         readLists(next + 1, repositories, lists, operation);
-                     });
-    });
-}
-
-QFuture<std::shared_ptr<RecordLists>> readAllLists(const RecordRepositories& repositories)
-{
-    auto operation = AsyncOperation<std::shared_ptr<RecordLists>>::start();
-    readLists(0, repositories, std::make_shared<RecordLists>(), operation);
-    return operation->future();
-}
 
 std::exception_ptr busy()
 {
@@ -121,46 +69,10 @@ private:
 
 } // namespace
 
-BackupService::BackupService(RecordRepositories repositories, CatteryProfileAccess& catteryProfile,
-                             RecordBatchStore& store, PhotoStorageService& photos, DataOperationLock& lock)
-    : _repositories(repositories), _catteryProfile(catteryProfile), _store(store), _photos(photos), _lock(lock)
+BackupService::BackupService(CatteryProfileAccess& catteryProfile, RecordBatchStore& store, PhotoStorageService& photos,
+                             DataOperationLock& lock)
+    : _catteryProfile(catteryProfile), _store(store), _photos(photos), _lock(lock)
 {
-}
-
-QFuture<Json> BackupService::buildBackupDocument(const QString& appVersion)
-{
-    auto hold = _lock.tryAcquire();
-    if (!hold)
-        return failedFuture<Json>(busy());
-    auto operation = AsyncOperation<Json>::start(std::move(hold));
-    CatteryProfileAccess& profile = _catteryProfile;
-    whenFinished(readAllLists(_repositories), operation, [operation, &profile, appVersion](std::shared_ptr<RecordLists> lists) {
-        const QDateTime createdAt = QDateTime::currentDateTime();
-        const CatteryProfile current = profile.currentProfile();
-        whenFinished(runOnWorker([lists, appVersion, createdAt, current] {
-                         return std::make_shared<Json>(backupDocument(*lists, appVersion, createdAt, current));
-                     }),
-                     operation, [operation](std::shared_ptr<Json> document) { operation->succeed(std::move(*document)); });
-    });
-    return operation->future();
-}
-
-QFuture<QByteArray> BackupService::buildBackupJsonString(const QString& appVersion)
-{
-    auto hold = _lock.tryAcquire();
-    if (!hold)
-        return failedFuture<QByteArray>(busy());
-    auto operation = AsyncOperation<QByteArray>::start(std::move(hold));
-    CatteryProfileAccess& profile = _catteryProfile;
-    whenFinished(readAllLists(_repositories), operation, [operation, &profile, appVersion](std::shared_ptr<RecordLists> lists) {
-        const QDateTime createdAt = QDateTime::currentDateTime();
-        const CatteryProfile current = profile.currentProfile();
-        whenFinished(runOnWorker([lists, appVersion, createdAt, current] {
-                         return backupJsonText(*lists, appVersion, createdAt, current);
-                     }),
-                     operation, [operation](QByteArray text) { operation->succeed(std::move(text)); });
-    });
-    return operation->future();
 }
 
 QFuture<qint64> BackupService::writeBackup(const QString& appVersion, BackupByteSink out)

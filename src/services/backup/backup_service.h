@@ -3,13 +3,10 @@
 #include "services/backup/backup_document_writer.h"
 #include "services/backup/backup_preview.h"
 #include "services/backup/data_operation_lock.h"
-#include "services/backup/record_repositories.h"
 
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
-
-#include <nlohmann/json.hpp>
 
 class CatteryProfileAccess;
 class PhotoStorageService;
@@ -17,29 +14,26 @@ class RecordBatchStore;
 class RecordWriteBatch;
 
 // Writes every record and the cattery profile into one backup document, checks a backup
-// file, restores it, and deletes all records. Takes and gives text and bytes; the caller
-// does the file dialogs and reads a picked file (the file-dialog service reads it with
-// readLocalFile, under the backup size cap).
+// file, restores it, and deletes all records. Writes the document to where the caller
+// says and takes the bytes of a file; the caller does the file dialogs and reads a
+// picked file (the file-dialog service reads it with readLocalFile, under the backup
+// size cap).
 //
 // Only one backup, restore or deletion runs at a time: while one runs, another fails at
 // once with DataOperationBusyError. A restore and a deletion change the store in one
 // all-or-nothing job.
 class BackupService {
 public:
-    BackupService(RecordRepositories repositories, CatteryProfileAccess& catteryProfile, RecordBatchStore& store,
-                  PhotoStorageService& photos, DataOperationLock& lock = DataOperationLock::shared());
+    BackupService(CatteryProfileAccess& catteryProfile, RecordBatchStore& store, PhotoStorageService& photos,
+                  DataOperationLock& lock = DataOperationLock::shared());
 
-    // The document: "formatVersion" 1, "appVersion", "createdAt" (now), "recordCount",
-    // "data" with the twelve lists in their repositories' order, "catteryProfile".
-    QFuture<nlohmann::ordered_json> buildBackupDocument(const QString& appVersion);
-    // The document as compact JSON text, UTF-8 encoded. Fails with BackupEncodingError
-    // when a record holds a number that is not finite.
-    QFuture<QByteArray> buildBackupJsonString(const QString& appVersion);
     // Writes the document to out as compact UTF-8 JSON text, in pieces, on the store's
-    // worker; the records are read a page at a time in one job of the store, so neither
-    // they nor the text are held whole. Gives the document's "recordCount". Fails with
-    // BackupEncodingError when a record holds a number that is not finite, with what out
-    // throws, or with the store's error.
+    // worker: "formatVersion" 1, "appVersion", "createdAt" (now), "recordCount", "data"
+    // with the twelve lists in their repositories' order, "catteryProfile". The records
+    // are read a page at a time in one job of the store, so neither they nor the text
+    // are held whole. Gives the document's "recordCount". Fails with BackupEncodingError
+    // when a record holds a number that is not finite, with what out throws, or with the
+    // store's error.
     QFuture<qint64> writeBackup(const QString& appVersion, BackupByteSink out);
 
     // The preview of a usable backup, read on a worker thread; fails with
@@ -59,7 +53,6 @@ public:
 private:
     static void _clearAllInDependencyOrder(RecordWriteBatch& batch);
 
-    RecordRepositories _repositories;
     CatteryProfileAccess& _catteryProfile;
     RecordBatchStore& _store;
     PhotoStorageService& _photos;

@@ -2,9 +2,11 @@
 
 #include "services/async/run_on_worker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -87,23 +89,85 @@ QFuture<QByteArray> readLocalFile(const QString& path, qint64 maxBytes)
     return runOnWorker([path, maxBytes] { return readWhole(path, maxBytes); });
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes)
+namespace {
+
+using PieceWriter = std::function<void(const char* data, qsizetype size)>;
+
+// Writes what produce hands to the writer through a QSaveFile beside path, which
+// replaces path only once everything is written.
+void writeAtomically(const QString& path, const std::function<void(const PieceWriter& write)>& produce)
 {
     QSaveFile file(path);
     // Unbuffered: a short write (a full disk, a size limit) is then seen here, where a
     // buffered write would leave it to a flush that may commit a cut file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw LocalFileError(Reason::unwritable, file.errorString());
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0) {
-            const QString detail = file.errorString();
-            file.cancelWriting();
-            throw LocalFileError(Reason::unwritable, detail);
+    const PieceWriter write = [&file](const char* data, qsizetype size) {
+        qint64 written = 0;
+        while (written < size) {
+            const qint64 step = file.write(data + written, size - written);
+            if (step <= 0)
+                throw LocalFileError(Reason::unwritable, file.errorString());
+            written += step;
         }
-        written += step;
+    };
+    try {
+        produce(write);
+    } catch (...) {
+        file.cancelWriting();
+        throw;
     }
     if (!file.commit())
         throw LocalFileError(Reason::unwritable, file.errorString());
+}
+
+constexpr qint64 kStagedPieceBytes = qint64(1) << 20;
+
+}  // namespace
+
+void writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    writeAtomically(path, [&bytes](const PieceWriter& write) { write(bytes.constData(), bytes.size()); });
+}
+
+void writeFileAtomically(const QString& path, const StagedFile& source)
+{
+    writeAtomically(path, [&source](const PieceWriter& write) { source.read(write); });
+}
+
+StagedFile::StagedFile(const QString& folder, qint64 maxBytes)
+    : _file(std::make_unique<QTemporaryFile>(QDir(folder.isEmpty() ? QDir::tempPath() : folder)
+                                                  .filePath(QStringLiteral("kestova-XXXXXX.part")))),
+      _maxBytes(maxBytes)
+{
+    if (!_file->open())
+        throw LocalFileError(Reason::unwritable, _file->errorString());
+}
+
+StagedFile::~StagedFile() = default;
+
+void StagedFile::append(const char* data, qsizetype size)
+{
+    if (_size + size > _maxBytes)
+        throw LocalFileError(Reason::tooLarge);
+    // Flushed at once, so that a failing disk is seen at this write.
+    if (_file->write(data, size) != size || !_file->flush())
+        throw LocalFileError(Reason::unwritable, _file->errorString());
+    _size += size;
+}
+
+void StagedFile::read(const std::function<void(const char* data, qsizetype size)>& piece) const
+{
+    QFile file(_file->fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        throw LocalFileError(Reason::unreadable, file.errorString());
+    QByteArray buffer(kStagedPieceBytes, Qt::Uninitialized);
+    qint64 left = _size;
+    while (left > 0) {
+        const qint64 got = file.read(buffer.data(), std::min(left, kStagedPieceBytes));
+        if (got <= 0)
+            throw LocalFileError(Reason::unreadable, file.errorString());
+        piece(buffer.constData(), got);
+        left -= got;
+    }
 }

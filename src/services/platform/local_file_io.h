@@ -5,6 +5,10 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
+#include <memory>
+
+class QTemporaryFile;
 
 // Why a file the user chose could not be read or written.
 class LocalFileError : public std::exception {
@@ -27,6 +31,34 @@ private:
 // being opened for waiting, so the read never blocks. Fails with LocalFileError.
 QFuture<QByteArray> readLocalFile(const QString& path, qint64 maxBytes);
 
+// A file of passing use, written a piece at a time before it is put where it belongs; it
+// is removed when this goes. Used from one thread at a time.
+class StagedFile {
+public:
+    // Makes the file in folder (the system's folder for temporary files when empty); it
+    // may grow to maxBytes. Throws LocalFileError (unwritable).
+    StagedFile(const QString& folder, qint64 maxBytes);
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    // Throws LocalFileError: tooLarge when the file would grow past maxBytes, unwritable
+    // when the write fails.
+    void append(const char* data, qsizetype size);
+    qint64 size() const { return _size; }
+    // Hands the file's bytes to piece in order, a mebibyte at a time. Throws
+    // LocalFileError (unreadable).
+    void read(const std::function<void(const char* data, qsizetype size)>& piece) const;
+
+private:
+    std::unique_ptr<QTemporaryFile> _file;
+    qint64 _maxBytes;
+    qint64 _size = 0;
+};
+
 // Writes bytes to path through a temporary file beside it that then replaces path, so an
 // existing file stays whole when the write fails. Throws LocalFileError (unwritable).
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The same with the bytes of a staged file. Throws LocalFileError (unwritable, or
+// unreadable when the staged file cannot be read back).
+void writeFileAtomically(const QString& path, const StagedFile& source);
