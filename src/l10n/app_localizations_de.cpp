@@ -132,7 +132,7 @@ QString AppLocalizationsDe::platformFileNotRegular() const
 
 QString AppLocalizationsDe::platformFileTooLarge() const
 {
-    return u"Die Datei ist größer als 256 MiB und kann nicht geöffnet werden."_s;
+    return u"Die Datei ist größer als 1 GiB und kann nicht geöffnet werden."_s;
 }
 
 QString AppLocalizationsDe::platformFileUnreadable() const { return u"Die Datei konnte nicht gelesen werden."_s; }
@@ -434,7 +434,7 @@ QString AppLocalizationsDe::dataBackupSaveFailed() const
 
 QString AppLocalizationsDe::dataBackupTooLarge() const
 {
-    return u"Die Sicherung wäre größer als 256 MiB und damit zu groß für eine Wiederherstellung. Es wurde nichts gespeichert."_s;
+    return u"Die Sicherung wäre größer als 1 GiB und damit zu groß für eine Wiederherstellung. Es wurde nichts gespeichert."_s;
 }
 
 QString AppLocalizationsDe::dataRestorePreviewTitle() const { return u"Diese Sicherung wiederherstellen?"_s; }

@@ -124,7 +124,7 @@ QString AppLocalizationsEn::platformFileNotRegular() const
 
 QString AppLocalizationsEn::platformFileTooLarge() const
 {
-    return u"The file is larger than 256 MiB and cannot be opened."_s;
+    return u"The file is larger than 1 GiB and cannot be opened."_s;
 }
 
 QString AppLocalizationsEn::platformFileUnreadable() const { return u"The file could not be read."_s; }
@@ -398,7 +398,7 @@ QString AppLocalizationsEn::dataBackupSaveFailed() const
 
 QString AppLocalizationsEn::dataBackupTooLarge() const
 {
-    return u"The backup would be larger than 256 MiB, more than a restore can read. Nothing was saved."_s;
+    return u"The backup would be larger than 1 GiB, more than a restore can read. Nothing was saved."_s;
 }
 
 QString AppLocalizationsEn::dataRestorePreviewTitle() const { return u"Restore this backup?"_s; }

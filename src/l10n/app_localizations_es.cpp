@@ -127,7 +127,7 @@ QString AppLocalizationsEs::platformFileNotRegular() const
 
 QString AppLocalizationsEs::platformFileTooLarge() const
 {
-    return u"El archivo supera los 256 MiB y no se puede abrir."_s;
+    return u"El archivo supera 1 GiB y no se puede abrir."_s;
 }
 
 QString AppLocalizationsEs::platformFileUnreadable() const { return u"No se pudo leer el archivo."_s; }
@@ -425,7 +425,7 @@ QString AppLocalizationsEs::dataBackupSaveFailed() const
 
 QString AppLocalizationsEs::dataBackupTooLarge() const
 {
-    return u"La copia de seguridad superaría los 256 MiB, más de lo que una restauración puede leer. No se ha guardado nada."_s;
+    return u"La copia de seguridad superaría 1 GiB, más de lo que una restauración puede leer. No se ha guardado nada."_s;
 }
 
 QString AppLocalizationsEs::dataRestorePreviewTitle() const

@@ -130,7 +130,7 @@ QString AppLocalizationsFr::platformFileNotRegular() const
 
 QString AppLocalizationsFr::platformFileTooLarge() const
 {
-    return u"Le fichier dépasse 256 Mio et ne peut pas être ouvert."_s;
+    return u"Le fichier dépasse 1 Gio et ne peut pas être ouvert."_s;
 }
 
 QString AppLocalizationsFr::platformFileUnreadable() const { return u"Impossible de lire le fichier."_s; }
@@ -425,7 +425,7 @@ QString AppLocalizationsFr::dataBackupSaveFailed() const
 
 QString AppLocalizationsFr::dataBackupTooLarge() const
 {
-    return u"La sauvegarde dépasserait 256 Mio, plus qu'une restauration ne peut lire. Rien n'a été enregistré."_s;
+    return u"La sauvegarde dépasserait 1 Gio, plus qu'une restauration ne peut lire. Rien n'a été enregistré."_s;
 }
 
 QString AppLocalizationsFr::dataRestorePreviewTitle() const { return u"Restaurer cette sauvegarde ?"_s; }

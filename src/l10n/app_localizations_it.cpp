@@ -132,7 +132,7 @@ QString AppLocalizationsIt::platformFileNotRegular() const
 
 QString AppLocalizationsIt::platformFileTooLarge() const
 {
-    return u"Il file supera i 256 MiB e non può essere aperto."_s;
+    return u"Il file supera 1 GiB e non può essere aperto."_s;
 }
 
 QString AppLocalizationsIt::platformFileUnreadable() const { return u"Impossibile leggere il file."_s; }
@@ -437,7 +437,7 @@ QString AppLocalizationsIt::dataBackupSaveFailed() const
 
 QString AppLocalizationsIt::dataBackupTooLarge() const
 {
-    return u"Il backup supererebbe i 256 MiB, più di quanto un ripristino possa leggere. Non è stato salvato nulla."_s;
+    return u"Il backup supererebbe 1 GiB, più di quanto un ripristino possa leggere. Non è stato salvato nulla."_s;
 }
 
 QString AppLocalizationsIt::dataRestorePreviewTitle() const { return u"Ripristinare questo backup?"_s; }

@@ -1,3 +1,4 @@
+#include "services/backup/backup_document_reader.h"
 #include "services/backup/backup_service.h"
 #include "services/backup/invalid_backup_file_exception.h"
 
@@ -168,10 +169,18 @@ TEST(BackupValidate, RefusesHostileBytesAsNotValidJson)
 TEST(BackupValidate, RefusesBytesOverTheSizeCapBeforeReadingThem)
 {
     QByteArray bytes = bytesOf(emptyBackupDocument());
-    bytes.append(QByteArray(256 * 1024 * 1024 - bytes.size(), ' '));
-    EXPECT_EQ(refusal(bytes), std::nullopt) << "exactly 256 MiB is allowed";
+    bytes.append(QByteArray(1000 - bytes.size(), ' '));
+    const auto refusalUnder1000 = [](const QByteArray& b) -> std::optional<QString> {
+        try {
+            readBackupPreview(b, 1000);
+            return std::nullopt;
+        } catch (const InvalidBackupFileException& e) {
+            return e.message();
+        }
+    };
+    EXPECT_EQ(refusalUnder1000(bytes), std::nullopt) << "exactly the cap is allowed";
     bytes.append(' ');
-    EXPECT_EQ(refusal(bytes), QStringLiteral("The file is larger than 256 MiB."));
+    EXPECT_EQ(refusalUnder1000(bytes), QStringLiteral("The file is larger than 1000 bytes."));
 }
 
 TEST(BackupValidate, PreviewCountsTheEightRequiredListsAndTakesTheFileAsWritten)

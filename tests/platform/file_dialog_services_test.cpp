@@ -70,7 +70,7 @@ TEST_F(FileDialogServices, OpenRefusesWhatIsNoRegularFileUnderTheCap)
     const QList<Case> cases = {
         {fifo, u"Only a regular file on this computer can be opened."_qs},
         {folder, u"Only a regular file on this computer can be opened."_qs},
-        {large, u"The file is larger than 256 MiB and cannot be opened."_qs},
+        {large, u"The file is larger than 1 GiB and cannot be opened."_qs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

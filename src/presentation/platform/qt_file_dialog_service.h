@@ -2,6 +2,7 @@
 
 #include "core/platform/file_dialog_service.h"
 #include "presentation/platform/file_dialog_runner.h"
+#include "services/backup/backup_document_reader.h"
 
 class FolderService;
 
@@ -9,7 +10,7 @@ class FolderService;
 // only a regular local file of at most maxBytes (the backup cap by default).
 class QtFileDialogService : public FileDialogService {
 public:
-    static constexpr qint64 kMaxOpenBytes = qint64(256) * 1024 * 1024;
+    static constexpr qint64 kMaxOpenBytes = kMaxBackupFileBytes;
 
     explicit QtFileDialogService(const FolderService& folders, FileDialogRunner runner = runFileDialog,
                                  qint64 maxBytes = kMaxOpenBytes);

@@ -328,10 +328,10 @@ void readList(BackupJsonReader& reader, RecordKind kind, BackupRecordReceiver& r
 
 } // namespace
 
-BackupScan scanBackup(const QByteArray& bytes)
+BackupScan scanBackup(const QByteArray& bytes, qint64 maxBytes)
 {
-    if (bytes.size() > kMaxBackupFileBytes)
-        refuse(QStringLiteral("The file is larger than 256 MiB."));
+    if (bytes.size() > maxBytes)
+        refuse(QStringLiteral("The file is larger than %1 bytes.").arg(maxBytes));
 
     BackupScan scan;
     Header header;
@@ -378,9 +378,9 @@ BackupScan scanBackup(const QByteArray& bytes)
     return scan;
 }
 
-BackupPreview readBackupPreview(const QByteArray& bytes)
+BackupPreview readBackupPreview(const QByteArray& bytes, qint64 maxBytes)
 {
-    return scanBackup(bytes).preview;
+    return scanBackup(bytes, maxBytes).preview;
 }
 
 std::optional<CatteryProfile> readBackupRecords(const QByteArray& bytes, const BackupScan& scan,

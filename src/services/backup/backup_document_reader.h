@@ -14,7 +14,9 @@
 // checks scan the text once, keeping nothing but what they need; the records are then
 // read one record object at a time, keeping of each object only the keys its kind knows.
 
-inline constexpr qint64 kMaxBackupFileBytes = qint64(256) * 1024 * 1024;
+// The largest backup file written or read. Writing holds a page of records at a time;
+// reading holds the file's bytes and a batch of records, about 1.1 times the file.
+inline constexpr qint64 kMaxBackupFileBytes = qint64(1024) * 1024 * 1024;
 inline constexpr int kMaxBackupJsonDepth = 64;
 // The most elements a list inside one record may hold (weights, attachments, photo
 // paths): years of daily weighing stay far below it, and a record with more would take
@@ -27,8 +29,8 @@ inline constexpr qsizetype kMaxPreviewAppVersionBytes = 256;
 // InvalidBackupFileException with its message. Refused as "Not valid JSON." besides
 // malformed JSON: text that is not strict UTF-8, nesting deeper than 64 levels, a number
 // that is not finite, and anything but blanks after the top-level object. Bytes over
-// 256 MiB are refused before anything is read.
-BackupPreview readBackupPreview(const QByteArray& bytes);
+// maxBytes are refused before anything is read.
+BackupPreview readBackupPreview(const QByteArray& bytes, qint64 maxBytes = kMaxBackupFileBytes);
 
 // What readBackupPreview found, kept for reading the records of the same bytes.
 struct BackupScan {
@@ -45,7 +47,7 @@ struct BackupScan {
 };
 
 // readBackupPreview's checks, and where the lists and the profile are.
-BackupScan scanBackup(const QByteArray& bytes);
+BackupScan scanBackup(const QByteArray& bytes, qint64 maxBytes = kMaxBackupFileBytes);
 
 // Receives the records of a backup, one at a time, in restore order.
 class BackupRecordReceiver {
