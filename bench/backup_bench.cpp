@@ -300,10 +300,10 @@ public:
     }
 };
 
-// The database and the service, made once for all benchmarks.
-struct World {
-    QTemporaryDir folder;
-    std::shared_ptr<AppDatabase> db = openAppDatabase({.filePath = folder.filePath(QStringLiteral("kestova.sqlite"))});
+// The backup service over the database file at path.
+struct FileWorld {
+    explicit FileWorld(const QString& path) : db(openAppDatabase({.filePath = path})) {}
+    std::shared_ptr<AppDatabase> db;
     SqlCatRepository cats{db};
     SqlHealthRecordRepository healthRecords{db};
     SqlGeneticTestRepository geneticTests{db};
@@ -318,12 +318,21 @@ struct World {
     SqlDocumentRepository documents{db};
     SqlRecordBatchStore store{db};
     FixedProfile profile;
-    PhotoStorageService photos{cats, folder.filePath(QStringLiteral("photos"))};
+    QTemporaryDir photosFolder;
+    PhotoStorageService photos{cats, photosFolder.filePath(QStringLiteral("photos"))};
     BackupService service{profile, store, photos};
+};
+
+struct TemporaryFolder {
+    QTemporaryDir folder;
+};
+
+// The database and the service, made once for all benchmarks.
+struct World : TemporaryFolder, FileWorld {
     std::shared_ptr<RecordWriteBatch> rows = std::make_shared<RecordWriteBatch>();
     QByteArray text;
 
-    World()
+    World() : FileWorld(folder.filePath(QStringLiteral("kestova.sqlite")))
     {
         const RecordLists lists = largeCattery();
         for (RecordKind kind : {RecordKind::contracts, RecordKind::payments, RecordKind::documents, RecordKind::kittens,
@@ -514,29 +523,6 @@ long peakResidentKiB()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
-
-// The backup service over the database file at path.
-struct FileWorld {
-    explicit FileWorld(const QString& path) : db(openAppDatabase({.filePath = path})) {}
-    std::shared_ptr<AppDatabase> db;
-    SqlCatRepository cats{db};
-    SqlHealthRecordRepository healthRecords{db};
-    SqlGeneticTestRepository geneticTests{db};
-    SqlBreedingRecordRepository breedingRecords{db};
-    SqlLitterRepository litters{db};
-    SqlKittenRepository kittens{db};
-    SqlBuyerRepository buyers{db};
-    SqlPaymentRepository payments{db};
-    SqlExpenseRepository expenses{db};
-    SqlTaskRepository tasks{db};
-    SqlContractRepository contracts{db};
-    SqlDocumentRepository documents{db};
-    SqlRecordBatchStore store{db};
-    FixedProfile profile;
-    QTemporaryDir folder;
-    PhotoStorageService photos{cats, folder.filePath(QStringLiteral("photos"))};
-    BackupService service{profile, store, photos};
-};
 
 void report(const char* what, qint64 records, const QString& file)
 {

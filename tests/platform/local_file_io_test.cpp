@@ -51,6 +51,22 @@ ReadOutcome readOutcome(const QString& path, qint64 cap)
     return outcome;
 }
 
+// Runs f while files may grow to limit bytes only, as on a full disk; root is held to it
+// too.
+template <class F>
+void withFileSizeLimit(rlim_t limit, F f)
+{
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    f();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+}
+
 }  // namespace
 
 TEST(ReadLocalFile, ReadsOnlyRegularFilesUnderTheCapWithoutBlocking)
@@ -136,21 +152,14 @@ TEST(WriteFileAtomically, ADiskThatTakesNoMoreKeepsTheExistingFile)
     const QString path = dir.filePath(u"contract.pdf"_qs);
     writeFile(path, "old contract");
 
-    // Files may grow to 16 bytes only, as on a full disk; root is held to it too.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
-    try {
-        writeFileAtomically(path, QByteArray(4096, 'n'));
-    } catch (const LocalFileError& error) {
-        threw = error.reason() == LocalFileError::Reason::unwritable;
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    withFileSizeLimit(16, [&] {
+        try {
+            writeFileAtomically(path, QByteArray(4096, 'n'));
+        } catch (const LocalFileError& error) {
+            threw = error.reason() == LocalFileError::Reason::unwritable;
+        }
+    });
 
     EXPECT_TRUE(threw);
     EXPECT_EQ(readFile(path), "old contract");
@@ -178,15 +187,7 @@ TEST(WriteFileAtomically, AStagedFileGrowsToItsCapAndReplacesTheOldFileWholeOrNo
         EXPECT_EQ(staged.size(), 10);
 
         // A disk that takes no more than 4 bytes a file keeps the old backup.
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        EXPECT_THROW(writeFileAtomically(path, staged), LocalFileError);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        withFileSizeLimit(4, [&] { EXPECT_THROW(writeFileAtomically(path, staged), LocalFileError); });
         EXPECT_EQ(readFile(path), "old backup");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"kestova-backup.json"_qs});
 
