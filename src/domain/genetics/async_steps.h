@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QMetaObject>
 #include <QObject>
@@ -13,9 +14,15 @@
 // Helpers for the chained, one-lookup-at-a-time loading of the pedigree calculations.
 
 // A context for continuations that lives on the calling thread until the chain is done.
+// When the application ends with a step still queued, the step is deleted under the event
+// queue's lock and drops the last reference there: posting the deletion would wait for that
+// lock for ever, so the object is left to the ending process.
 inline std::shared_ptr<QObject> makeContinuationContext()
 {
-    return std::shared_ptr<QObject>(new QObject, [](QObject* o) { o->deleteLater(); });
+    return std::shared_ptr<QObject>(new QObject, [](QObject* o) {
+        if (!QCoreApplication::closingDown())
+            o->deleteLater();
+    });
 }
 
 // Runs step later on the context's thread, so that answers that arrive at once do not

@@ -1,6 +1,7 @@
 #include "domain/genetics/build_pedigree_tree.h"
 #include "lookup_cat_repository.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -127,6 +128,40 @@ TEST(PedigreeTreeLoading, FailsWithTheLookupFailureAndStopsLoading)
         }
         EXPECT_EQ(repository.lookups().join(' ').toStdString(), "S SS");
     }
+}
+
+
+const char* const kQueuedStepChild = "KESTOVA_PEDIGREE_QUEUED_STEP_CHILD";
+
+TEST(PedigreeTreeLoading, TheProgramEndsWhileALoadIsUnderWay)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kQueuedStepChild), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=PedigreeTreeLoadingChild.EndsWithAStepStillQueued")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    const bool ended = child.waitForFinished(60000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "the program did not end: " << child.readAll().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+}
+
+TEST(PedigreeTreeLoadingChild, EndsWithAStepStillQueued)
+{
+    if (qEnvironmentVariableIsEmpty(kQueuedStepChild))
+        GTEST_SKIP() << "runs only as the child process of the ending test";
+    // Answered at once, the first lookup queues the next step; the program then ends
+    // without running it. The repository outlives the application object.
+    static LookupCatRepository repository(LookupCatRepository::Answer::atOnce);
+    repository.add(pedigreeCat(S));
+    buildPedigreeTree(repository, pedigreeCat(K, S, D), 3);
 }
 
 } // namespace
