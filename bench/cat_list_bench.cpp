@@ -62,6 +62,14 @@ QList<Cat> manyCats()
     return cats;
 }
 
+QList<CatSummary> manySummaries()
+{
+    QList<CatSummary> summaries;
+    for (const Cat& cat : manyCats())
+        summaries.append(CatSummary::of(cat));
+    return summaries;
+}
+
 template <class T>
 QFuture<T> ready(T value)
 {
@@ -290,13 +298,8 @@ void BM_OpenCatsToFirstPaint_Sqlite(benchmark::State& state)
 // Resident memory of this process, from /proc.
 double residentMiB()
 {
-    QFile status(u"/proc/self/status"_qs);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return -1;
+    const double kib = residentKiB();
+    return kib < 0 ? -1 : kib / 1024;
 }
 
 // The list of 10,000 cats from a real file in the window: resident memory once it has
@@ -361,7 +364,7 @@ void BM_RefilterOneCharacter_Screen(benchmark::State& state)
 void BM_RefilterOneCharacter_Model(benchmark::State& state)
 {
     CatListModel model;
-    model.setCats(manyCats());
+    model.setCats(manySummaries());
     const QStringList steps = {u"l"_qs, u"lu"_qs, u"lun"_qs, u"luna"_qs, u"lun"_qs, u"lu"_qs, u"l"_qs, u""_qs};
     qsizetype step = 0;
     for (auto _ : state) {
@@ -374,7 +377,7 @@ void BM_RefilterOneCharacter_Model(benchmark::State& state)
 // A new delivery of all 10,000 cats (a favourite toggled elsewhere, a saved form).
 void BM_DeliverList_Model(benchmark::State& state)
 {
-    const QList<Cat> cats = manyCats();
+    const QList<CatSummary> cats = manySummaries();
     CatListModel model;
     for (auto _ : state) {
         model.setCats(cats);

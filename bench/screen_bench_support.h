@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,6 +24,18 @@ bool spinUntil(Condition condition, int timeoutMs = 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     return true;
+}
+
+// Resident memory of this process in KiB, from /proc; -1 when it cannot be read.
+inline double residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble();
+    return -1;
 }
 
 // The main of a benchmark of screens: the local time zone as the program pins it, the

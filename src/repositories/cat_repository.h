@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/cat.h"
+#include "domain/models/cat_summary.h"
 #include "repositories/observable.h"
 
 #include <QFuture>
@@ -25,6 +26,18 @@ public:
     virtual ~CatRepository() = default;
 
     virtual Observable<QList<Cat>> watchAll() = 0;
+    // What lists and pickers show of every cat, in the order of watchAll, anew after
+    // every change; reads only those fields where the store can.
+    virtual Observable<QList<CatSummary>> watchSummaries()
+    {
+        return mapObservable<QList<CatSummary>, QList<Cat>>(watchAll(), [](const QList<Cat>& cats) {
+            QList<CatSummary> summaries;
+            summaries.reserve(cats.size());
+            for (const Cat& cat : cats)
+                summaries.append(CatSummary::of(cat));
+            return summaries;
+        });
+    }
     // The counts of the cats, anew after every change; reads no whole record where the
     // store can count by itself.
     virtual Observable<CatCounts> watchCounts()

@@ -11,15 +11,15 @@
 
 namespace {
 
-Cat cat(const char* id, const char* registeredName, std::optional<QString> callName = std::nullopt,
+CatSummary cat(const char* id, const char* registeredName, std::optional<QString> callName = std::nullopt,
         bool favorite = false)
 {
-    return Cat{.id = QString::fromUtf8(id), .registeredName = QString::fromUtf8(registeredName),
+    return CatSummary{.id = QString::fromUtf8(id), .registeredName = QString::fromUtf8(registeredName),
                .callName = std::move(callName), .isFavorite = favorite};
 }
 
 // In the delivered order (registered name ascending).
-QList<Cat> cattery()
+QList<CatSummary> cattery()
 {
     return {
         cat("c1", "Aria of Kestova", u"Mimi"_qs, true),
@@ -103,7 +103,7 @@ TEST(CatListModel, NewDeliveryKeepsTheFilterAndUpdatesRowsInPlaceWhenTheyStay)
 
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-    QList<Cat> toggled = cattery();
+    QList<CatSummary> toggled = cattery();
     toggled[1].isFavorite = true;
     model.setCats(toggled);
     EXPECT_EQ(resets.count(), 0);
@@ -124,14 +124,14 @@ TEST(CatListModel, RowsShowTheTileOfEachCat)
     AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
     const QDate today(2024, 6, 15);
     const QDateTime midnight(QDate(2020, 1, 1), QTime(0, 0));
-    const QList<Cat> cats = {
-        Cat{.id = u"a"_qs, .registeredName = u"A"_qs, .dateOfBirth = QDateTime(today, QTime(8, 0))},
-        Cat{.id = u"b"_qs, .registeredName = u"B"_qs, .dateOfBirth = QDateTime(QDate(2020, 6, 16), QTime(0, 0))},
-        Cat{.id = u"c"_qs, .registeredName = u"C"_qs, .callName = u""_qs,
+    const QList<CatSummary> cats = {
+        CatSummary{.id = u"a"_qs, .registeredName = u"A"_qs, .dateOfBirth = QDateTime(today, QTime(8, 0))},
+        CatSummary{.id = u"b"_qs, .registeredName = u"B"_qs, .dateOfBirth = QDateTime(QDate(2020, 6, 16), QTime(0, 0))},
+        CatSummary{.id = u"c"_qs, .registeredName = u"C"_qs, .callName = u""_qs,
             .dateOfBirth = QDateTime(QDate(2023, 6, 15), QTime(0, 0)), .isFavorite = true},
-        Cat{.id = u"d"_qs, .registeredName = u"D"_qs, .callName = u"Dot"_qs, .sex = Sex::female,
+        CatSummary{.id = u"d"_qs, .registeredName = u"D"_qs, .callName = u"Dot"_qs, .sex = Sex::female,
             .photoPath = u"/photos/d.jpg"_qs, .isRetired = true},
-        Cat{.id = u"e"_qs, .registeredName = u"E"_qs, .sex = Sex::female, .dateOfBirth = midnight},
+        CatSummary{.id = u"e"_qs, .registeredName = u"E"_qs, .sex = Sex::female, .dateOfBirth = midnight},
     };
     struct Row {
         const char* title;

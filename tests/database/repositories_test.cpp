@@ -187,6 +187,49 @@ TEST_F(Repositories, CatCountsFollowEveryWrite)
     }
 }
 
+TEST_F(Repositories, CatSummariesAreTheListedFieldsOfEveryCatInListOrderReadWithoutTheRest)
+{
+    Cat zorro = fullCat(QStringLiteral("c-zorro"));
+    zorro.registeredName = QStringLiteral("Zorro");
+    zorro.isRetired = true;
+    zorro.isFavorite = true;
+    Cat bella = bareCat(QStringLiteral("c-bella"));
+    bella.registeredName = QStringLiteral("bella");
+    bella.sex = Sex::female;
+    await(cats->upsert(zorro));
+    await(cats->upsert(bella));
+    await(cats->upsert(makeCat("c-anna", "Anna")));
+
+    QList<CatSummary> expected;
+    for (const Cat& cat : firstValue(cats->watchAll()))
+        expected.append(CatSummary::of(cat));
+    EXPECT_EQ(ids(expected), (QStringList{"c-anna", "c-zorro", "c-bella"}));
+    log().clear();
+    EXPECT_EQ(firstValue(cats->watchSummaries()), expected);
+
+    // Only the listed columns are read: a weight history that cannot be read fails the
+    // whole records but not the summaries.
+    const QStringList selects = log().matching(QStringLiteral("SELECT"));
+    ASSERT_EQ(selects.size(), 1);
+    EXPECT_FALSE(selects.first().contains(QStringLiteral("*")));
+    EXPECT_FALSE(selects.first().contains(QStringLiteral("weight_history_json")));
+    reopen();
+    sqliteShell(filePath(), QStringLiteral("UPDATE cats SET weight_history_json = 'not json' WHERE id = 'c-zorro';"));
+    Recorder<QList<Cat>> records;
+    records.listen(cats->watchAll());
+    Recorder<QList<CatSummary>> afterDamage;
+    afterDamage.listen(cats->watchSummaries());
+    ASSERT_TRUE(records.waitForDeliveries(1));
+    ASSERT_TRUE(afterDamage.waitForDeliveries(1));
+    EXPECT_EQ(records.errors().size(), 1);
+    EXPECT_EQ(afterDamage.last(), expected);
+
+    // A change reaches the summaries as it reaches the records.
+    await(cats->remove("c-anna"));
+    ASSERT_TRUE(afterDamage.waitForDeliveries(2));
+    EXPECT_EQ(ids(afterDamage.last()), (QStringList{"c-zorro", "c-bella"}));
+}
+
 TEST_F(Repositories, WatchByIdFollowsInsertDeleteAndInsertAgain)
 {
     Recorder<std::optional<Cat>> one;

@@ -19,6 +19,11 @@ std::optional<double> Cat::currentWeightKg() const
 
 std::optional<int> Cat::ageInYears(const QDate& today) const
 {
+    return ageInYearsOn(dateOfBirth, today);
+}
+
+std::optional<int> ageInYearsOn(const std::optional<QDateTime>& dateOfBirth, const QDate& today)
+{
     if (!dateOfBirth)
         return std::nullopt;
     const QDate birth = dateOfBirth->date();

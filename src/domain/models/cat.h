@@ -70,6 +70,10 @@ struct Cat {
     std::optional<int> ageInYears(const QDate& today = QDate::currentDate()) const;
 };
 
+// Whole years from a date of birth to the given local calendar date; none without one.
+// Not clamped, so a birth date in the future gives zero or less.
+std::optional<int> ageInYearsOn(const std::optional<QDateTime>& dateOfBirth, const QDate& today);
+
 struct CatChanges {
     QDateTime updatedAt = {};          // always given
     FieldChange<QString> sireId = {};  // std::nullopt clears the link

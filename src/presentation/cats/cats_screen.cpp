@@ -30,6 +30,16 @@ CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
       _add(nullptr),
       _model(new CatListModel(this))
 {
+    // The list is asked for first, so that it is read while the page is built; it comes
+    // from the event loop, after the constructor.
+    if (CatRepository* cats = AppDataScope::of(_context).catRepository) {
+        // A failed read leaves what was shown: the progress indicator, or the last list.
+        _cats = cats->watchSummaries().listen(this, [this](const QList<CatSummary>& list) {
+            _model->setCats(list);
+            _showContent();
+        });
+    }
+
     _search->setObjectName(u"catsSearch"_qs);
     _search->setLeadingGlyph(u"search"_qs);
     _search->setPlaceholder(&L::catsSearchHint);
@@ -71,14 +81,6 @@ CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
 
     _retranslate();
     _showContent();
-
-    if (CatRepository* cats = AppDataScope::of(_context).catRepository) {
-        // A failed read leaves what was shown: the progress indicator, or the last list.
-        _cats = cats->watchAll().listen(this, [this](const QList<Cat>& list) {
-            _model->setCats(list);
-            _showContent();
-        });
-    }
 }
 
 CatsScreen::~CatsScreen() = default;
@@ -106,9 +108,15 @@ void CatsScreen::_toggleFavorite(const QModelIndex& index)
     CatRepository* cats = AppDataScope::of(_context).catRepository;
     if (!cats || !index.isValid())
         return;
-    const Cat& cat = _model->catAt(index.row());
-    // The write re-runs the list query, which redraws the star; its result is not awaited.
-    cats->upsert(cat.copyWith({.updatedAt = QDateTime::currentDateTime(), .isFavorite = !cat.isFavorite}));
+    // The list holds what it shows of the cat; the write stores the whole record, read
+    // for it. The write re-runs the list query, which redraws the star; its result is
+    // not awaited, and a cat gone meanwhile is not written again.
+    const CatSummary& shown = _model->catAt(index.row());
+    const CatChanges changes{.updatedAt = QDateTime::currentDateTime(), .isFavorite = !shown.isFavorite};
+    cats->getById(shown.id).then(this, [cats, changes](const std::optional<Cat>& cat) {
+        if (cat)
+            cats->upsert(cat->copyWith(changes));
+    });
 }
 
 void CatsScreen::_openCat(const QModelIndex& index)

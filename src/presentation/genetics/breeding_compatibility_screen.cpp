@@ -133,7 +133,7 @@ BreedingCompatibilityScreen::BreedingCompatibilityScreen(AppContext& context, st
     _export->setText(L::of(this).compatibilityExportPdf());
 
     if (CatRepository* cats = AppDataScope::of(context).catRepository)
-        _catsSubscription = cats->watchAll().listen(this, [this](const QList<Cat>& list) {
+        _catsSubscription = cats->watchSummaries().listen(this, [this](const QList<CatSummary>& list) {
             _cats = list;
             _refresh();
         });
@@ -164,7 +164,7 @@ bool BreedingCompatibilityScreen::_listed(const std::optional<QString>& id, Sex 
 {
     if (!id || !_cats)
         return false;
-    return std::any_of(_cats->cbegin(), _cats->cend(), [&](const Cat& cat) { return cat.id == *id && cat.sex == sex; });
+    return std::any_of(_cats->cbegin(), _cats->cend(), [&](const CatSummary& cat) { return cat.id == *id && cat.sex == sex; });
 }
 
 void BreedingCompatibilityScreen::_refresh()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/cat.h"
+#include "domain/models/cat_summary.h"
 #include "presentation/genetics/parts/load_compatibility.h"
 #include "repositories/subscription.h"
 
@@ -54,7 +55,7 @@ private:
     AppContext& _context;
     std::optional<QString> _sireId;
     std::optional<QString> _damId;
-    std::optional<QList<Cat>> _cats;
+    std::optional<QList<CatSummary>> _cats;
     quint64 _generation = 0;
     QString _computedPair;  // the pair of the figures shown or being computed
     std::optional<CompatibilityData> _data;

@@ -2,11 +2,25 @@
 
 #include "l10n/app_localizations.h"
 
+namespace {
+
+QString displayName(const QString& registeredName, const std::optional<QString>& callName)
+{
+    if (callName && !callName->isEmpty())
+        return *callName;
+    return registeredName;
+}
+
+}  // namespace
+
 QString catDisplayName(const Cat& cat)
 {
-    if (cat.callName && !cat.callName->isEmpty())
-        return *cat.callName;
-    return cat.registeredName;
+    return displayName(cat.registeredName, cat.callName);
+}
+
+QString catDisplayName(const CatSummary& cat)
+{
+    return displayName(cat.registeredName, cat.callName);
 }
 
 QString catDisplayName(const std::optional<Cat>& cat, const AppLocalizations& localizations)

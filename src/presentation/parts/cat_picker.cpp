@@ -14,18 +14,22 @@ namespace {
 
 // Those of the sex (all without one), by registered name as UTF-16 code units: no locale
 // collation, so upper case sorts before lower case.
-QList<Cat> offeredCats(const QList<Cat>& cats, std::optional<Sex> sex, const std::optional<QString>& excluded)
+QList<const CatSummary*> offeredCats(const QList<CatSummary>& cats, std::optional<Sex> sex,
+                                     const std::optional<QString>& excluded)
 {
-    QList<Cat> offered;
+    QList<const CatSummary*> offered;
     offered.reserve(cats.size());
-    for (const Cat& cat : cats)
+    for (const CatSummary& cat : cats)
         if ((!sex || cat.sex == *sex) && (!excluded || cat.id != *excluded))
-            offered.append(cat);
-    std::stable_sort(offered.begin(), offered.end(), [](const Cat& a, const Cat& b) {
-        const QStringView x = a.registeredName;
-        const QStringView y = b.registeredName;
+            offered.append(&cat);
+    const auto byName = [](const CatSummary* a, const CatSummary* b) {
+        const QStringView x = a->registeredName;
+        const QStringView y = b->registeredName;
         return std::lexicographical_compare(x.utf16(), x.utf16() + x.size(), y.utf16(), y.utf16() + y.size());
-    });
+    };
+    // The repository's order differs only for names beyond the basic plane.
+    if (!std::is_sorted(offered.begin(), offered.end(), byName))
+        std::stable_sort(offered.begin(), offered.end(), byName);
     return offered;
 }
 
@@ -44,7 +48,7 @@ CatPicker::CatPicker(AppContext& context, const UiText& label, std::optional<Sex
     connect(_dropDown, &DropDown::picked, this, &CatPicker::changed);
 
     if (CatRepository* cats = AppDataScope::of(context).catRepository)
-        _cats = cats->watchAll().listen(this, [this](const QList<Cat>& list) { _showCats(list); });
+        _cats = cats->watchSummaries().listen(this, [this](const QList<CatSummary>& list) { _showCats(list); });
 }
 
 CatPicker::~CatPicker() = default;
@@ -65,12 +69,14 @@ void CatPicker::setExcludedCatId(const std::optional<QString>& catId)
     _showCats(_lastCats);
 }
 
-void CatPicker::_showCats(const QList<Cat>& cats)
+void CatPicker::_showCats(const QList<CatSummary>& cats)
 {
     _lastCats = cats;
     QList<DropDownItem> items{{std::nullopt, &AppLocalizations::catFormSelectCat}};
-    for (const Cat& cat : offeredCats(cats, _sex, _excluded))
-        items.append({cat.id, UiText::plain(catDisplayName(cat))});
+    const QList<const CatSummary*> offered = offeredCats(_lastCats, _sex, _excluded);
+    items.reserve(offered.size() + 1);
+    for (const CatSummary* cat : offered)
+        items.append({cat->id, UiText::plain(catDisplayName(*cat))});
     // The drop-down keeps its value whatever the entries.
     _dropDown->setItems(items);
 }

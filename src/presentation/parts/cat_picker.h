@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/models/cat.h"
+#include "domain/models/cat_summary.h"
 #include "presentation/parts/ui_text.h"
 #include "repositories/subscription.h"
 
@@ -39,11 +39,11 @@ signals:
     void changed(const std::optional<QString>& catId);
 
 private:
-    void _showCats(const QList<Cat>& cats);
+    void _showCats(const QList<CatSummary>& cats);
 
     std::optional<Sex> _sex;
     std::optional<QString> _excluded;
-    QList<Cat> _lastCats;
+    QList<CatSummary> _lastCats;
     DropDown* _dropDown;
     Subscription _cats;  // last: dropped before the drop-down goes
 };

@@ -3,7 +3,9 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -36,29 +38,38 @@ int codePointRank(char16_t unit)
     return unit >= 0xE000 ? unit - 0x800 : unit + 0x2000;
 }
 
-int compareCodePoints(QStringView a, QStringView b)
+// What a row's value in a key column is compared by, read once before sorting: its
+// storage class, the value, and for a text where its code points lie in the shared text
+// of the keys.
+struct SortCell {
+    int storage = 0;
+    const SqlValue* value = nullptr;
+    qsizetype offset = 0;
+    qsizetype bytes = 0;
+};
+
+// Each code unit as its rank, big-endian: comparing the bytes compares the code points,
+// as SQLite's BINARY collation compares UTF-8.
+void appendRanks(std::vector<unsigned char>& text, QStringView s)
 {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if (x != y)
-            return codePointRank(x) < codePointRank(y) ? -1 : 1;
+    for (const QChar c : s) {
+        const int rank = codePointRank(c.unicode());
+        text.push_back(static_cast<unsigned char>(rank >> 8));
+        text.push_back(static_cast<unsigned char>(rank & 0xFF));
     }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-int compareSqlValues(const SqlValue& a, const SqlValue& b)
+int compareCells(const SortCell& a, const SortCell& b, const unsigned char* text)
 {
-    const int ca = storageClass(a);
-    const int cb = storageClass(b);
-    if (ca != cb)
-        return ca < cb ? -1 : 1;
-    if (ca == 0)
+    if (a.storage != b.storage)
+        return a.storage < b.storage ? -1 : 1;
+    if (a.storage == 0)
         return 0;
-    if (ca == 1)
-        return compareNumbers(a, b);
-    return compareCodePoints(std::get<QString>(a), std::get<QString>(b));
+    if (a.storage == 1)
+        return compareNumbers(*a.value, *b.value);
+    if (const int c = std::memcmp(text + a.offset, text + b.offset, std::size_t(std::min(a.bytes, b.bytes))); c != 0)
+        return c;
+    return a.bytes < b.bytes ? -1 : (a.bytes > b.bytes ? 1 : 0);
 }
 
 } // namespace
@@ -84,13 +95,32 @@ std::vector<qsizetype> resultRowOrder(const SqlResult& result, const QList<Order
     }
     if (keys.empty() || result.rowCount() < 2)
         return {};
-    std::vector<qsizetype> order(std::size_t(result.rowCount()));
+    const qsizetype rows = result.rowCount();
+    const std::size_t width = keys.size();
+    std::vector<SortCell> cells(std::size_t(rows) * width);
+    std::vector<unsigned char> text;
+    for (qsizetype r = 0; r < rows; ++r) {
+        for (std::size_t k = 0; k < width; ++k) {
+            const SqlValue& v = result.cell(r, keys[k].column);
+            SortCell& cell = cells[std::size_t(r) * width + k];
+            cell.storage = storageClass(v);
+            cell.value = &v;
+            if (cell.storage == 2) {
+                cell.offset = qsizetype(text.size());
+                appendRanks(text, std::get<QString>(v));
+                cell.bytes = qsizetype(text.size()) - cell.offset;
+            }
+        }
+    }
+    std::vector<qsizetype> order(static_cast<std::size_t>(rows));
     std::iota(order.begin(), order.end(), qsizetype(0));
     std::stable_sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
-        for (const Key& k : keys) {
-            const int c = compareSqlValues(result.cell(x, k.column), result.cell(y, k.column));
+        const SortCell* a = &cells[std::size_t(x) * width];
+        const SortCell* b = &cells[std::size_t(y) * width];
+        for (std::size_t k = 0; k < width; ++k) {
+            const int c = compareCells(a[k], b[k], text.data());
             if (c != 0)
-                return k.descending ? c > 0 : c < 0;
+                return keys[k].descending ? c > 0 : c < 0;
         }
         return false;
     });

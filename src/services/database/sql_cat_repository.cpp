@@ -3,9 +3,25 @@
 #include "services/database/sql_record_readers.h"
 #include "services/database/statement_builder.h"
 
+#include <array>
+
 namespace {
 
 const QList<OrderTerm> kOrder = {{QStringLiteral("registered_name"), false}};
+
+// The fields of CatSummary, in its order.
+const QStringList kSummaryColumns = {
+    QStringLiteral("id"),          QStringLiteral("registered_name"), QStringLiteral("call_name"),
+    QStringLiteral("sex"),         QStringLiteral("date_of_birth"),   QStringLiteral("photo_path"),
+    QStringLiteral("is_retired"),  QStringLiteral("is_favorite"),
+};
+
+// The value of the i-th summary column in a row, read as the row reader reads it.
+template <class T>
+T summaryField(const SqlResult& result, qsizetype row, const std::array<int, 8>& columns, std::size_t i)
+{
+    return CatsTable::readColumn<T>(kSummaryColumns.at(qsizetype(i)), result.cell(row, columns[i]));
+}
 
 } // namespace
 
@@ -17,6 +33,13 @@ Observable<QList<Cat>> SqlCatRepository::watchAll()
 {
     return _database->watch<QList<Cat>>(selectAllStatement(), {QStringLiteral("cats")},
                                           recordListReader<CatsTable, Cat>(&_toDomain));
+}
+
+Observable<QList<CatSummary>> SqlCatRepository::watchSummaries()
+{
+    // Read in blocks like every record list, each block's rows mapped as they come.
+    return _database->watch<QList<CatSummary>>(selectSummariesStatement(), {QStringLiteral("cats")},
+                                                 RecordListReader<CatSummary>{&summariesOf});
 }
 
 Observable<CatCounts> SqlCatRepository::watchCounts()
@@ -67,6 +90,11 @@ QFuture<void> SqlCatRepository::clearAll()
 SqlStatement SqlCatRepository::selectAllStatement() const
 {
     return StatementBuilder::select(_database->cats(), std::nullopt, kOrder);
+}
+
+SqlStatement SqlCatRepository::selectSummariesStatement() const
+{
+    return StatementBuilder::selectColumns(_database->cats(), kSummaryColumns, kOrder);
 }
 
 SqlStatement SqlCatRepository::upsertStatement(const Cat& cat) const
@@ -168,4 +196,24 @@ Cat SqlCatRepository::_toDomain(const CatRow& row)
     record.createdAt = row.createdAt;
     record.updatedAt = row.updatedAt;
     return record;
+}
+
+QList<CatSummary> SqlCatRepository::summariesOf(const SqlResult& result)
+{
+    std::array<int, 8> columns{};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i] = result.columnIndex(kSummaryColumns.at(qsizetype(i)));
+    QList<CatSummary> summaries;
+    summaries.reserve(result.rowCount());
+    for (qsizetype r = 0; r < result.rowCount(); ++r) {
+        summaries.append({.id = summaryField<QString>(result, r, columns, 0),
+                          .registeredName = summaryField<QString>(result, r, columns, 1),
+                          .callName = summaryField<std::optional<QString>>(result, r, columns, 2),
+                          .sex = summaryField<Sex>(result, r, columns, 3),
+                          .dateOfBirth = summaryField<std::optional<QDateTime>>(result, r, columns, 4),
+                          .photoPath = summaryField<std::optional<QString>>(result, r, columns, 5),
+                          .isRetired = summaryField<bool>(result, r, columns, 6),
+                          .isFavorite = summaryField<bool>(result, r, columns, 7)});
+    }
+    return summaries;
 }

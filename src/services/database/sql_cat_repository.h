@@ -17,6 +17,7 @@ public:
     explicit SqlCatRepository(std::shared_ptr<AppDatabase> database);
 
     Observable<QList<Cat>> watchAll() override;
+    Observable<QList<CatSummary>> watchSummaries() override;
     Observable<CatCounts> watchCounts() override;
     Observable<std::optional<Cat>> watchById(const QString& id) override;
     QFuture<std::optional<Cat>> getById(const QString& id) override;
@@ -28,17 +29,22 @@ public:
     // transaction (AppDatabase::transaction). upsertStatement throws StorageError when
     // the record cannot be written.
     SqlStatement selectAllStatement() const;
+    // The columns of watchSummaries, in the same order.
+    SqlStatement selectSummariesStatement() const;
     SqlStatement upsertStatement(const Cat& cat) const;
     SqlStatement removeStatement(const QString& id) const;
     SqlStatement clearAllStatement() const;
     // The records of a result of selectAllStatement (or of any select of this table).
     static QList<Cat> recordsOf(const SqlResult& result);
+    // The summaries of a result of selectSummariesStatement.
+    static QList<CatSummary> summariesOf(const SqlResult& result);
     // The database the statements run on.
     const std::shared_ptr<AppDatabase>& database() const { return _database; }
 
 private:
     static CatsCompanion _toRow(const Cat& cat);
     static Cat _toDomain(const CatRow& row);
+
 
     std::shared_ptr<AppDatabase> _database;
 };

@@ -142,6 +142,18 @@ public:
         return rows;
     }
 
+    // One stored value of a column as a field of type T, read as the row reader reads
+    // it (for reads of some of the columns into a value of their own).
+    template <class T>
+    static T readColumn(const QString& column, const SqlValue& value)
+    {
+        try {
+            return ColumnCodec<T>::decode(value);
+        } catch (const std::exception& e) {
+            throw unreadable(column, e);
+        }
+    }
+
     // The present entries in column order. Throws StorageError when a value has no
     // stored form (a weight that is not finite).
     static ColumnValues toColumns(const Companion& companion)
@@ -205,8 +217,13 @@ private:
         try {
             f.read(value, out);
         } catch (const std::exception& e) {
-            throw StorageError(StorageError::Kind::unreadableRow,
-                               QStringLiteral("%1.%2: %3").arg(schema().name, f.column.name, QString::fromUtf8(e.what())));
+            throw unreadable(f.column.name, e);
         }
+    }
+
+    static StorageError unreadable(const QString& column, const std::exception& e)
+    {
+        return StorageError(StorageError::Kind::unreadableRow,
+                            QStringLiteral("%1.%2: %3").arg(schema().name, column, QString::fromUtf8(e.what())));
     }
 };

@@ -104,6 +104,18 @@ SqlStatement StatementBuilder::select(const TableInfo& table, const std::optiona
     return s;
 }
 
+SqlStatement StatementBuilder::selectColumns(const TableInfo& table, const QStringList& columns,
+                                             const QList<OrderTerm>& order)
+{
+    QStringList names;
+    for (const QString& column : columns)
+        names.append(quoted(checkedColumn(table, column)));
+    SqlStatement s;
+    s.sql = QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quoted(table.tableName()));
+    finishSelect(table, s, order);
+    return s;
+}
+
 SqlStatement StatementBuilder::countRows(const TableInfo& table, const QStringList& flagColumns)
 {
     QStringList terms = {QStringLiteral("count(*)")};

@@ -22,6 +22,8 @@ public:
     // SELECT * FROM "t" [WHERE "c" = ?] [ORDER BY ...];
     static SqlStatement select(const TableInfo& table, const std::optional<ColumnEquals>& where,
                                const QList<OrderTerm>& order);
+    // SELECT "a", "b", ... FROM "t" [ORDER BY ...]: only the named columns of every row.
+    static SqlStatement selectColumns(const TableInfo& table, const QStringList& columns, const QList<OrderTerm>& order);
     // SELECT * FROM "t" WHERE fold_case("c") LIKE ? ESCAPE '\' ORDER BY ...: the rows whose
     // column holds the text, letter case ignored in every script; "%" and "_" in the text
     // are plain characters.

@@ -6,34 +6,29 @@
 
 CatListModel::CatListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void CatListModel::setCats(const QList<Cat>& cats, const QDate& today)
+void CatListModel::setCats(const QList<CatSummary>& cats, const QDate& today)
 {
-    std::vector<CatListEntry> entries;
-    entries.reserve(static_cast<size_t>(cats.size()));
-    for (const Cat& cat : cats)
-        entries.push_back(CatListEntry::from(cat, today));
-
     const bool wasDelivered = _delivered;
+    const QList<CatSummary> previous = _cats;
+    const std::vector<int> previousRows = _rows;
     _delivered = true;
-
-    std::vector<int> rows = _accepted(entries);
+    _cats = cats;
+    _today = today;
+    _entries.clear();
+    std::vector<int> rows = _accepted();
 
     // The same cats in the same rows (a favourite toggled, a cat edited): update the
     // rows in place so the view keeps its scroll position and current row.
-    bool sameRows = wasDelivered && rows.size() == _rows.size();
+    bool sameRows = wasDelivered && rows.size() == previousRows.size();
     for (size_t r = 0; sameRows && r < rows.size(); ++r)
-        sameRows = cats.at(rows[r]).id == _cats.at(_rows[r]).id;
+        sameRows = _cats.at(rows[r]).id == previous.at(previousRows[r]).id;
     if (sameRows) {
-        _cats = cats;
-        _entries = std::move(entries);
         _rows = std::move(rows);
         if (!_rows.empty())
             Q_EMIT dataChanged(index(0), index(static_cast<int>(_rows.size()) - 1));
         return;
     }
     beginResetModel();
-    _cats = cats;
-    _entries = std::move(entries);
     _rows = std::move(rows);
     endResetModel();
 }
@@ -43,15 +38,26 @@ void CatListModel::setFilter(const CatListFilter& filter)
     if (filter == _filter)
         return;
     _filter = filter;
-    _showRows(_accepted(_entries));
+    _showRows(_accepted());
 }
 
-std::vector<int> CatListModel::_accepted(const std::vector<CatListEntry>& entries) const
+std::vector<int> CatListModel::_accepted()
 {
     std::vector<int> rows;
-    rows.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (_filter.accepts(entries[i]))
+    rows.reserve(static_cast<size_t>(_cats.size()));
+    if (_filter.query.isEmpty()) {
+        for (qsizetype i = 0; i < _cats.size(); ++i)
+            if (!_filter.favoritesOnly || _cats.at(i).isFavorite)
+                rows.push_back(static_cast<int>(i));
+        return rows;
+    }
+    if (_entries.empty()) {
+        _entries.reserve(static_cast<size_t>(_cats.size()));
+        for (const CatSummary& cat : _cats)
+            _entries.push_back(CatListEntry::from(cat));
+    }
+    for (size_t i = 0; i < _entries.size(); ++i)
+        if (_filter.accepts(_entries[i]))
             rows.push_back(static_cast<int>(i));
     return rows;
 }
@@ -74,8 +80,8 @@ QVariant CatListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
-    const CatListEntry& entry = _entryAt(index.row());
-    const Cat& cat = catAt(index.row());
+    const CatSummary& cat = catAt(index.row());
+    const std::optional<int> age = cat.ageInYears(_today);
     const bool male = cat.sex == Sex::male;
     switch (role) {
     case CardListDelegate::TitleRole: return catDisplayName(cat);
@@ -87,7 +93,7 @@ QVariant CatListModel::data(const QModelIndex& index, int role) const
     case CardListDelegate::AvatarForegroundRole: return QColor(Qt::white);
     case CardListDelegate::TrailingGlyphRole: return cat.isFavorite ? u"star"_qs : u"star_border"_qs;
     case CatIdRole: return cat.id;
-    case AgeInYearsRole: return entry.ageInYears ? QVariant(*entry.ageInYears) : QVariant();
+    case AgeInYearsRole: return age ? QVariant(*age) : QVariant();
     case SexRole: return static_cast<int>(cat.sex);
     case RetiredRole: return cat.isRetired;
     case FavoriteRole: return cat.isFavorite;
@@ -97,7 +103,7 @@ QVariant CatListModel::data(const QModelIndex& index, int role) const
     const auto l10n = AppLocalizations::current();
     switch (role) {
     case CardListDelegate::SubtitleRole:
-        return entry.ageInYears ? l10n->catsAgeYears(*entry.ageInYears) : l10n->catsAgeUnknown();
+        return age ? l10n->catsAgeYears(*age) : l10n->catsAgeUnknown();
     case CardListDelegate::ChipTextRole: return cat.isRetired ? l10n->catsRetired() : QString();
     case CardListDelegate::TrailingToolTipRole: return cat.isFavorite ? l10n->catsUnfavorite() : l10n->catsFavorite();
     default: return {};

@@ -11,7 +11,8 @@
 #include <vector>
 
 // The cats of the list screen: every delivered cat in delivered order, of which the rows
-// are those the filter accepts. A new filter rescans the precomputed search keys only.
+// are those the filter accepts. A search works out the lower-cased names once per
+// delivered list; a new filter then rescans those keys only.
 // Rows answer the card delegate's roles (title, age, avatar, retired chip, star) and these:
 class CatListModel : public QAbstractListModel {
     Q_OBJECT
@@ -31,28 +32,27 @@ public:
     explicit CatListModel(QObject* parent = nullptr);
 
     // A newly delivered list. Ages are worked out for `today`.
-    void setCats(const QList<Cat>& cats, const QDate& today = QDate::currentDate());
+    void setCats(const QList<CatSummary>& cats, const QDate& today = QDate::currentDate());
     bool hasCats() const { return _delivered; }
-    int totalCount() const { return static_cast<int>(_entries.size()); }
+    int totalCount() const { return static_cast<int>(_cats.size()); }
 
     void setFilter(const CatListFilter& filter);
     const CatListFilter& filter() const { return _filter; }
 
     // The cat behind a row; the row must be valid.
-    const Cat& catAt(int row) const { return _cats.at(_rows[static_cast<size_t>(row)]); }
+    const CatSummary& catAt(int row) const { return _cats.at(_rows[static_cast<size_t>(row)]); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<int> _accepted(const std::vector<CatListEntry>& entries) const;
+    std::vector<int> _accepted();
     void _showRows(std::vector<int> rows);
 
-    const CatListEntry& _entryAt(int row) const { return _entries[static_cast<size_t>(_rows[static_cast<size_t>(row)])]; }
-
-    QList<Cat> _cats;                   // as delivered (shared, not copied)
-    std::vector<CatListEntry> _entries; // one per cat, in the same order
-    std::vector<int> _rows;             // the shown cats, as indexes into both
+    QList<CatSummary> _cats;            // as delivered (shared, not copied)
+    QDate _today;                       // of the delivery, for the ages
+    std::vector<CatListEntry> _entries; // one per cat once a search needed them, else none
+    std::vector<int> _rows;             // the shown cats, as indexes into _cats
     CatListFilter _filter;
     bool _delivered = false;
 };
