@@ -1,6 +1,8 @@
 // Scrolling a painted card list of 10,000 rows: one repaint of the visible rows per step.
 // Scrolling 1,000 rows with photos (camera-sized pictures, one file per row) from top
-// to bottom twice: the longest and the median frame of each pass.
+// to bottom twice: the longest and the median frame of each pass, the frames over 16 ms,
+// and the longest time the user-interface thread itself worked on a frame (its own
+// processor time, which a busy machine does not stretch).
 
 #include "core/theme/app_fonts.h"
 #include "core/theme/apply_app_theme.h"
@@ -19,12 +21,21 @@
 #include <QStandardItemModel>
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+// Processor time of the calling thread.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 void fill(QStandardItemModel& model, int rows)
 {
@@ -100,7 +111,7 @@ void ScrollThousandRowsWithPhotos(benchmark::State& state)
         state.SkipWithError("the photo files could not be made");
         return;
     }
-    std::vector<double> firstPass, secondPass;
+    std::vector<double> firstPass, secondPass, firstCpu, secondCpu;
     for (auto _ : state) {
         clearAvatarPhotoCache();
         QStandardItemModel model;
@@ -113,26 +124,32 @@ void ScrollThousandRowsWithPhotos(benchmark::State& state)
         view.show();
         QCoreApplication::processEvents();
         QScrollBar* bar = view.verticalScrollBar();
-        for (std::vector<double>* pass : {&firstPass, &secondPass}) {
+        for (auto [pass, cpu] : {std::pair{&firstPass, &firstCpu}, std::pair{&secondPass, &secondCpu}}) {
             pass->clear();
+            cpu->clear();
             for (int value = 0; value <= bar->maximum(); value += CardListDelegate::kRowHeight) {
                 // One frame: the scroll step, what arrived meanwhile, the repaint.
                 QElapsedTimer frame;
+                const double cpuBefore = threadCpuMs();
                 frame.start();
                 bar->setValue(value);
                 QCoreApplication::processEvents();
                 view.viewport()->repaint();
                 pass->push_back(frame.nsecsElapsed() / 1e6);
+                cpu->push_back(threadCpuMs() - cpuBefore);
             }
         }
     }
-    auto report = [&](const char* name, std::vector<double> frames) {
+    auto report = [&](const char* name, std::vector<double> frames, std::vector<double> cpu) {
         std::sort(frames.begin(), frames.end());
+        std::sort(cpu.begin(), cpu.end());
         state.counters[std::string(name) + "_max_ms"] = frames.empty() ? 0 : frames.back();
         state.counters[std::string(name) + "_median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
+        state.counters[std::string(name) + "_over_16ms"] = double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16; }));
+        state.counters[std::string(name) + "_cpu_max_ms"] = cpu.empty() ? 0 : cpu.back();
     };
-    report("first_pass", firstPass);
-    report("second_pass", secondPass);
+    report("first_pass", firstPass, firstCpu);
+    report("second_pass", secondPass, secondCpu);
 }
 BENCHMARK(ScrollThousandRowsWithPhotos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
