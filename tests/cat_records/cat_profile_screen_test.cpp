@@ -40,27 +40,36 @@ protected:
     bool popped() const { return router.stack().size() == 1; }
     QString top() const { return router.currentLocation(); }
 
-    // The label and value texts of the overview's rows under a section, in order.
+    // A part of the overview as shown (on whichever tab is selected), else null.
+    QWidget* shown(const char* name) const
+    {
+        QWidget* part = screen->overview()->findChild<QWidget*>(QString::fromLatin1(name));
+        return part && part->isVisibleTo(screen->overview()) ? part : nullptr;
+    }
+    // The label and value texts of the overview's rows shown under a section, in order.
     QStringList rows(const char* section) const
     {
         QStringList out;
-        QWidget* part = screen->overview()->findChild<QWidget*>(QString::fromLatin1(section));
+        QWidget* part = shown(section);
         if (!part)
             return out;
         for (QWidget* row : part->findChildren<QWidget*>(u"catProfileInfoRow"_qs)) {
+            if (!row->isVisibleTo(part))
+                continue;
             const auto* label = row->findChild<QLabel*>(u"catProfileInfoLabel"_qs);
             const auto* value = row->findChild<QLabel*>(u"catProfileInfoValue"_qs);
             out.append(label->text() + u": "_qs + value->text());
         }
         return out;
     }
-    bool has(const char* name) const { return screen->overview()->findChild<QWidget*>(QString::fromLatin1(name)); }
+    bool has(const char* name) const { return shown(name); }
     QStringList labelTexts(const char* section) const
     {
         QStringList out;
-        if (QWidget* part = screen->overview()->findChild<QWidget*>(QString::fromLatin1(section)))
+        if (QWidget* part = shown(section))
             for (QLabel* label : part->findChildren<QLabel*>())
-                out.append(label->text());
+                if (label->isVisibleTo(part))
+                    out.append(label->text());
         return out;
     }
 
@@ -104,6 +113,7 @@ TEST_F(CatProfileTest, AFullCatShowsEverySectionAndTheWeightInTheChosenUnit)
     EXPECT_EQ(screen->appBar()->title(), u"Fleur"_qs);
     EXPECT_TRUE(has("catProfileGallery"));
     EXPECT_EQ(screen->overview()->findChildren<QWidget*>(u"catProfileThumbnail"_qs).size(), 2);
+    EXPECT_TRUE(has("catProfileMainPhoto"));
     const QStringList identification = rows("catProfileIdentification");
     ASSERT_EQ(identification.size(), 19);
     EXPECT_EQ(identification.at(4), u"Date of birth: 2021-04-03"_qs);

@@ -44,7 +44,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -79,59 +78,95 @@ KitLabel* heading(const UiText& text)
 }
 
 // One label and value: the label in small type in a fixed column, the value as given.
-QWidget* infoRow(const UiText& label, const QString& value)
-{
-    auto* row = new QWidget;
-    row->setObjectName(u"catProfileInfoRow"_qs);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 3, 0, 3);
-    layout->setSpacing(12);
-    auto* name = new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant);
-    name->setObjectName(u"catProfileInfoLabel"_qs);
-    name->setText(label);
-    name->setWordWrap(true);
-    name->setFixedWidth(kLabelColumn);
-    auto* text = new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurface);
-    text->setObjectName(u"catProfileInfoValue"_qs);
-    text->setText(UiText::plain(value));
-    // A value of one long word (a name, a number) breaks rather than widening the page.
-    text->setBreaking(true);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(name, 0, Qt::AlignTop);
-    layout->addWidget(text, 1);
-    return row;
-}
+// Hidden while it has no value.
+class InfoRow : public QWidget {
+public:
+    explicit InfoRow(const UiText& label)
+    {
+        setObjectName(u"catProfileInfoRow"_qs);
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 3, 0, 3);
+        layout->setSpacing(12);
+        auto* name = new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant);
+        name->setObjectName(u"catProfileInfoLabel"_qs);
+        name->setText(label);
+        name->setWordWrap(true);
+        name->setFixedWidth(kLabelColumn);
+        _value = new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurface);
+        _value->setObjectName(u"catProfileInfoValue"_qs);
+        // A value of one long word (a name, a number) breaks rather than widening the page.
+        _value->setBreaking(true);
+        _value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(name, 0, Qt::AlignTop);
+        layout->addWidget(_value, 1);
+    }
+
+    // Shows the value; none or an empty text hides the row.
+    void setValue(const std::optional<QString>& value)
+    {
+        const bool shown = value && !value->isEmpty();
+        _value->setText(UiText::plain(shown ? *value : QString()));
+        setVisible(shown);
+    }
+    bool hasValue() const { return !_value->text().isEmpty(); }
+
+private:
+    KitLabel* _value;
+};
 
 struct InfoPair {
     UiText label;
     std::optional<QString> value;
 };
 
+// The rows of a list of pairs at the end of a column, made at the first show and set in
+// place after; the pairs of every show name the same labels in the same order.
+class InfoRows {
+public:
+    explicit InfoRows(QVBoxLayout* column = nullptr) : _column(column) {}
+
+    // True when at least one pair has a value.
+    bool setPairs(const QList<InfoPair>& pairs)
+    {
+        bool any = false;
+        for (qsizetype i = 0; i < pairs.size(); ++i) {
+            if (i == _rows.size()) {
+                _rows.append(new InfoRow(pairs[i].label));
+                _column->addWidget(_rows.last());
+            }
+            _rows[i]->setValue(pairs[i].value);
+            any = any || _rows[i]->hasValue();
+        }
+        return any;
+    }
+
+private:
+    QVBoxLayout* _column;
+    QList<InfoRow*> _rows;
+};
+
 // A titled list of pairs; pairs without a value are left out, and without any the whole
 // section is.
-void addInfoSection(QVBoxLayout* column, const UiText& title, const QList<InfoPair>& pairs, const char* name)
-{
-    QList<const InfoPair*> shown;
-    for (const InfoPair& pair : pairs)
-        if (pair.value && !pair.value->isEmpty())
-            shown.append(&pair);
-    if (shown.isEmpty())
-        return;
-    auto* section = new QWidget;
-    section->setObjectName(QString::fromLatin1(name));
-    auto* layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(heading(title));
-    for (const InfoPair* pair : shown)
-        layout->addWidget(infoRow(pair->label, *pair->value));
-    column->addWidget(section);
-}
+class InfoSection : public QWidget {
+public:
+    InfoSection(const UiText& title, const char* name) : _column(new QVBoxLayout(this)), _rows(_column)
+    {
+        setObjectName(QString::fromLatin1(name));
+        _column->setContentsMargins(0, 0, 0, 0);
+        _column->setSpacing(0);
+        _column->addWidget(heading(title));
+    }
+    void setPairs(const QList<InfoPair>& pairs) { setVisible(_rows.setPairs(pairs)); }
+
+private:
+    QVBoxLayout* _column;
+    InfoRows _rows;
+};
 
 // The breed's health concerns in the error container colours, with a warning glyph.
 class BreedWelfareNotice : public QWidget {
 public:
-    explicit BreedWelfareNotice(const QString& text)
+    BreedWelfareNotice()
     {
         setObjectName(u"catProfileBreedWelfareNotice"_qs);
         auto* row = new QHBoxLayout(this);
@@ -139,11 +174,11 @@ public:
         row->setSpacing(10);
         auto onContainer = [](const AppTheme& t) { return t.scheme().onErrorContainer; };
         row->addWidget(new GlyphView(u"warning_amber"_qs, 22, onContainer), 0, Qt::AlignTop);
-        auto* label = new KitLabel(themeTextFont(&TextTheme::bodyMedium), onContainer);
-        label->setText(UiText::plain(text));
-        label->setWordWrap(true);
-        row->addWidget(label, 1);
+        _text = new KitLabel(themeTextFont(&TextTheme::bodyMedium), onContainer);
+        _text->setWordWrap(true);
+        row->addWidget(_text, 1);
     }
+    void setText(const QString& text) { _text->setText(UiText::plain(text)); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -154,6 +189,9 @@ protected:
         painter.setBrush(currentAppTheme().scheme().errorContainer);
         painter.drawRoundedRect(QRectF(rect()), 12, 12);
     }
+
+private:
+    KitLabel* _text;
 };
 
 QString joinedSubtitle(const QStringList& parts)
@@ -246,6 +284,266 @@ QVariant CatRecordListModel::data(const QModelIndex& index, int role) const
 }
 
 // ---------------------------------------------------------------------------------------
+// CatOverviewTab
+
+// The overview's column: photos, identification, breed, physical data, notes, the
+// temperament and welfare summaries and the pedigree link. Built once; each version of
+// the cat sets its texts and shows or hides its parts in place.
+class CatOverviewTab : public QWidget {
+public:
+    CatOverviewTab();
+
+    QPushButton* pedigreeButton() const { return _pedigree; }
+    void showCat(const Cat& cat, WeightUnit unit, const L& l);
+    // The breed row and the breed's welfare notice; none while the breed is read, or when
+    // no breed has the cat's id.
+    void showBreed(const std::optional<Breed>& breed, const QString& language);
+    void showPedigreeIcon();
+
+private:
+    void _showPhotos(const Cat& cat);
+
+    QWidget* _gallery;
+    PhotoTile* _mainPhoto;
+    QScrollArea* _strip;
+    QHBoxLayout* _stripRow;
+    QList<PhotoTile*> _thumbnails;
+    InfoSection* _identification;
+    QWidget* _breedSlot;
+    InfoRow* _breed;
+    InfoSection* _physical;
+    QWidget* _notes;
+    KitLabel* _notesText;
+    QWidget* _temperament;
+    InfoRows _temperamentRows;
+    QWidget* _breedNoticeSlot;
+    BreedWelfareNotice* _breedNotice;
+    KitLabel* _welfareDisclaimer;
+    InfoRows _welfareRows;
+    QWidget* _pedigreeRow;
+    QPushButton* _pedigree;
+};
+
+CatOverviewTab::CatOverviewTab()
+    : _gallery(new QWidget),
+      _mainPhoto(new PhotoTile(QString(), QSize(0, 200), 12)),
+      _strip(new QScrollArea),
+      _stripRow(nullptr),
+      _identification(new InfoSection(&L::catFormSectionIdentification, "catProfileIdentification")),
+      _breedSlot(new QWidget),
+      _breed(new InfoRow(&L::catFormBreed)),
+      _physical(new InfoSection(&L::catFormSectionPhysical, "catProfilePhysical")),
+      _notes(new QWidget),
+      _notesText(new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurface)),
+      _temperament(new QWidget),
+      _breedNoticeSlot(new QWidget),
+      _breedNotice(new BreedWelfareNotice),
+      _welfareDisclaimer(reviewDisclaimer(&L::welfareDisclaimer)),
+      _pedigreeRow(new QWidget),
+      _pedigree(new QPushButton)
+{
+    setObjectName(u"catProfileOverview"_qs);
+    setMaximumWidth(kContentMaxWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    // 1. Photos: the main one over a strip of the others.
+    _gallery->setObjectName(u"catProfileGallery"_qs);
+    auto* galleryColumn = new QVBoxLayout(_gallery);
+    galleryColumn->setContentsMargins(0, 8, 0, 0);
+    galleryColumn->setSpacing(8);
+    _mainPhoto->setObjectName(u"catProfileMainPhoto"_qs);
+    galleryColumn->addWidget(_mainPhoto);
+    auto* strip = new QWidget;
+    _stripRow = new QHBoxLayout(strip);
+    _stripRow->setContentsMargins(0, 0, 0, 0);
+    _stripRow->setSpacing(8);
+    _stripRow->addStretch(1);
+    _strip->setWidget(strip);
+    _strip->setWidgetResizable(true);
+    _strip->setFrameShape(QFrame::NoFrame);
+    _strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _strip->setFixedHeight(72 + 14);
+    galleryColumn->addWidget(_strip);
+    column->addWidget(_gallery);
+
+    // 2. Identification.
+    column->addWidget(_identification);
+
+    // 3. Breed, once its read answers.
+    _breedSlot->setObjectName(u"catProfileBreedRow"_qs);
+    auto* breedColumn = new QVBoxLayout(_breedSlot);
+    breedColumn->setContentsMargins(0, 0, 0, 0);
+    breedColumn->addWidget(_breed);
+    _breed->setValue(std::nullopt);
+    column->addWidget(_breedSlot);
+
+    // 4. Physical.
+    column->addWidget(_physical);
+
+    // 5. Notes.
+    _notes->setObjectName(u"catProfileNotes"_qs);
+    auto* notesColumn = new QVBoxLayout(_notes);
+    notesColumn->setContentsMargins(0, 0, 0, 0);
+    notesColumn->addWidget(heading(&L::catFormNotes));
+    _notesText->setWordWrap(true);
+    _notesText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notesColumn->addWidget(_notesText);
+    column->addWidget(_notes);
+
+    // 6. Temperament.
+    _temperament->setObjectName(u"catProfileTemperament"_qs);
+    auto* temperamentColumn = new QVBoxLayout(_temperament);
+    temperamentColumn->setContentsMargins(0, 0, 0, 0);
+    temperamentColumn->setSpacing(2);
+    temperamentColumn->addWidget(heading(&L::catFormSectionTemperament));
+    temperamentColumn->addWidget(reviewDisclaimer(&L::temperamentDisclaimer));
+    _temperamentRows = InfoRows(temperamentColumn);
+    column->addWidget(_temperament);
+
+    // 7. Welfare review, always.
+    auto* welfare = new QWidget;
+    welfare->setObjectName(u"catProfileWelfare"_qs);
+    auto* welfareColumn = new QVBoxLayout(welfare);
+    welfareColumn->setContentsMargins(0, 0, 0, 0);
+    welfareColumn->setSpacing(6);
+    welfareColumn->addWidget(heading(&L::catFormSectionWelfareReview));
+    welfareColumn->addWidget(new EthicalBreedingPrinciplesCard);
+    auto* noticeColumn = new QVBoxLayout(_breedNoticeSlot);
+    noticeColumn->setContentsMargins(0, 0, 0, 0);
+    noticeColumn->addWidget(_breedNotice);
+    _breedNotice->hide();
+    welfareColumn->addWidget(_breedNoticeSlot);
+    welfareColumn->addWidget(_welfareDisclaimer);
+    auto* welfareRows = new QVBoxLayout;
+    welfareRows->setSpacing(2);
+    welfareColumn->addLayout(welfareRows);
+    _welfareRows = InfoRows(welfareRows);
+    column->addWidget(welfare);
+
+    // 8. Pedigree.
+    auto* pedigreeColumn = new QVBoxLayout(_pedigreeRow);
+    pedigreeColumn->setContentsMargins(0, 12, 0, 0);
+    _pedigree->setObjectName(u"catProfileViewPedigree"_qs);
+    _pedigree->setProperty("kind", u"outlined"_qs);
+    showPedigreeIcon();
+    pedigreeColumn->addWidget(_pedigree, 0, Qt::AlignLeft);
+    column->addWidget(_pedigreeRow);
+    column->addStretch(1);
+}
+
+void CatOverviewTab::_showPhotos(const Cat& cat)
+{
+    _gallery->setVisible(cat.photoPath || !cat.additionalPhotoPaths.isEmpty());
+    _mainPhoto->setPath(cat.photoPath.value_or(QString()));
+    _mainPhoto->setVisible(cat.photoPath.has_value());
+    // The strip keeps its tiles and makes or drops only those the count asks for.
+    const QStringList& paths = cat.additionalPhotoPaths;
+    while (_thumbnails.size() > paths.size())
+        delete _thumbnails.takeLast();
+    while (_thumbnails.size() < paths.size()) {
+        auto* thumbnail = new PhotoTile(QString(), QSize(72, 72), 8);
+        thumbnail->setObjectName(u"catProfileThumbnail"_qs);
+        _stripRow->insertWidget(int(_thumbnails.size()), thumbnail);
+        thumbnail->show();
+        _thumbnails.append(thumbnail);
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        _thumbnails[i]->setPath(paths[i]);
+    _strip->setVisible(!paths.isEmpty());
+}
+
+void CatOverviewTab::showCat(const Cat& cat, WeightUnit unit, const L& l)
+{
+    _showPhotos(cat);
+
+    const auto date = [](const std::optional<QDateTime>& value) {
+        return value ? std::optional<QString>(formatDate(*value)) : std::nullopt;
+    };
+    _identification->setPairs({{&L::catFormRegisteredName, cat.registeredName},
+                           {&L::catFormCallName, cat.callName},
+                           {&L::catFormVariety, cat.variety},
+                           {&L::catFormSex, cat.sex == Sex::male ? l.catsSexMale() : l.catsSexFemale()},
+                           {&L::catFormDateOfBirth, date(cat.dateOfBirth)},
+                           {&L::catFormColor, cat.color},
+                           {&L::catFormCoatType, cat.coatType},
+                           {&L::catFormCoatLength, cat.coatLength},
+                           {&L::catFormMarkings, cat.markings},
+                           {&L::catFormRegistrationOrg, cat.registrationOrganization},
+                           {&L::catFormRegistrationNumber, cat.registrationNumber},
+                           {&L::catFormMicrochipNumber, cat.microchipNumber},
+                           {&L::catFormTattoo, cat.tattoo},
+                           {&L::catFormDnaProfileNumber, cat.dnaProfileNumber},
+                           {&L::catFormBreederName, cat.breederName},
+                           {&L::catFormOwnerName, cat.ownerName},
+                           {&L::catFormCountry, cat.country},
+                           {&L::catFormLocation, cat.location},
+                           {&L::catFormTitles, cat.titles}});
+
+    _breedSlot->setVisible(cat.breedId.has_value());
+
+    const std::optional<double> weight = cat.currentWeightKg();
+    _physical->setPairs(
+        {{&L::catFormBloodType, bloodTypeLabel(l, cat.bloodType)},
+         {&L::catFormBodyConditionScore,
+          cat.bodyConditionScore ? std::optional<QString>(QString::number(*cat.bodyConditionScore)) : std::nullopt},
+         {&L::catFormHeight, cat.heightCm ? std::optional<QString>(QString::number(*cat.heightCm, 'g', 6)) : std::nullopt},
+         {&L::catFormWeight, weight ? std::optional<QString>(formatWeightKg(unit, *weight)) : std::nullopt}});
+
+    const bool hasNotes = cat.notes && !cat.notes->isEmpty();
+    _notesText->setText(UiText::plain(hasNotes ? *cat.notes : QString()));
+    _notes->setVisible(hasNotes);
+
+    // The rated axes and the general notes; an axis's own notes are not shown.
+    {
+        QList<InfoPair> rows;
+        for (const auto& [axis, observation] : cat.temperament.axes()) {
+            const TemperamentAxis a = axis;
+            rows.append({[a](const L& catalog) { return temperamentAxisLabel(catalog, a); },
+                         observation.rating != TemperamentRating::notObserved
+                             ? std::optional<QString>(temperamentRatingLabel(l, observation.rating))
+                             : std::nullopt});
+        }
+        rows.append({&L::temperamentGeneralNotes, cat.temperament.generalNotes});
+        _temperament->setVisible(_temperamentRows.setPairs(rows));
+    }
+
+    // The assessed concerns, and the general notes only beside one.
+    {
+        _breedNoticeSlot->setVisible(cat.breedId.has_value());
+        bool assessed = false;
+        QList<InfoPair> rows;
+        for (const auto& [concern, flag] : cat.welfareReview.flags()) {
+            const WelfareConcern c = concern;
+            const bool shown = flag.status != WelfareFlagStatus::notAssessed;
+            assessed = assessed || shown;
+            rows.append({[c](const L& catalog) { return welfareConcernLabel(catalog, c); },
+                         shown ? std::optional<QString>(welfareFlagStatusLabel(l, flag.status)) : std::nullopt});
+        }
+        rows.append({&L::welfareGeneralNotes, assessed ? cat.welfareReview.generalNotes : std::nullopt});
+        _welfareRows.setPairs(rows);
+        _welfareDisclaimer->setVisible(assessed);
+    }
+
+    _pedigree->setText(l.catProfileViewPedigree());
+    _pedigreeRow->setVisible(cat.sireId || cat.damId);
+}
+
+void CatOverviewTab::showBreed(const std::optional<Breed>& breed, const QString& language)
+{
+    _breed->setValue(breed ? std::optional<QString>(breed->name.resolve(language)) : std::nullopt);
+    const bool notice = breed && breed->commonHealthConcernsSummary;
+    _breedNotice->setText(notice ? breed->commonHealthConcernsSummary->resolve(language) : QString());
+    _breedNotice->setVisible(notice);
+}
+
+void CatOverviewTab::showPedigreeIcon()
+{
+    _pedigree->setIcon(kitGlyphIcon(u"account_tree"_qs, currentAppTheme().accentInk()));
+}
+
+// ---------------------------------------------------------------------------------------
 // CatProfileScreen
 
 CatProfileScreen::CatProfileScreen(AppContext& context, const QString& catId, QWidget* parent)
@@ -263,6 +561,7 @@ CatProfileScreen::CatProfileScreen(AppContext& context, const QString& catId, QW
       _tabs(new QTabBar),
       _tabPages(new QStackedWidget),
       _overviewScroll(new QScrollArea),
+      _overview(new CatOverviewTab),
       _healthPages(new QStackedWidget),
       _healthList(new CardListView),
       _healthEmpty(new EmptyState),
@@ -307,6 +606,15 @@ CatProfileScreen::CatProfileScreen(AppContext& context, const QString& catId, QW
     _overviewScroll->setWidgetResizable(true);
     _overviewScroll->setFrameShape(QFrame::NoFrame);
     _overviewScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* overviewPage = new QWidget;
+    auto* centring = new QHBoxLayout(overviewPage);
+    centring->setContentsMargins(16, 8, 16, ExtendedFab::kFabClearance);
+    centring->addWidget(_overview, 1);
+    _overviewScroll->setWidget(overviewPage);
+    connect(_overview->pedigreeButton(), &QPushButton::clicked, this, [this] {
+        if (_cat && _context.router)
+            _context.router->push(AppRoutes::catPedigree(_cat->id));
+    });
 
     // Health.
     _healthList->setObjectName(u"catProfileHealthList"_qs);
@@ -420,6 +728,11 @@ CatProfileScreen::CatProfileScreen(AppContext& context, const QString& catId, QW
 
 CatProfileScreen::~CatProfileScreen() = default;
 
+QWidget* CatProfileScreen::overview() const
+{
+    return _overview;
+}
+
 bool CatProfileScreen::showsNotFound() const
 {
     return _body->currentWidget() == _notFound;
@@ -453,7 +766,8 @@ void CatProfileScreen::_showCat(const std::optional<Cat>& cat)
                                     QColor(AppTheme::kNavigationUnselected)));
     _followRecords(_cat->id);
     _breedTestsEntry->setVisible(_cat->breedId.has_value());
-    _buildOverview();
+    _showOverview();
+    _readBreed();
     _retranslate();
     _showFab();
 }
@@ -500,229 +814,38 @@ void CatProfileScreen::_showFab()
     _fab->raise();
 }
 
-void CatProfileScreen::_buildOverview()
+void CatProfileScreen::_showOverview()
 {
     if (!_cat)
         return;
-    const Cat cat = *_cat;
-    const int scrolled = _overviewScroll->verticalScrollBar()->value();
-    const quint64 generation = ++_overviewGeneration;
-
-    auto* outer = new QWidget;
-    auto* centring = new QHBoxLayout(outer);
-    centring->setContentsMargins(16, 8, 16, ExtendedFab::kFabClearance);
-    auto* content = new QWidget;
-    content->setObjectName(u"catProfileOverview"_qs);
-    content->setMaximumWidth(kContentMaxWidth);
-    centring->addWidget(content, 1);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-
-    // 1. Photos.
-    if (cat.photoPath || !cat.additionalPhotoPaths.isEmpty()) {
-        auto* gallery = new QWidget;
-        gallery->setObjectName(u"catProfileGallery"_qs);
-        auto* galleryColumn = new QVBoxLayout(gallery);
-        galleryColumn->setContentsMargins(0, 8, 0, 0);
-        galleryColumn->setSpacing(8);
-        if (cat.photoPath) {
-            auto* main = new PhotoTile(*cat.photoPath, QSize(0, 200), 12);
-            main->setObjectName(u"catProfileMainPhoto"_qs);
-            galleryColumn->addWidget(main);
-        }
-        if (!cat.additionalPhotoPaths.isEmpty()) {
-            auto* strip = new QWidget;
-            auto* stripRow = new QHBoxLayout(strip);
-            stripRow->setContentsMargins(0, 0, 0, 0);
-            stripRow->setSpacing(8);
-            for (const QString& path : cat.additionalPhotoPaths) {
-                auto* thumbnail = new PhotoTile(path, QSize(72, 72), 8);
-                thumbnail->setObjectName(u"catProfileThumbnail"_qs);
-                stripRow->addWidget(thumbnail);
-            }
-            stripRow->addStretch(1);
-            auto* scroller = new QScrollArea;
-            scroller->setWidget(strip);
-            scroller->setWidgetResizable(true);
-            scroller->setFrameShape(QFrame::NoFrame);
-            scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            scroller->setFixedHeight(72 + 14);
-            galleryColumn->addWidget(scroller);
-        }
-        column->addWidget(gallery);
-    }
-
-    // 2. Identification.
-    const auto text = [](const std::optional<QString>& value) { return value; };
-    addInfoSection(column, &L::catFormSectionIdentification,
-                   {{&L::catFormRegisteredName, cat.registeredName},
-                    {&L::catFormCallName, text(cat.callName)},
-                    {&L::catFormVariety, text(cat.variety)},
-                    {&L::catFormSex, cat.sex == Sex::male ? L::of(this).catsSexMale() : L::of(this).catsSexFemale()},
-                    {&L::catFormDateOfBirth,
-                     cat.dateOfBirth ? std::optional<QString>(formatDate(*cat.dateOfBirth)) : std::nullopt},
-                    {&L::catFormColor, text(cat.color)},
-                    {&L::catFormCoatType, text(cat.coatType)},
-                    {&L::catFormCoatLength, text(cat.coatLength)},
-                    {&L::catFormMarkings, text(cat.markings)},
-                    {&L::catFormRegistrationOrg, text(cat.registrationOrganization)},
-                    {&L::catFormRegistrationNumber, text(cat.registrationNumber)},
-                    {&L::catFormMicrochipNumber, text(cat.microchipNumber)},
-                    {&L::catFormTattoo, text(cat.tattoo)},
-                    {&L::catFormDnaProfileNumber, text(cat.dnaProfileNumber)},
-                    {&L::catFormBreederName, text(cat.breederName)},
-                    {&L::catFormOwnerName, text(cat.ownerName)},
-                    {&L::catFormCountry, text(cat.country)},
-                    {&L::catFormLocation, text(cat.location)},
-                    {&L::catFormTitles, text(cat.titles)}},
-                   "catProfileIdentification");
-
-    // 3. Breed, once its read answers this build.
-    BreedRepository* breeds = AppDataScope::of(_context).breedRepository;
-    QVBoxLayout* breedSlot = nullptr;
-    QVBoxLayout* noticeSlot = nullptr;
-    if (cat.breedId) {
-        auto* slot = new QWidget;
-        slot->setObjectName(u"catProfileBreedRow"_qs);
-        breedSlot = new QVBoxLayout(slot);
-        breedSlot->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(slot);
-    }
-
-    // 4. Physical.
     const WeightUnit unit = _context.settings ? _context.settings->weightUnit() : WeightUnit::kilograms;
-    const std::optional<double> weight = cat.currentWeightKg();
-    addInfoSection(column, &L::catFormSectionPhysical,
-                   {{&L::catFormBloodType, bloodTypeLabel(L::of(this), cat.bloodType)},
-                    {&L::catFormBodyConditionScore,
-                     cat.bodyConditionScore ? std::optional<QString>(QString::number(*cat.bodyConditionScore))
-                                            : std::nullopt},
-                    {&L::catFormHeight,
-                     cat.heightCm ? std::optional<QString>(QString::number(*cat.heightCm, 'g', 6)) : std::nullopt},
-                    {&L::catFormWeight, weight ? std::optional<QString>(formatWeightKg(unit, *weight)) : std::nullopt}},
-                   "catProfilePhysical");
+    _overview->showCat(*_cat, unit, L::of(this));
+}
 
-    // 5. Notes.
-    if (cat.notes && !cat.notes->isEmpty()) {
-        auto* notes = new QWidget;
-        notes->setObjectName(u"catProfileNotes"_qs);
-        auto* notesColumn = new QVBoxLayout(notes);
-        notesColumn->setContentsMargins(0, 0, 0, 0);
-        notesColumn->addWidget(heading(&L::catFormNotes));
-        auto* body = new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurface);
-        body->setText(UiText::plain(*cat.notes));
-        body->setWordWrap(true);
-        body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        notesColumn->addWidget(body);
-        column->addWidget(notes);
+void CatProfileScreen::_readBreed()
+{
+    const std::optional<QString> breedId = _cat ? _cat->breedId : std::nullopt;
+    // Another breed shows nothing until its read answers; the same one stays while it is read again.
+    if (!_breed || !breedId || _breed->id != *breedId) {
+        _breed.reset();
+        _overview->showBreed(std::nullopt, QString());
     }
-
-    // 6. Temperament.
-    {
-        QList<std::pair<TemperamentAxis, TemperamentObservation>> rated;
-        for (const auto& pair : cat.temperament.axes())
-            if (pair.second.rating != TemperamentRating::notObserved)
-                rated.append(pair);
-        const std::optional<QString>& general = cat.temperament.generalNotes;
-        const bool hasGeneral = general && !general->isEmpty();
-        if (!rated.isEmpty() || hasGeneral) {
-            auto* summary = new QWidget;
-            summary->setObjectName(u"catProfileTemperament"_qs);
-            auto* summaryColumn = new QVBoxLayout(summary);
-            summaryColumn->setContentsMargins(0, 0, 0, 0);
-            summaryColumn->setSpacing(2);
-            summaryColumn->addWidget(heading(&L::catFormSectionTemperament));
-            summaryColumn->addWidget(reviewDisclaimer(&L::temperamentDisclaimer));
-            for (const auto& [axis, observation] : rated) {
-                const TemperamentAxis a = axis;
-                const TemperamentRating r = observation.rating;
-                summaryColumn->addWidget(infoRow([a](const L& l) { return temperamentAxisLabel(l, a); },
-                                                 temperamentRatingLabel(L::of(this), r)));
-            }
-            if (hasGeneral)
-                summaryColumn->addWidget(infoRow(&L::temperamentGeneralNotes, *general));
-            column->addWidget(summary);
-        }
-    }
-
-    // 7. Welfare review, always.
-    {
-        auto* summary = new QWidget;
-        summary->setObjectName(u"catProfileWelfare"_qs);
-        auto* summaryColumn = new QVBoxLayout(summary);
-        summaryColumn->setContentsMargins(0, 0, 0, 0);
-        summaryColumn->setSpacing(6);
-        summaryColumn->addWidget(heading(&L::catFormSectionWelfareReview));
-        summaryColumn->addWidget(new EthicalBreedingPrinciplesCard);
-        if (cat.breedId) {
-            auto* slot = new QWidget;
-            noticeSlot = new QVBoxLayout(slot);
-            noticeSlot->setContentsMargins(0, 0, 0, 0);
-            summaryColumn->addWidget(slot);
-        }
-        QList<std::pair<WelfareConcern, WelfareFlag>> assessed;
-        for (const auto& pair : cat.welfareReview.flags())
-            if (pair.second.status != WelfareFlagStatus::notAssessed)
-                assessed.append(pair);
-        if (!assessed.isEmpty()) {
-            summaryColumn->addWidget(reviewDisclaimer(&L::welfareDisclaimer));
-            auto* rows = new QVBoxLayout;
-            rows->setSpacing(2);
-            for (const auto& [concern, flag] : assessed) {
-                const WelfareConcern c = concern;
-                rows->addWidget(infoRow([c](const L& l) { return welfareConcernLabel(l, c); },
-                                        welfareFlagStatusLabel(L::of(this), flag.status)));
-            }
-            const std::optional<QString>& general = cat.welfareReview.generalNotes;
-            if (general && !general->isEmpty())
-                rows->addWidget(infoRow(&L::welfareGeneralNotes, *general));
-            summaryColumn->addLayout(rows);
-        }
-        column->addWidget(summary);
-    }
-
-    // 8. Pedigree.
-    if (cat.sireId || cat.damId) {
-        auto* pedigree = new QPushButton;
-        pedigree->setObjectName(u"catProfileViewPedigree"_qs);
-        pedigree->setProperty("kind", u"outlined"_qs);
-        pedigree->setText(L::of(this).catProfileViewPedigree());
-        pedigree->setIcon(kitGlyphIcon(u"account_tree"_qs, currentAppTheme().accentInk()));
-        connect(pedigree, &QPushButton::clicked, this, [this] {
-            if (_cat && _context.router)
-                _context.router->push(AppRoutes::catPedigree(_cat->id));
+    const quint64 generation = ++_breedGeneration;
+    BreedRepository* breeds = AppDataScope::of(_context).breedRepository;
+    if (!breeds || !breedId)
+        return;
+    breeds->getById(*breedId)
+        .then(this,
+              [this, generation](const std::optional<Breed>& breed) {
+                  if (generation != _breedGeneration)
+                      return;
+                  _breed = breed;
+                  _overview->showBreed(_breed, L::of(this).localeName());
+              })
+        .onFailed(this, [this, generation] {
+            if (generation == _breedGeneration)
+                SnackBar::showMessage(this, &L::commonReadFailed);
         });
-        column->addSpacing(12);
-        column->addWidget(pedigree, 0, Qt::AlignLeft);
-    }
-    column->addStretch(1);
-
-    _overviewScroll->setWidget(outer);  // deletes the previous build
-    _overviewContent = content;
-    _overviewScroll->verticalScrollBar()->setValue(scrolled);
-
-    if (breeds && cat.breedId) {
-        QPointer<QWidget> breedHost = breedSlot->parentWidget();
-        QPointer<QWidget> noticeHost = noticeSlot ? noticeSlot->parentWidget() : nullptr;
-        breeds->getById(*cat.breedId)
-            .then(this,
-                  [this, generation, breedHost, noticeHost](const std::optional<Breed>& breed) {
-                      if (generation != _overviewGeneration || !breed)
-                          return;
-                      const Breed b = *breed;
-                      const QString language = L::of(this).localeName();
-                      if (breedHost)
-                          breedHost->layout()->addWidget(infoRow(&L::catFormBreed, b.name.resolve(language)));
-                      if (noticeHost && b.commonHealthConcernsSummary)
-                          noticeHost->layout()->addWidget(
-                              new BreedWelfareNotice(b.commonHealthConcernsSummary->resolve(language)));
-                  })
-            .onFailed(this, [this, generation] {
-                if (generation == _overviewGeneration)
-                    SnackBar::showMessage(this, &L::commonReadFailed);
-            });
-    }
 }
 
 void CatProfileScreen::toggleFavorite()
@@ -804,8 +927,8 @@ bool CatProfileScreen::_isShown() const
 
 bool CatProfileScreen::event(QEvent* event)
 {
-    if (event->type() == DisplaySettingsChangeEvent::eventType() && _cat)
-        _buildOverview();
+    if (event->type() == DisplaySettingsChangeEvent::eventType())
+        _showOverview();  // the weight in the chosen unit
     return QWidget::event(event);
 }
 
@@ -814,11 +937,13 @@ void CatProfileScreen::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         _retranslate();
-        // Values that are catalog texts (sex, blood type, ratings) are set again.
-        if (_cat)
-            _buildOverview();
+        // Values that are catalog texts (sex, blood type, ratings) and the breed's names.
+        _showOverview();
+        _overview->showBreed(_breed, L::of(this).localeName());
         _healthList->viewport()->update();
         _geneticsList->viewport()->update();
+    } else if (event->type() == QEvent::StyleChange) {
+        _overview->showPedigreeIcon();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/models/breed.h"
 #include "domain/models/cat.h"
 #include "domain/models/genetic_test.h"
 #include "domain/models/health_record.h"
@@ -14,6 +15,7 @@
 
 class AppBar;
 class BusyIndicator;
+class CatOverviewTab;
 class CardListView;
 class EmptyState;
 class ExtendedFab;
@@ -50,7 +52,9 @@ private:
 // "/cats/:catId": one cat with its overview, health records and genetic tests in three
 // tabs, a floating button that adds a record of the shown tab, and favourite, edit and
 // delete in the title bar. Follows the cat and its records; a cat that is not (or no
-// longer) stored shows its title bar with a way back and a notice.
+// longer) stored shows its title bar with a way back and a notice. Its widgets are built
+// once: a new version of the cat, a language change or a change of the weight unit sets
+// them in place, so the selected tab, the scroll positions and the focus stay.
 class CatProfileScreen : public QWidget {
     Q_OBJECT
 public:
@@ -70,7 +74,7 @@ public:
     QToolButton* deleteAction() const { return _delete; }
     QTabBar* tabBar() const { return _tabs; }
     ExtendedFab* addButton() const { return _fab; }
-    QWidget* overview() const { return _overviewContent; }
+    QWidget* overview() const;
     CardListView* healthList() const { return _healthList; }
     CardListView* geneticsList() const { return _geneticsList; }
     CatRecordListModel* healthModel() const { return _healthModel; }
@@ -94,7 +98,8 @@ protected:
 private:
     void _showCat(const std::optional<Cat>& cat);
     void _followRecords(const QString& catId);
-    void _buildOverview();
+    void _showOverview();
+    void _readBreed();
     void _showHealth();
     void _showGenetics();
     void _showFab();
@@ -108,8 +113,9 @@ private:
     std::optional<Cat> _cat;
     bool _answered = false;
     bool _deleting = false;
-    // Breed reads of the overview answer the build they were started for.
-    quint64 _overviewGeneration = 0;
+    // The cat's breed as last read; only the latest read is shown.
+    std::optional<Breed> _breed;
+    quint64 _breedGeneration = 0;
 
     AppBar* _bar;
     QToolButton* _favorite;
@@ -122,7 +128,7 @@ private:
     QTabBar* _tabs;
     QStackedWidget* _tabPages;
     QScrollArea* _overviewScroll;
-    QWidget* _overviewContent = nullptr;
+    CatOverviewTab* _overview;
     QStackedWidget* _healthPages;
     CardListView* _healthList;
     EmptyState* _healthEmpty;

@@ -25,6 +25,14 @@ QSize PhotoTile::sizeHint() const
     return _size.width() > 0 ? _size : QSize(_size.height() * 2, _size.height());
 }
 
+void PhotoTile::setPath(const QString& path)
+{
+    if (path == _path)
+        return;
+    _path = path;
+    update();
+}
+
 bool PhotoTile::showsPhoto() const
 {
     return !loadAvatarPhoto(_path, 16).isNull();

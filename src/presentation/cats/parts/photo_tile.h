@@ -11,6 +11,7 @@ public:
     PhotoTile(const QString& path, QSize size, int radius, QWidget* parent = nullptr);
 
     QString path() const { return _path; }
+    void setPath(const QString& path);
     // True when the picture was read and is shown.
     bool showsPhoto() const;
 
