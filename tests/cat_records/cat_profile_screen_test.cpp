@@ -13,7 +13,13 @@
 
 #include "backup/sample_records.h"
 
+#include "l10n/app_localizations_de.h"
+
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -29,11 +35,11 @@ Cat bare(const QString& id, const QString& name, Sex sex = Sex::female)
 
 class CatProfileTest : public CatRecordsTest {
 protected:
-    void open(const QString& id)
+    void open(const QString& id, QSize size = QSize(1280, 800))
     {
         router.push(AppRoutes::catDetail(id));
         screen = std::make_unique<CatProfileScreen>(context, id);
-        screen->resize(1280, 800);
+        screen->resize(size);
         screen->show();
         ASSERT_TRUE(waitUntil([&] { return !screen->showsProgress(); }));
     }
@@ -390,4 +396,158 @@ TEST_F(CatProfileTest, AChangedWeightUnitRedrawsTheWeight)
     DisplaySettingsChangeEvent change;
     QCoreApplication::sendEvent(screen.get(), &change);
     EXPECT_TRUE(rows("catProfilePhysical").contains(u"Weight: 4.4 lb"_qs));
+}
+
+namespace {
+
+// Counts the times a widget is hidden while it is watched.
+class HideCounter : public QObject {
+public:
+    explicit HideCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return false;
+    }
+};
+
+// The colour most of an icon's opaque pixels have.
+QString inkOf(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(24).toImage().convertToFormat(QImage::Format_ARGB32);
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(most))
+            most = it.key();
+    return QColor(most).name();
+}
+
+}  // namespace
+
+TEST_F(CatProfileTest, AChangeOfTheCatTheLanguageOrTheUnitShowsInPlaceKeepingTabScrollAndFocus)
+{
+    const AppLocalizationsDe de;
+    const auto deRow = [](const QString& label, const QString& value) { return label + u": "_qs + value; };
+    repos.breeds.setRecords({Breed{.id = u"maine-coon"_qs,
+                                   .name = LocalizedText{.en = u"Maine Coon"_qs, .de = u"Maine-Coon"_qs},
+                                   .commonHealthConcernsSummary = LocalizedText{.en = u"HCM"_qs}}});
+    Cat cat = fullCat(u"c1"_qs);
+    cat.photoPath = storedCopy(u"main.png"_qs);
+    cat.additionalPhotoPaths = {storedCopy(u"b.png"_qs)};
+    QList<HealthRecord> records;
+    for (int day = 1; day <= 28; ++day)
+        records.append(HealthRecord{.id = u"h%1"_qs.arg(day), .catId = u"c1"_qs, .date = localTime(2024, 2, day)});
+    repos.healthRecords.setRecords(records);
+    const auto changed = [&](std::function<void(Cat&)> change) {
+        return [this, cat, change] {
+            Cat next = cat;
+            change(next);
+            cats.setRecords({next});
+        };
+    };
+    const auto sendEvent = [this](QEvent::Type type) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(screen.get(), &event);
+    };
+    struct Case {
+        const char* name;
+        CatProfileScreen::Tab tab;
+        std::function<void()> change;
+        std::function<QString()> observe;
+        QString expected;
+        bool pageStays = true;
+    };
+    const QList<Case> cases = {
+        {"renamed", CatProfileScreen::overviewTab, changed([](Cat& c) { c.callName = u"Mimi"_qs; }),
+         [&] { return screen->appBar()->title() + u" | "_qs + rows("catProfileIdentification").value(1); },
+         u"Mimi | Call name: Mimi"_qs},
+        {"photo removed", CatProfileScreen::overviewTab, changed([](Cat& c) { c.photoPath.reset(); }),
+         [&] { return u"%1 %2"_qs.arg(has("catProfileMainPhoto")).arg(has("catProfileGallery")); }, u"0 1"_qs},
+        {"weight added", CatProfileScreen::healthTab,
+         changed([](Cat& c) { c.weightHistory.append(WeightEntry{localTime(2024, 6, 1), 5.5, std::nullopt}); }),
+         [&] { return rows("catProfilePhysical").value(3); }, u"Weight: 5.5 kg"_qs},
+        {"deleted elsewhere", CatProfileScreen::geneticsTab, [&] { cats.setRecords({}); },
+         [&] { return QString::number(screen->showsNotFound()); }, u"1"_qs, false},
+        {"language switched to German", CatProfileScreen::healthTab,
+         [&] {
+             AppLocalizations::setCurrent(std::make_shared<AppLocalizationsDe>());
+             sendEvent(QEvent::LanguageChange);
+         },
+         [&] {
+             return screen->tabBar()->tabText(CatProfileScreen::healthTab) + u" | "_qs +
+                    rows("catProfileIdentification").value(3) + u" | "_qs + rows("catProfileBreedRow").value(0) +
+                    u" | "_qs + rows("catProfilePhysical").value(0);
+         },
+         de.catProfileTabHealth() + u" | "_qs + deRow(de.catFormSex(), de.catsSexFemale()) + u" | "_qs +
+             deRow(de.catFormBreed(), u"Maine-Coon"_qs) + u" | "_qs +
+             deRow(de.catFormBloodType(), de.bloodTypeAB())},
+        {"weight unit set to pounds", CatProfileScreen::overviewTab,
+         [&] {
+             fake.settings.setWeightUnit(WeightUnit::pounds);
+             DisplaySettingsChangeEvent change;
+             QCoreApplication::sendEvent(screen.get(), &change);
+         },
+         [&] { return rows("catProfilePhysical").value(3); }, u"Weight: 9.6 lb"_qs},
+        {"dark theme", CatProfileScreen::overviewTab, [] { applyAppTheme(AppTheme::dark()); },
+         [&] {
+             return inkOf(screen->overview()->findChild<QPushButton*>(u"catProfileViewPedigree"_qs)->icon());
+         },
+         AppTheme::dark().accentInk().name()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cats.setRecords({cat});
+        open(u"c1"_qs, QSize(400, 700));
+        ASSERT_TRUE(waitUntil([&] { return rows("catProfileBreedRow").size() == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return screen->healthModel()->rowCount() == 28; }));
+        QApplication::setActiveWindow(screen.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+
+        screen->selectTab(c.tab);
+        QScrollBar* scroll = c.tab == CatProfileScreen::healthTab
+                                 ? screen->healthList()->verticalScrollBar()
+                                 : screen->findChild<QScrollArea*>(u"catProfileOverviewScroll"_qs)->verticalScrollBar();
+        ASSERT_TRUE(waitUntil([&] { return c.tab == CatProfileScreen::geneticsTab || scroll->maximum() > 200; }));
+        scroll->setValue(scroll->maximum() / 2);
+        const int scrolled = scroll->value();
+        auto* pedigree = screen->overview()->findChild<QPushButton*>(u"catProfileViewPedigree"_qs);
+        QWidget* focused = c.tab == CatProfileScreen::healthTab ? static_cast<QWidget*>(screen->healthList())
+                           : c.tab == CatProfileScreen::overviewTab ? static_cast<QWidget*>(pedigree)
+                                                                     : screen->compatibilityEntry()->findChild<ListTile*>();
+        focused->setFocus();
+        ASSERT_TRUE(focused->hasFocus());
+        const QPointer<QWidget> overview = screen->overview();
+        const QPointer<QTabBar> tabs = screen->tabBar();
+        const QPointer<QWidget> pedigreeButton = pedigree;
+        const QPointer<QLabel> nameValue = screen->overview()->findChild<QLabel*>(u"catProfileInfoValue"_qs);
+        QWidget* breedRow = shown("catProfileBreedRow")->findChild<QWidget*>(u"catProfileInfoRow"_qs);
+        const QPointer<QWidget> breed = breedRow;
+        HideCounter breedHides(breedRow);
+
+        c.change();
+        ASSERT_TRUE(waitUntil([&] { return c.observe() == c.expected; })) << c.observe().toStdString();
+
+        EXPECT_TRUE(overview && tabs && pedigreeButton && nameValue && breed) << "the same widgets show the change";
+        EXPECT_EQ(screen->tabBar()->currentIndex(), c.tab);
+        EXPECT_EQ(scroll->value(), scrolled);
+        if (c.pageStays) {
+            EXPECT_EQ(QApplication::focusWidget(), focused);
+            EXPECT_EQ(breedHides.hides, 0) << "the breed row stays while the breed is read again";
+        }
+
+        screen.reset();
+        router.pop();
+        applyAppTheme(AppTheme::light());
+        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
+        fake.settings.setWeightUnit(WeightUnit::kilograms);
+    }
 }
