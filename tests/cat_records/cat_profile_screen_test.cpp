@@ -3,6 +3,7 @@
 #include "core/settings/display_settings_change_event.h"
 #include "presentation/cats/cat_profile_screen.h"
 #include "presentation/cats/parts/ethical_breeding_principles_card.h"
+#include "presentation/cats/parts/photo_tile.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/parts/card_list_delegate.h"
 #include "presentation/parts/card_list_view.h"
@@ -549,5 +550,72 @@ TEST_F(CatProfileTest, AChangeOfTheCatTheLanguageOrTheUnitShowsInPlaceKeepingTab
         applyAppTheme(AppTheme::light());
         AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
         fake.settings.setWeightUnit(WeightUnit::kilograms);
+    }
+}
+
+namespace {
+
+// What the overview shows, in reading order: where each shown text, photo and button sits.
+QStringList shownParts(QWidget* overview)
+{
+    QList<std::pair<QRect, QString>> parts;
+    for (QWidget* widget : overview->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(overview))
+            continue;
+        QString what;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            what = label->text();
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            what = u"button "_qs + button->text();
+        else if (auto* photo = qobject_cast<PhotoTile*>(widget))
+            what = u"photo "_qs + QFileInfo(photo->path()).fileName();
+        else
+            continue;
+        parts.append({QRect(widget->mapTo(overview, QPoint(0, 0)), widget->size()), what});
+    }
+    std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.first.y(), a.first.x()) < std::pair(b.first.y(), b.first.x());
+    });
+    QStringList out;
+    for (const auto& [box, what] : parts)
+        out.append(u"%1,%2 %3x%4 %5"_qs.arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(what));
+    return out;
+}
+
+}  // namespace
+
+TEST_F(CatProfileTest, EachVersionOfTheCatShowsAsTheSameVersionOpenedAnew)
+{
+    repos.breeds.setRecords({Breed{.id = u"maine-coon"_qs,
+                                   .name = LocalizedText{.en = u"Maine Coon"_qs},
+                                   .commonHealthConcernsSummary = LocalizedText{.en = u"HCM"_qs}}});
+    Cat full = fullCat(u"c1"_qs);
+    full.photoPath = storedCopy(u"main.png"_qs);
+    full.additionalPhotoPaths = {storedCopy(u"b.png"_qs), storedCopy(u"c.png"_qs)};
+    Cat bareVersion = bare(u"c1"_qs, u"Luna"_qs);
+    Cat morePhotos = full;
+    morePhotos.photoPath.reset();
+    morePhotos.additionalPhotoPaths.append(storedCopy(u"d.png"_qs));
+    morePhotos.breedId = u"no-such-breed"_qs;
+    Cat fewer = bareVersion;
+    fewer.damId = u"d1"_qs;
+    fewer.temperament = fewer.temperament.copyWithNotes(u"shy at first"_qs);
+    fewer.welfareReview = full.welfareReview.copyWithNotes(u"seen by the vet"_qs);
+    fewer.additionalPhotoPaths = {storedCopy(u"e.png"_qs)};
+    const QList<std::pair<const char*, Cat>> versions = {
+        {"full", full}, {"bare", bareVersion}, {"more photos, an unknown breed", morePhotos},
+        {"a dam, a temperament note, one photo", fewer}, {"full again", full}};
+
+    cats.setRecords({full});
+    open(u"c1"_qs, QSize(800, 4000));
+    for (const auto& [name, version] : versions) {
+        SCOPED_TRACE(name);
+        cats.setRecords({version});
+        CatProfileScreen opened(context, u"c1"_qs);
+        opened.resize(screen->size());
+        opened.show();
+        ASSERT_TRUE(waitUntil([&] { return opened.cat().has_value(); }));
+        EXPECT_TRUE(waitUntil([&] { return shownParts(screen->overview()) == shownParts(opened.overview()); }));
+        EXPECT_EQ(shownParts(screen->overview()), shownParts(opened.overview()));
     }
 }
