@@ -3,16 +3,14 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/apply_app_theme.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/parts/card.h"
 #include "presentation/parts/glyph_view.h"
 #include "presentation/parts/kit_label.h"
+#include "presentation/parts/scroll_page.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -72,15 +70,10 @@ ThemeFont boldTitleSmall()
 
 }  // namespace
 
-EducationScreen::EducationScreen(AppContext& context, QWidget* parent) : QWidget(parent)
+EducationScreen::EducationScreen(AppContext& context, QWidget* parent)
+    : ScrollPage(context, &L::navEducation, QMargins(16, 16, 16, 16), parent)
 {
-    auto* bar = new AppBar(context, this);
-    bar->setObjectName(u"educationAppBar"_qs);
-
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(0);
+    QVBoxLayout* column = this->column();
     auto* intro = new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurface);
     intro->setObjectName(u"educationIntro"_qs);
     intro->setText(&L::educationScreenBody);
@@ -130,36 +123,9 @@ EducationScreen::EducationScreen(AppContext& context, QWidget* parent) : QWidget
         _topics.append({header, title, bodyBox, body});
     }
     column->addWidget(card);
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(bar);
-    page->addWidget(scroll, 1);
-    _retranslate();
 }
 
 QAbstractButton* EducationScreen::topicHeader(int index) const { return _topics.at(index).header; }
 bool EducationScreen::isTopicOpen(int index) const { return !_topics.at(index).bodyBox->isHidden(); }
 QString EducationScreen::topicTitle(int index) const { return _topics.at(index).title->text(); }
 QString EducationScreen::topicBody(int index) const { return _topics.at(index).body->text(); }
-
-void EducationScreen::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        _retranslate();
-}
-
-void EducationScreen::_retranslate()
-{
-    if (auto* bar = findChild<AppBar*>(u"educationAppBar"_qs))
-        bar->setTitle(L::of(this).navEducation());
-}

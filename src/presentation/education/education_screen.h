@@ -1,14 +1,15 @@
 #pragma once
 
+#include "presentation/parts/scroll_page.h"
+
 #include <QList>
-#include <QWidget>
 
 class KitLabel;
 class QAbstractButton;
 struct AppContext;
 
 // The breeder guides: an introduction and nine topics that open and close one by one.
-class EducationScreen : public QWidget {
+class EducationScreen : public ScrollPage {
     Q_OBJECT
 public:
     explicit EducationScreen(AppContext& context, QWidget* parent = nullptr);
@@ -19,9 +20,6 @@ public:
     QString topicTitle(int index) const;
     QString topicBody(int index) const;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     struct Topic {
         QAbstractButton* header;
@@ -29,6 +27,5 @@ private:
         QWidget* bodyBox;
         KitLabel* body;
     };
-    void _retranslate();
     QList<Topic> _topics;
 };

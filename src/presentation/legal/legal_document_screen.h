@@ -1,16 +1,14 @@
 #pragma once
 
 #include "domain/models/legal_document_id.h"
+#include "presentation/parts/scroll_page.h"
 
-#include <QWidget>
-
-class AppBar;
 class LegalBodyText;
 struct AppContext;
 
 // One built-in legal document in the display language: its title, the not-legal-advice
 // banner and the body.
-class LegalDocumentScreen : public QWidget {
+class LegalDocumentScreen : public ScrollPage {
     Q_OBJECT
 public:
     LegalDocumentScreen(AppContext& context, LegalDocumentId documentId, QWidget* parent = nullptr);
@@ -24,6 +22,5 @@ protected:
 private:
     void _show();
     const LegalDocumentId _documentId;
-    AppBar* _bar;
     LegalBodyText* _body;
 };

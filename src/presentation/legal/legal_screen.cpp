@@ -6,27 +6,20 @@
 #include "core/routing/app_routes.h"
 #include "core/theme/app_theme.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/legal/parts/not_advice_banner.h"
 #include "presentation/parts/glyph_view.h"
 #include "presentation/parts/list_tile.h"
+#include "presentation/parts/scroll_page.h"
 #include "services/legal/build_legal_documents.h"
 
-#include <QEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
 
-LegalScreen::LegalScreen(AppContext& context, QWidget* parent) : QWidget(parent), _context(context)
+LegalScreen::LegalScreen(AppContext& context, QWidget* parent)
+    : ScrollPage(context, &L::legalScreenTitle, QMargins(0, 0, 0, 16), parent), _context(context)
 {
-    auto* bar = new AppBar(context, this);
-    bar->setObjectName(u"legalAppBar"_qs);
-
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 16);
-    column->setSpacing(0);
+    QVBoxLayout* column = this->column();
     auto* bannerBox = new QWidget;
     auto* bannerLayout = new QVBoxLayout(bannerBox);
     bannerLayout->setContentsMargins(16, 16, 16, 16);
@@ -50,31 +43,4 @@ LegalScreen::LegalScreen(AppContext& context, QWidget* parent) : QWidget(parent)
         column->addWidget(row);
         _rows.append(row);
     }
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(bar);
-    page->addWidget(scroll, 1);
-    _retranslate();
-}
-
-void LegalScreen::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        _retranslate();
-}
-
-void LegalScreen::_retranslate()
-{
-    if (auto* bar = findChild<AppBar*>(u"legalAppBar"_qs))
-        bar->setTitle(L::of(this).legalScreenTitle());
 }

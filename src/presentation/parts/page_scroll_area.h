@@ -2,8 +2,8 @@
 
 #include <QScrollArea>
 
-// A frameless vertical scroll area on the page's background, for the breeding, buyer
-// and contract pages and forms. The content keeps the viewport's width (up to `maxContentWidth`,
+// A frameless vertical scroll area on the page's background, for the pages and forms
+// that scroll. The content keeps the viewport's width (up to `maxContentWidth`,
 // centred) and scrolls when taller.
 class PageScrollArea : public QScrollArea {
     Q_OBJECT

@@ -7,7 +7,6 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/apply_app_theme.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
@@ -17,7 +16,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -61,7 +59,7 @@ QHBoxLayout* infoRow(const UiText& label, KitLabel* value)
 }  // namespace
 
 AboutScreen::AboutScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent),
+    : ScrollPage(context, &L::aboutTitle, QMargins(16, 16, 16, 16), parent),
       _context(context),
       _version(new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurface)),
       _build(new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurface)),
@@ -70,14 +68,7 @@ AboutScreen::AboutScreen(AppContext& context, QWidget* parent)
       _legalRow(new SettingsRow(u"gavel"_qs, &L::legalScreenTitle)),
       _licencesRow(new SettingsRow(u"description"_qs, &L::aboutLicensesTitle))
 {
-    auto* bar = new AppBar(context, this);
-    bar->setObjectName(u"aboutAppBar"_qs);
-
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(0);
-
+    QVBoxLayout* column = this->column();
     column->addWidget(new PawBadge, 0, Qt::AlignHCenter);
     column->addSpacing(12);
     const ThemeFont boldTitle = [](const AppTheme& theme) {
@@ -138,21 +129,7 @@ AboutScreen::AboutScreen(AppContext& context, QWidget* parent)
     _credit->setWordWrap(true);
     column->addWidget(_credit);
     column->addSpacing(16);
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(bar);
-    page->addWidget(scroll, 1);
-
-    _retranslate();
+    _showCredit();
 
     _readPackageInfo();
 }
@@ -187,14 +164,12 @@ QString AboutScreen::creditLine() const { return _credit->text(); }
 
 void AboutScreen::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    ScrollPage::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        _retranslate();
+        _showCredit();
 }
 
-void AboutScreen::_retranslate()
+void AboutScreen::_showCredit()
 {
-    if (auto* bar = findChild<AppBar*>(u"aboutAppBar"_qs))
-        bar->setTitle(L::of(this).aboutTitle());
     _credit->setText(UiText::plain(AppInfo::copyrightLine()));
 }

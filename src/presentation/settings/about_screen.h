@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "presentation/parts/scroll_page.h"
 
 class KitLabel;
 class SettingsRow;
@@ -8,7 +8,7 @@ struct AppContext;
 
 // The "/about" page: the program's name and purpose, its version and build number, the
 // developer, the rows to the legal documents and to the licences, and the credit line.
-class AboutScreen : public QWidget {
+class AboutScreen : public ScrollPage {
     Q_OBJECT
 public:
     explicit AboutScreen(AppContext& context, QWidget* parent = nullptr);
@@ -25,7 +25,7 @@ protected:
 
 private:
     void _readPackageInfo();
-    void _retranslate();
+    void _showCredit();
 
     AppContext& _context;
     KitLabel* _version;

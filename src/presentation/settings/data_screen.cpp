@@ -6,7 +6,6 @@
 #include "core/platform/package_info_service.h"
 #include "core/platform/platform_service_error.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/format_date.h"
 #include "presentation/parts/snack_bar.h"
@@ -19,10 +18,8 @@
 #include "services/platform/local_file_io.h"
 
 #include <QDate>
-#include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 
@@ -54,11 +51,10 @@ QWidget* divider()
 const qint64 DataScreen::kMaxBackupBytes = QtFileDialogService::kMaxOpenBytes;
 
 DataScreen::DataScreen(AppContext& context, QWidget* parent, qint64 maxBackupBytes)
-    : QWidget(parent), _context(context), _maxBackupBytes(maxBackupBytes)
+    : ScrollPage(context, &L::settingsDataSectionTitle, QMargins(0, 8, 0, 8), parent),
+      _context(context),
+      _maxBackupBytes(maxBackupBytes)
 {
-    auto* bar = new AppBar(context, this);
-    bar->setObjectName(u"dataAppBar"_qs);
-
     _rows = {
         new DataActionRow(u"backup"_qs, &L::dataCreateBackup, &L::dataCreateBackupBody, false),
         new DataActionRow(u"restore_page"_qs, &L::dataRestoreBackup, &L::dataRestoreBackupBody, false),
@@ -73,30 +69,12 @@ DataScreen::DataScreen(AppContext& context, QWidget* parent, qint64 maxBackupByt
     connect(_rows[2], &QAbstractButton::clicked, this, [this] { _createBackupOrExport(false); });
     connect(_rows[3], &QAbstractButton::clicked, this, &DataScreen::_deleteAll);
 
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 8, 0, 8);
-    column->setSpacing(0);
+    QVBoxLayout* column = this->column();
     column->addWidget(_rows[0]);
     column->addWidget(_rows[1]);
     column->addWidget(_rows[2]);
     column->addWidget(divider());
     column->addWidget(_rows[3]);
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(bar);
-    page->addWidget(scroll, 1);
-
-    _retranslate();
 }
 
 void DataScreen::_setBusy(bool busy)
@@ -276,17 +254,4 @@ void DataScreen::_deleteAll()
                                               .onFailed(self.data(), [self] { self->_setBusy(false); });
                                       });
     dialog->setObjectName(u"dataDeleteAllConfirm"_qs);
-}
-
-void DataScreen::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        _retranslate();
-}
-
-void DataScreen::_retranslate()
-{
-    if (auto* bar = findChild<AppBar*>(u"dataAppBar"_qs))
-        bar->setTitle(L::of(this).settingsDataSectionTitle());
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "presentation/parts/scroll_page.h"
 #include "presentation/parts/ui_text.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QWidget>
 
 #include <memory>
 
@@ -17,7 +17,7 @@ struct BackupPreview;
 // The "/settings/data" page: create a backup, restore one, export the data, delete all
 // records. The file dialogs and the messages are the page's; the backup service does the
 // JSON work. One action runs at a time: the rows are disabled until it ends.
-class DataScreen : public QWidget {
+class DataScreen : public ScrollPage {
     Q_OBJECT
 public:
     // A backup larger than maxBackupBytes (what a restore reads) is refused while it is
@@ -35,9 +35,6 @@ public:
     // version, the record count and the file size.
     static QList<std::pair<UiText, QString>> previewRows(const BackupPreview& preview);
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void _createBackupOrExport(bool isBackup);
     void _saveBackup(bool isBackup, std::shared_ptr<const StagedFile> file, qint64 recordCount);
@@ -46,7 +43,6 @@ private:
     void _deleteAll();
     void _setBusy(bool busy);
     void _say(const QString& text);
-    void _retranslate();
 
     AppContext& _context;
     QList<DataActionRow*> _rows;

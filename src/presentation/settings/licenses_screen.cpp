@@ -3,7 +3,6 @@
 #include "core/config/app_info.h"
 #include "core/theme/app_theme.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/parts/glyph_view.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/list_tile.h"
@@ -12,22 +11,15 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
 
 LicensesScreen::LicensesScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent), _notice(new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant))
+    : ScrollPage(context, &L::aboutLicensesTitle, QMargins(16, 16, 16, 16), parent),
+      _notice(new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant))
 {
-    auto* bar = new AppBar(context, this);
-    bar->setObjectName(u"licencesAppBar"_qs);
-
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(0);
-
+    QVBoxLayout* column = this->column();
     auto* name = new KitLabel(themeTextFont(&TextTheme::headlineSmall), &AppTheme::onSurface);
     name->setText(UiText::plain(u"Kestova"_qs));
     name->setAlignment(Qt::AlignHCenter);
@@ -67,21 +59,7 @@ LicensesScreen::LicensesScreen(AppContext& context, QWidget* parent)
         column->addWidget(text);
         _rows.append({tile, text});
     }
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(bar);
-    page->addWidget(scroll, 1);
-
-    _retranslate();
+    _showNotice();
 }
 
 QStringList LicensesScreen::listedNames() const
@@ -109,14 +87,12 @@ void LicensesScreen::_toggle(int index)
 
 void LicensesScreen::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    ScrollPage::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        _retranslate();
+        _showNotice();
 }
 
-void LicensesScreen::_retranslate()
+void LicensesScreen::_showNotice()
 {
-    if (auto* bar = findChild<AppBar*>(u"licencesAppBar"_qs))
-        bar->setTitle(L::of(this).aboutLicensesTitle());
     _notice->setText(UiText::plain(AppInfo::copyrightLine()));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "presentation/parts/scroll_page.h"
+
 #include <QList>
-#include <QWidget>
 
 class KitLabel;
 class ListTile;
@@ -11,7 +12,7 @@ struct AppContext;
 // The licences of the software the program ships or links: the program's name, version
 // and credit line as its notice, then one row per library or font; a row opens its
 // licence text below it.
-class LicensesScreen : public QWidget {
+class LicensesScreen : public ScrollPage {
     Q_OBJECT
 public:
     explicit LicensesScreen(AppContext& context, QWidget* parent = nullptr);
@@ -31,7 +32,7 @@ private:
         QPlainTextEdit* text = nullptr;
     };
     void _toggle(int index);
-    void _retranslate();
+    void _showNotice();
 
     KitLabel* _notice;
     QList<Row> _rows;

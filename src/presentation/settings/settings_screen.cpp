@@ -10,7 +10,6 @@
 #include "core/settings/locale_controller.h"
 #include "core/theme/app_theme.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/settings/parts/language_names.h"
@@ -20,7 +19,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using L = AppLocalizations;
@@ -85,7 +83,7 @@ QWidget* radioColumn(QButtonGroup* group, const QList<UiText>& texts, const QStr
 }  // namespace
 
 SettingsScreen::SettingsScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent),
+    : ScrollPage(context, &L::navSettings, QMargins(0, 8, 0, 8), parent),
       _context(context),
       _profileRow(new SettingsRow(u"home"_qs, &L::catteryProfileEditLabel)),
       _languages(new QButtonGroup(this)),
@@ -94,13 +92,7 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parent)
       _currency(new DropDown),
       _credit(new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant))
 {
-    auto* bar = new AppBar(context, this);
-    bar->setObjectName(u"settingsAppBar"_qs);
-
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 8, 0, 8);
-    column->setSpacing(0);
+    QVBoxLayout* column = this->column();
 
     // Cattery profile.
     column->addWidget(new SectionHeader(&L::settingsCatterySectionTitle, &L::settingsCatterySectionDescription));
@@ -196,21 +188,7 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parent)
     _credit->setWordWrap(true);
     column->addWidget(_credit);
     column->addSpacing(16);
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(bar);
-    page->addWidget(scroll, 1);
-
-    _retranslate();
+    _showValues();
 }
 
 QRadioButton* SettingsScreen::languageButton(int row) const
@@ -274,19 +252,12 @@ bool SettingsScreen::event(QEvent* event)
 {
     if (event->type() == DisplaySettingsChangeEvent::eventType())
         _showValues();
-    return QWidget::event(event);
+    return ScrollPage::event(event);
 }
 
 void SettingsScreen::changeEvent(QEvent* event)
 {
-    QWidget::changeEvent(event);
+    ScrollPage::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        _retranslate();
-}
-
-void SettingsScreen::_retranslate()
-{
-    if (auto* bar = findChild<AppBar*>(u"settingsAppBar"_qs))
-        bar->setTitle(L::of(this).navSettings());
-    _showValues();
+        _showValues();
 }

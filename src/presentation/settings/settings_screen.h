@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "presentation/parts/scroll_page.h"
 
 class DropDown;
 class KitLabel;
@@ -14,7 +14,7 @@ struct AppContext;
 // unit, the currency, and the rows that open data management, the guides, the legal
 // documents and about; a credit line closes the page. Every choice takes effect at once
 // through its controller.
-class SettingsScreen : public QWidget {
+class SettingsScreen : public ScrollPage {
     Q_OBJECT
 public:
     explicit SettingsScreen(AppContext& context, QWidget* parent = nullptr);
@@ -36,7 +36,6 @@ protected:
 
 private:
     void _showValues();
-    void _retranslate();
     void _push(const QString& location);
 
     AppContext& _context;
