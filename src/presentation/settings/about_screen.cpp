@@ -10,6 +10,7 @@
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
+#include "presentation/settings/parts/section_divider.h"
 #include "presentation/settings/parts/settings_row.h"
 #include "services/app_author.h"
 
@@ -100,14 +101,7 @@ AboutScreen::AboutScreen(AppContext& context, QWidget* parent)
     column->addLayout(infoRow(&L::aboutBuild, _build));
     column->addLayout(infoRow(&L::aboutDeveloper, _developer));
 
-    auto* divider = new QWidget;
-    divider->setFixedHeight(32);
-    auto* dividerLayout = new QVBoxLayout(divider);
-    dividerLayout->setContentsMargins(0, 0, 0, 0);
-    auto* line = new QFrame;
-    line->setProperty("role", u"divider"_qs);
-    dividerLayout->addWidget(line, 0, Qt::AlignVCenter);
-    column->addWidget(divider);
+    column->addWidget(new SectionDivider);
 
     _legalRow->setObjectName(u"aboutLegalRow"_qs);
     _licencesRow->setObjectName(u"aboutLicencesRow"_qs);

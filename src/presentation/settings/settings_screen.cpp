@@ -13,6 +13,7 @@
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/settings/parts/language_names.h"
+#include "presentation/settings/parts/section_divider.h"
 #include "presentation/settings/parts/section_header.h"
 #include "presentation/settings/parts/settings_row.h"
 
@@ -52,18 +53,6 @@ private:
     UiText _text;
 };
 
-QWidget* sectionDivider()
-{
-    auto* box = new QWidget;
-    box->setFixedHeight(32);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* line = new QFrame;
-    line->setProperty("role", u"divider"_qs);
-    layout->addWidget(line, 0, Qt::AlignVCenter);
-    return box;
-}
-
 // The radio rows of a group, indented like the rows of a list.
 QWidget* radioColumn(QButtonGroup* group, const QList<UiText>& texts, const QString& namePrefix)
 {
@@ -99,7 +88,7 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parent)
     _profileRow->setObjectName(u"settingsProfileRow"_qs);
     connect(_profileRow, &ListTile::clicked, this, [this] { _push(u"/settings/cattery-profile"_qs); });
     column->addWidget(_profileRow);
-    column->addWidget(sectionDivider());
+    column->addWidget(new SectionDivider);
 
     // Language.
     column->addWidget(new SectionHeader(&L::settingsLanguageSectionTitle, &L::settingsLanguageSectionDescription));
@@ -114,7 +103,7 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parent)
             id == 0 ? std::nullopt : std::optional<QString>(supportedLanguageCodes().value(id - 1));
         LocaleScope::of(_context).setLocale(chosen);
     });
-    column->addWidget(sectionDivider());
+    column->addWidget(new SectionDivider);
 
     // Appearance.
     column->addWidget(new SectionHeader(&L::settingsAppearanceSectionTitle, &L::settingsAppearanceSectionDescription));
@@ -125,7 +114,7 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parent)
         if (_context.settings && id >= 0 && id < 3)
             AppSettingsScope::of(_context).setThemeMode(kThemes[id]);
     });
-    column->addWidget(sectionDivider());
+    column->addWidget(new SectionDivider);
 
     // Units.
     column->addWidget(new SectionHeader(&L::settingsUnitsSectionTitle, &L::settingsUnitsSectionDescription));
@@ -134,7 +123,7 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parent)
         if (_context.settings && id >= 0 && id < 2)
             AppSettingsScope::of(_context).setWeightUnit(kUnits[id]);
     });
-    column->addWidget(sectionDivider());
+    column->addWidget(new SectionDivider);
 
     // Currency.
     column->addWidget(new SectionHeader(&L::settingsCurrencySectionTitle, &L::settingsCurrencySectionDescription));
@@ -152,7 +141,7 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parent)
     currencyLayout->setContentsMargins(16, 0, 16, 0);
     currencyLayout->addWidget(_currency);
     column->addWidget(currencyBox);
-    column->addWidget(sectionDivider());
+    column->addWidget(new SectionDivider);
 
     // Data.
     column->addWidget(new SectionHeader(&L::settingsDataSectionTitle, &L::settingsDataSectionDescription));
@@ -160,7 +149,7 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parent)
     dataRow->setObjectName(u"settingsDataRow"_qs);
     connect(dataRow, &ListTile::clicked, this, [this] { _push(u"/settings/data"_qs); });
     column->addWidget(dataRow);
-    column->addWidget(sectionDivider());
+    column->addWidget(new SectionDivider);
 
     // Guides and legal documents.
     column->addWidget(new SectionHeader(&L::settingsLegalSectionTitle, &L::settingsLegalSectionSummary));
@@ -172,7 +161,7 @@ SettingsScreen::SettingsScreen(AppContext& context, QWidget* parent)
     legalRow->setObjectName(u"settingsLegalRow"_qs);
     connect(legalRow, &ListTile::clicked, this, [this] { _push(u"/legal"_qs); });
     column->addWidget(legalRow);
-    column->addWidget(sectionDivider());
+    column->addWidget(new SectionDivider);
 
     // About.
     column->addWidget(new SectionHeader(&L::settingsAboutSectionTitle, &L::settingsAboutSectionDescription));
