@@ -1,6 +1,7 @@
 #include "repository_fixture.h"
 
 #include "services/database/result_order.h"
+#include "services/database/sql_record_readers.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ QStringList rowsOf(const SqlResult& result)
 
 using ResultOrder = RepositoryFixture;
 
-// The rows sorted after reading come in the order SQLite's ORDER BY gives the same stored
-// values: storage classes, numbers of both kinds, texts beyond the Basic Multilingual
-// Plane, several terms and DESC.
+// The rows sorted after reading, from the whole result or block by block while they are
+// read, come in the order SQLite's ORDER BY gives the same stored values: storage classes,
+// numbers of both kinds, texts beyond the Basic Multilingual Plane, several terms and DESC.
 TEST_F(ResultOrder, SortingAfterTheReadMatchesTheDatabasesOwnOrder)
 {
     const QList<SqlValue> keys = {
@@ -39,11 +40,16 @@ TEST_F(ResultOrder, SortingAfterTheReadMatchesTheDatabasesOwnOrder)
         SqlValue(u"\U0001F600"_qs),  // after U+E000 in code point order, before it in UTF-16
         SqlValue(u""_qs),
     };
+    // Every key in every block of the read in blocks, so that blocks are merged.
+    constexpr int kCopies = 45;
     QList<SqlStatement> writes = {SqlStatement{u"CREATE TABLE t (k, v);"_qs, {}, std::nullopt}};
     int n = 0;
-    for (const SqlValue& k : keys)
-        writes.append(SqlStatement{u"INSERT INTO t VALUES (?, ?);"_qs, {k, SqlValue(qint64(n++ % 4))}, std::nullopt});
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (const SqlValue& k : keys)
+            writes.append(SqlStatement{u"INSERT INTO t VALUES (?, ?);"_qs, {k, SqlValue(qint64(n++ % 4))}, std::nullopt});
+    }
     writeAll(writes);
+    const RecordListReader<QString> inBlocks{[](const SqlResult& result) { return QList<QString>(rowsOf(result)); }};
 
     const struct {
         const char* orderBy;
@@ -60,7 +66,8 @@ TEST_F(ResultOrder, SortingAfterTheReadMatchesTheDatabasesOwnOrder)
         byReader.order = c.terms;
         const SqlResult expected = await(db->select<SqlResult>(byDatabase, [](const SqlResult& r) { return r; }));
         const SqlResult actual = await(db->select<SqlResult>(byReader, [](const SqlResult& r) { return r; }));
-        EXPECT_EQ(rowsOf(actual), rowsOf(expected)) << c.orderBy;
+        EXPECT_EQ(rowsOf(actual), rowsOf(expected)) << c.orderBy << ", the whole result";
+        EXPECT_EQ(await(db->select<QList<QString>>(byReader, inBlocks)), rowsOf(expected)) << c.orderBy << ", in blocks";
     }
 }
 

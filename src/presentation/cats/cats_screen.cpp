@@ -21,17 +21,10 @@
 using L = AppLocalizations;
 
 CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent),
-      _context(context),
-      _bar(new AppBar(context, this)),
-      _search(new TextField(this)),
-      _favoritesChip(new FilterChip(&L::catsFavoritesOnly, u"star"_qs, this)),
-      _content(new ListPageStates(this)),
-      _add(nullptr),
-      _model(new CatListModel(this))
+    : QWidget(parent), _context(context), _model(new CatListModel(this))
 {
-    // The list is asked for first, so that it is read while the page is built; it comes
-    // from the event loop, after the constructor.
+    // The list is asked for before any widget is made, so that it is read while the page
+    // is built; it comes from the event loop, after the constructor.
     if (CatRepository* cats = AppDataScope::of(_context).catRepository) {
         // A failed read leaves what was shown: the progress indicator, or the last list.
         _cats = cats->watchSummaries().listen(this, [this](const QList<CatSummary>& list) {
@@ -39,6 +32,11 @@ CatsScreen::CatsScreen(AppContext& context, QWidget* parent)
             _showContent();
         });
     }
+
+    _bar = new AppBar(context, this);
+    _search = new TextField(this);
+    _favoritesChip = new FilterChip(&L::catsFavoritesOnly, u"star"_qs, this);
+    _content = new ListPageStates(this);
 
     _search->setObjectName(u"catsSearch"_qs);
     _search->setLeadingGlyph(u"search"_qs);

@@ -43,11 +43,11 @@ private:
     void _retranslate();
 
     AppContext& _context;
-    AppBar* _bar;
-    TextField* _search;
-    FilterChip* _favoritesChip;
-    ListPageStates* _content;
-    ExtendedFab* _add;
     CatListModel* _model;
+    AppBar* _bar = nullptr;
+    TextField* _search = nullptr;
+    FilterChip* _favoritesChip = nullptr;
+    ListPageStates* _content = nullptr;
+    ExtendedFab* _add = nullptr;
     Subscription _cats;  // last: dropped before the widgets go
 };

@@ -71,6 +71,34 @@ constexpr qsizetype kLargeResultRows = 2000;
 // Rows read are handed over in blocks of this many, when the reader asks for blocks.
 constexpr qsizetype kRowsPerBlock = 256;
 
+// The cells of a result, filled as a block is.
+struct ResultCells {
+    SqlResult* result;
+    void appendNull() { result->appendCell(SqlValue()); }
+    void appendInteger(qint64 value) { result->appendCell(value); }
+    void appendReal(double value) { result->appendCell(value); }
+    void appendText(const char* utf8, qsizetype bytes) { result->appendCell(QString::fromUtf8(utf8, bytes)); }
+};
+
+// The current row of a statement, appended to cells (a ResultCells or an SqlRowBlock).
+template <class Cells>
+void appendRow(sqlite3_stmt* s, int columns, Cells& cells)
+{
+    for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER: cells.appendInteger(qint64(sqlite3_column_int64(s, c))); break;
+        case SQLITE_FLOAT: cells.appendReal(sqlite3_column_double(s, c)); break;
+        case SQLITE_NULL: cells.appendNull(); break;
+        default: {
+            // The text first, then its length, as SQLite asks.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+            cells.appendText(text, sqlite3_column_bytes(s, c));
+            break;
+        }
+        }
+    }
+}
+
 } // namespace
 
 bool databaseReadStopped()
@@ -132,9 +160,8 @@ struct DatabaseConnection::Worker {
     }
     sqlite3_stmt* prepared(const QString& sql);
     // Runs a statement; rows are appended to result when given, or handed to sink in
-    // blocks with the result order put in order.
-    int step(const SqlStatement& statement, SqlResult* result, const SqlSession::BlockSink* sink = nullptr,
-             std::vector<qsizetype>* order = nullptr);
+    // blocks.
+    int step(const SqlStatement& statement, SqlResult* result, const SqlSession::BlockSink* sink = nullptr);
     void executePlain(const QString& sql);
     int readUserVersion();
     void createIndexes();
@@ -143,7 +170,7 @@ struct DatabaseConnection::Worker {
 class JobSession : public SqlSession {
 public:
     using StepFunction = std::function<int(const SqlStatement&, SqlResult*)>;
-    using BlockStepFunction = std::function<std::vector<qsizetype>(const SqlStatement&, const BlockSink&)>;
+    using BlockStepFunction = std::function<void(const SqlStatement&, const BlockSink&)>;
     JobSession(StepFunction step, BlockStepFunction stepInBlocks)
         : _step(std::move(step))
         , _stepInBlocks(std::move(stepInBlocks))
@@ -156,9 +183,9 @@ public:
         _step(statement, &result);
         return result;
     }
-    std::vector<qsizetype> queryInBlocks(const SqlStatement& statement, const BlockSink& onBlock) override
+    void queryInBlocks(const SqlStatement& statement, const BlockSink& onBlock) override
     {
-        return _stepInBlocks(statement, onBlock);
+        _stepInBlocks(statement, onBlock);
     }
     int execute(const SqlStatement& statement) override
     {
@@ -295,11 +322,7 @@ void DatabaseConnection::Worker::runJob(WorkerJob& job)
     try {
         ensureOpen();
         JobSession session([this](const SqlStatement& s, SqlResult* r) { return step(s, r); },
-                           [this](const SqlStatement& s, const SqlSession::BlockSink& sink) {
-                               std::vector<qsizetype> order;
-                               step(s, nullptr, &sink, &order);
-                               return order;
-                           });
+                           [this](const SqlStatement& s, const SqlSession::BlockSink& sink) { step(s, nullptr, &sink); });
         if (job.transaction) {
             executePlain(QStringLiteral("BEGIN;"));
             begun = true;
@@ -451,8 +474,7 @@ sqlite3_stmt* DatabaseConnection::Worker::prepared(const QString& sql)
     return statement;
 }
 
-int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* result, const SqlSession::BlockSink* sink,
-                                     std::vector<qsizetype>* order)
+int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* result, const SqlSession::BlockSink* sink)
 {
     observe(statement.sql);
     const bool orderAfterRead = (result || sink) && !statement.unorderedSql.isEmpty();
@@ -491,25 +513,12 @@ int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* r
     }
     if (result && columns > 0 && result->columns().isEmpty())
         *result = SqlResult(names);
-    // Blocks: the rows read go to the sink a block at a time, and the order's key columns
-    // are kept aside to sort by once every row is read.
-    SqlResult block;
-    SqlResult keys;
-    QList<int> keyColumns;
-    if (sink) {
-        block = SqlResult(names);
-        result = &block;
-        if (orderAfterRead) {
-            QStringList keyNames;
-            for (const OrderTerm& t : statement.order) {
-                if (const int c = int(names.indexOf(t.column)); c >= 0) {
-                    keyNames.append(t.column);
-                    keyColumns.append(c);
-                }
-            }
-            keys = SqlResult(keyNames);
-        }
-    }
+    // Blocks only take the bytes read: turning them into values is left to the sink's
+    // side, so that this thread goes on reading.
+    SqlRowBlock block;
+    if (sink)
+        block = SqlRowBlock(names, kRowsPerBlock);
+    ResultCells cells{result};
     qsizetype rows = 0;
     for (;;) {
         const int rc = sqlite3_step(s);
@@ -517,41 +526,21 @@ int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* r
             break;
         if (rc != SQLITE_ROW)
             throw sqliteError(db, rc, statement.sql);
-        if (!result)
+        if (!result && !sink)
             continue;
         if (++rows == kLargeResultRows)
             readLargeResult = true;
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(s, c)) {
-            case SQLITE_INTEGER:
-                result->appendCell(qint64(sqlite3_column_int64(s, c)));
-                break;
-            case SQLITE_FLOAT:
-                result->appendCell(sqlite3_column_double(s, c));
-                break;
-            case SQLITE_NULL:
-                result->appendCell(SqlValue());
-                break;
-            default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-                result->appendCell(QString::fromUtf8(text, sqlite3_column_bytes(s, c)));
-                break;
-            }
-            }
+        if (!sink) {
+            appendRow(s, columns, cells);
+            continue;
         }
-        if (sink) {
-            const qsizetype inBlock = block.rowCount();
-            for (const int c : keyColumns)
-                keys.appendCell(block.cell(inBlock - 1, c));
-            if (inBlock == kRowsPerBlock) {
-                (*sink)(std::move(block), false);
-                block = SqlResult(names);
-            }
+        appendRow(s, columns, block);
+        if (block.rowCount() == kRowsPerBlock) {
+            (*sink)(std::move(block), false);
+            block = SqlRowBlock(names, kRowsPerBlock);
         }
     }
     if (sink) {
-        if (order && !keyColumns.isEmpty())
-            *order = resultRowOrder(keys, statement.order);
         (*sink)(std::move(block), true);
         return sqlite3_changes(db);
     }

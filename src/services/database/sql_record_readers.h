@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/database/database_connection.h"
+#include "services/database/result_order.h"
 #include "services/database/sql_result.h"
 #include "services/database/sql_session.h"
 
@@ -14,11 +15,42 @@
 #include <optional>
 #include <thread>
 #include <type_traits>
+#include <vector>
+
+// Puts the records in the order given as positions (the i-th record is then the one that
+// was at positions[i]; empty leaves them as they are), in place: one cycle of the
+// permutation after the other.
+template <class Record>
+void putInOrder(QList<Record>& records, const std::vector<qsizetype>& positions)
+{
+    if (positions.empty())
+        return;
+    Q_ASSERT(qsizetype(positions.size()) == records.size());
+    Record* r = records.data();
+    std::vector<bool> placed(positions.size(), false);
+    for (std::size_t start = 0; start < positions.size(); ++start) {
+        if (placed[start] || positions[start] == qsizetype(start))
+            continue;
+        Record first = std::move(r[start]);
+        std::size_t to = start;
+        for (;;) {
+            placed[to] = true;
+            const std::size_t from = std::size_t(positions[to]);
+            if (from == start) {
+                r[to] = std::move(first);
+                break;
+            }
+            r[to] = std::move(r[from]);
+            to = from;
+        }
+    }
+}
 
 // Turns every row of a result into a record, in result order. Called with a session and a
-// statement, it reads the rows in blocks and turns each block into records on a thread of
-// its own while the next block is read, then puts the records in the result order. Any
-// row that cannot be read fails the whole read.
+// statement, it reads the rows in blocks; a thread of its own turns each block into
+// records, and works out the order where the statement leaves it to the reader, while the
+// next block is read; then the records are put in the result order. Any row that cannot
+// be read fails the whole read.
 template <class Record>
 struct RecordListReader {
     std::function<QList<Record>(const SqlResult&)> mapRows;
@@ -30,13 +62,22 @@ struct RecordListReader {
 template <class Record>
 QList<Record> RecordListReader<Record>::operator()(SqlSession& session, const SqlStatement& statement) const
 {
+    const bool ordered = !statement.unorderedSql.isEmpty();
+    std::optional<RunningRowOrder> order;
     std::mutex mutex;
     std::condition_variable ready;
-    std::deque<SqlResult> blocks;
+    std::deque<SqlRowBlock> blocks;
     bool finished = false;
     QList<Record> records;
     std::exception_ptr failure;  // the decoding thread's, read after it is joined
     std::thread decoder;
+    auto take = [&](const SqlRowBlock& block) {
+        if (ordered && !order)
+            order.emplace(block.columns(), statement.order);
+        records.append(mapRows(block.toResult()));
+        if (order)
+            order->add(block);
+    };
     // After a failed read the blocks still waiting are dropped.
     auto stopDecoder = [&](bool dropWaiting) {
         if (!decoder.joinable())
@@ -50,19 +91,18 @@ QList<Record> RecordListReader<Record>::operator()(SqlSession& session, const Sq
         ready.notify_one();
         decoder.join();
     };
-    std::vector<qsizetype> order;
     try {
-        order = session.queryInBlocks(statement, [&](SqlResult block, bool last) {
+        session.queryInBlocks(statement, [&](SqlRowBlock block, bool last) {
             if (last && !decoder.joinable()) {
                 // One block in all: no thread is worth starting for it.
-                records = mapRows(block);
+                take(block);
                 return;
             }
             if (!decoder.joinable()) {
                 decoder = std::thread([&, stop = databaseReadStopFlag()] {
                     adoptDatabaseReadStopFlag(stop);
                     for (;;) {
-                        SqlResult next;
+                        SqlRowBlock next;
                         {
                             std::unique_lock<std::mutex> lock(mutex);
                             ready.wait(lock, [&] { return finished || !blocks.empty(); });
@@ -74,7 +114,7 @@ QList<Record> RecordListReader<Record>::operator()(SqlSession& session, const Sq
                         if (failure)
                             continue;
                         try {
-                            records.append(mapRows(next));
+                            take(next);
                         } catch (...) {
                             failure = std::current_exception();
                         }
@@ -94,13 +134,9 @@ QList<Record> RecordListReader<Record>::operator()(SqlSession& session, const Sq
     stopDecoder(false);
     if (failure)
         std::rethrow_exception(failure);
-    if (order.empty())
-        return records;
-    QList<Record> ordered;
-    ordered.reserve(records.size());
-    for (const qsizetype i : order)
-        ordered.append(std::move(records[i]));
-    return ordered;
+    const std::vector<qsizetype> positions = order ? order->finish() : std::vector<qsizetype>{};
+    putInOrder(records, positions);
+    return records;
 }
 
 // The record list reader of a table: the table's row reader, then the repository's

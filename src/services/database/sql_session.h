@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/database/sql_result.h"
+#include "services/database/sql_row_block.h"
 #include "services/database/sql_statement.h"
 #include "services/database/table_change.h"
 
@@ -16,10 +17,11 @@ public:
     // Runs a statement that returns rows.
     virtual SqlResult query(const SqlStatement& statement) = 0;
     // Runs a statement that returns rows and hands them over in blocks as they are read,
-    // `last` on the final one (which may be empty); gives the result order as positions of
-    // the rows handed over, empty when it is the order they were handed over in.
-    using BlockSink = std::function<void(SqlResult block, bool last)>;
-    virtual std::vector<qsizetype> queryInBlocks(const SqlStatement& statement, const BlockSink& onBlock) = 0;
+    // `last` on the final one (which may be empty). A statement whose ORDER BY is left to
+    // the reader (`unorderedSql`) hands them over as stored: putting them in order is the
+    // caller's.
+    using BlockSink = std::function<void(SqlRowBlock block, bool last)>;
+    virtual void queryInBlocks(const SqlStatement& statement, const BlockSink& onBlock) = 0;
     // Runs a statement and gives the number of rows it changed; the change the
     // statement reports is recorded for the job.
     virtual int execute(const SqlStatement& statement) = 0;

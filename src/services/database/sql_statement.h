@@ -22,7 +22,7 @@ struct SqlStatement {
     // remove only when it changed at least one row.
     std::optional<TableChange> reports;
     // A select whose ORDER BY the reader does: `unorderedSql` is `sql` without it, and is
-    // what runs; the rows are then put in the order of `order` (see orderResultRows).
+    // what runs; the rows are then put in the order of `order` (see result_order.h).
     // Sorting the keys alone spares SQLite a sort of whole rows.
     QString unorderedSql = {};
     QList<OrderTerm> order = {};
