@@ -9,6 +9,8 @@
 //
 //   large_cat_list_bench [--rounds N] FOLDER    makes FOLDER/cats-{0,10000,50000}.sqlite
 //                                               when missing, then runs the rounds
+// With KESTOVA_BENCH_BEFORE naming an earlier build of this bench, that build's openings
+// take turns with this one's against the same shell runs, and its figures follow.
 #include "large_cattery.h"
 #include "screen_bench_support.h"
 
@@ -173,13 +175,13 @@ struct Opening {
     QString sql;
 };
 
-Opening runOpening(const QString& route, const QString& file)
+Opening runOpening(const QString& program, const QString& route, const QString& file)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {u"--open"_qs, route, file});
+    child.start(program, {u"--open"_qs, route, file});
     Opening out;
     if (!child.waitForFinished(300000) || child.exitCode() != 0)
         return out;
@@ -218,6 +220,44 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// The figures of one build: per size, its openings and their ratios.
+struct Figures {
+    std::map<int, std::vector<double>> list, compat, ratioList, ratioCompat, rss;
+};
+
+void printFigures(QTextStream& out, Figures& f, std::map<int, std::vector<double>>& shell, const std::vector<int>& sizes)
+{
+    out << "cats   list_ms  shell_ms  list/shell  compat_ms  compat/list  rss_open_MiB  KiB_a_cat_beyond_empty\n";
+    const double emptyRss = median(f.rss[0]);
+    for (int cats : sizes) {
+        const double perCat = cats ? (median(f.rss[cats]) - emptyRss) / cats : 0;
+        out << QString::asprintf("%-6d %8.1f %9.1f %11.2f %10.1f %12.2f %13.1f %23.2f\n", cats, median(f.list[cats]),
+                                 median(shell[cats]), median(f.ratioList[cats]), median(f.compat[cats]),
+                                 median(f.ratioCompat[cats]), median(f.rss[cats]) / 1024, perCat);
+    }
+}
+
+// One build's openings of a file, its ratios to the round's shell run.
+bool openWith(const QString& program, const QString& file, int cats, double floor, Figures& f)
+{
+    const Opening opened = runOpening(program, u"/cats"_qs, file);
+    if (opened.ms < 0)
+        return false;
+    f.rss[cats].push_back(opened.rssOpen);
+    if (cats == 0)
+        return true;
+    const Opening picked = runOpening(program, u"/genetics/compatibility"_qs, file);
+    if (picked.ms < 0)
+        return false;
+    f.list[cats].push_back(opened.ms);
+    f.compat[cats].push_back(picked.ms);
+    f.ratioList[cats].push_back(opened.ms / floor);
+    f.ratioCompat[cats].push_back(picked.ms / opened.ms);
+    return true;
+}
+
+// KESTOVA_BENCH_BEFORE names an earlier build of this bench, whose openings take turns
+// with this one's against the same shell runs.
 int runRounds(const QString& folder, int rounds)
 {
     const std::vector<int> sizes = {0, 10000, 50000};
@@ -230,42 +270,44 @@ int runRounds(const QString& folder, int rounds)
         }
         files[cats] = file;
     }
-    std::map<int, std::vector<double>> list, shell, compat, ratioList, ratioCompat, rss;
-    QString sql;
+    const QString before = qEnvironmentVariable("KESTOVA_BENCH_BEFORE");
+    std::map<int, std::vector<double>> shell;
+    Figures now, earlier;
+    // The list's statement, as this build runs it, for the shell.
+    const QString sql = runOpening(QCoreApplication::applicationFilePath(), u"/cats"_qs, files[0]).sql;
+    if (sql.isEmpty()) {
+        std::fprintf(stderr, "the cat list did not open\n");
+        return 1;
+    }
     for (int round = 0; round < rounds; ++round) {
         for (int cats : sizes) {
-            const Opening opened = runOpening(u"/cats"_qs, files[cats]);
-            if (opened.ms < 0) {
-                std::fprintf(stderr, "the cat list did not open (%d cats)\n", cats);
+            const double floor = cats ? shellMs(files[cats], sql) : 1;
+            if (floor < 0) {
+                std::fprintf(stderr, "the shell failed (%d cats)\n", cats);
                 return 1;
             }
-            sql = opened.sql;
-            rss[cats].push_back(opened.rssOpen);
-            if (cats == 0)
-                continue;
-            const double floor = shellMs(files[cats], opened.sql);
-            const Opening picked = runOpening(u"/genetics/compatibility"_qs, files[cats]);
-            if (floor < 0 || picked.ms < 0) {
-                std::fprintf(stderr, "the shell or the compatibility screen failed (%d cats)\n", cats);
-                return 1;
+            if (cats)
+                shell[cats].push_back(floor);
+            // Which build goes first alternates from round to round.
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool ours = (turn == 0) == (round % 2 == 0);
+                if (!ours && before.isEmpty())
+                    continue;
+                const QString program = ours ? QCoreApplication::applicationFilePath() : before;
+                if (!openWith(program, files[cats], cats, floor, ours ? now : earlier)) {
+                    std::fprintf(stderr, "an opening failed (%d cats)\n", cats);
+                    return 1;
+                }
             }
-            list[cats].push_back(opened.ms);
-            shell[cats].push_back(floor);
-            compat[cats].push_back(picked.ms);
-            ratioList[cats].push_back(opened.ms / floor);
-            ratioCompat[cats].push_back(picked.ms / opened.ms);
         }
     }
     QTextStream out(stdout);
     out << "the list's SELECT: " << sql << "\n";
     out << "medians of " << rounds << " rounds\n";
-    out << "cats   list_ms  shell_ms  list/shell  compat_ms  compat/list  rss_open_MiB  KiB_a_cat_beyond_empty\n";
-    const double emptyRss = median(rss[0]);
-    for (int cats : sizes) {
-        const double perCat = cats ? (median(rss[cats]) - emptyRss) / cats : 0;
-        out << QString::asprintf("%-6d %8.1f %9.1f %11.2f %10.1f %12.2f %13.1f %23.2f\n", cats, median(list[cats]),
-                                 median(shell[cats]), median(ratioList[cats]), median(compat[cats]),
-                                 median(ratioCompat[cats]), median(rss[cats]) / 1024, perCat);
+    printFigures(out, now, shell, sizes);
+    if (!before.isEmpty()) {
+        out << "the build in KESTOVA_BENCH_BEFORE, in the same rounds:\n";
+        printFigures(out, earlier, shell, sizes);
     }
     return 0;
 }

@@ -5,16 +5,36 @@
 #include <unicode/locid.h>
 #include <unicode/plurrule.h>
 
+#include <map>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The rules of a language, made once per thread (none where ICU has none): making them
+// costs far more than asking them.
+const icu::PluralRules* pluralRules(const QString& localeName)
+{
+    thread_local std::map<QString, std::unique_ptr<icu::PluralRules>> made;
+    auto it = made.find(localeName);
+    if (it == made.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::PluralRules> rules(
+            icu::PluralRules::forLocale(icu::Locale(localeName.toUtf8().constData()), status));
+        if (U_FAILURE(status))
+            rules.reset();
+        it = made.emplace(localeName, std::move(rules)).first;
+    }
+    return it->second.get();
+}
+
+} // namespace
+
 bool isPluralCategoryOne(const QString& localeName, int count)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::PluralRules> rules(
-        icu::PluralRules::forLocale(icu::Locale(localeName.toUtf8().constData()), status));
-    if (U_FAILURE(status) || !rules)
+    const icu::PluralRules* rules = pluralRules(localeName);
+    if (!rules)
         return count == 1;
     return rules->select(static_cast<int32_t>(count)) == icu::UnicodeString(u"one");
 }

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QStyledItemDelegate>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QStylePainter>
 
 namespace {
@@ -87,10 +88,14 @@ DropDown::DropDown(QWidget* parent) : LabelledField(parent), _combo(new ElidingC
 void DropDown::setItems(const QList<DropDownItem>& items)
 {
     _items = items;
+    QStringList texts;
+    texts.reserve(_items.size());
+    for (const DropDownItem& item : _items)
+        texts.append(item.text.resolve());
     const QSignalBlocker blocker(_combo);
     _combo->clear();
-    for (const DropDownItem& item : _items)
-        _combo->addItem(item.text.resolve());
+    // All at once: the combo box's model then tells its views of one insertion only.
+    _combo->addItems(texts);
     _show();
 }
 
