@@ -8,6 +8,7 @@
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/date_picker_dialog.h"
 #include "presentation/parts/drop_down.h"
+#include "presentation/parts/empty_state.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/notice_box.h"
 #include "presentation/parts/snack_bar.h"
@@ -317,7 +318,10 @@ TEST_F(BreedingFormFlow, AFailedReadOffersOnlyTheWayBack)
     form = std::make_unique<BreedingRecordFormScreen>(context, u"b1"_qs);
     form->show();
     ASSERT_TRUE(waitUntil([&] { return !form->isLoading(); }));
-    EXPECT_TRUE(form->loadFailedNotice()->isVisibleTo(form.get()));
+    auto* failed = form->findChild<EmptyState*>(u"loadFailed"_qs);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->isVisibleTo(form.get()));
+    EXPECT_EQ(failed->title(), AppLocalizationsEn().breedingLoadFailed());
     EXPECT_FALSE(form->saveAction()->isVisibleTo(form.get()));
     form->save();
     QTest::qWait(10);

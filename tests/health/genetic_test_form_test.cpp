@@ -3,7 +3,7 @@
 #include "core/routing/app_routes.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/genetics/genetic_test_form_screen.h"
-#include "presentation/health/parts/form_page.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"

@@ -5,7 +5,7 @@
 #include "presentation/litters/litter_form_screen.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/litters/parts/expense_labels.h"
-#include "presentation/litters/parts/form_frame.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/text_field.h"
 

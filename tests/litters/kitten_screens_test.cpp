@@ -4,7 +4,7 @@
 #include "presentation/kittens/kittens_screen.h"
 #include "presentation/kittens/parts/kitten_list_model.h"
 #include "presentation/kittens/parts/kitten_weight_dialog.h"
-#include "presentation/litters/parts/form_frame.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/card_list_delegate.h"
 #include "presentation/parts/card_list_view.h"
 #include "presentation/parts/date_field.h"
@@ -78,7 +78,7 @@ TEST_F(KittenScreens, AMissingIdentifierIsAFieldMessageOnSaveAndOnTheAgreementBu
     show(screen, u"/litters/L1/kittens/new"_qs);
     QTest::keyClicks(screen.identifierField()->lineEdit(), u"   "_qs);
     pick(screen.placementPicker(), u"reserved"_qs);
-    for (QPushButton* button : {screen.frame()->saveButton(), screen.agreementButton()}) {
+    for (QPushButton* button : {static_cast<QPushButton*>(screen.frame()->saveButton()), screen.agreementButton()}) {
         screen.identifierField()->clearError();
         QTest::mouseClick(button, Qt::LeftButton);
         QCoreApplication::processEvents();

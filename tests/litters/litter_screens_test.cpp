@@ -6,7 +6,7 @@
 #include "presentation/litters/litter_detail_screen.h"
 #include "presentation/litters/litter_form_screen.h"
 #include "presentation/litters/litters_screen.h"
-#include "presentation/litters/parts/form_frame.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/litters/parts/litter_list_model.h"
 #include "presentation/litters/parts/record_rows_model.h"
 #include "presentation/parts/card_list_delegate.h"

@@ -5,7 +5,7 @@
 #include "presentation/litters/expense_form_screen.h"
 #include "presentation/litters/litter_detail_screen.h"
 #include "presentation/litters/litter_form_screen.h"
-#include "presentation/litters/parts/form_frame.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/litters/parts/record_rows_model.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/text_field.h"

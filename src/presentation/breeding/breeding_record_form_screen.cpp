@@ -6,20 +6,18 @@
 #include "core/theme/apply_app_theme.h"
 #include "l10n/app_localizations.h"
 #include "presentation/breeding/parts/breeding_labels.h"
-#include "presentation/parts/page_scroll_area.h"
 #include "presentation/breeding/parts/read_whole_number.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/genetics/parts/pairing_safety_notices.h"
 #include "presentation/parts/labelled_field.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
 #include "presentation/parts/enum_items.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
-#include "presentation/parts/notice_box.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
@@ -86,63 +84,66 @@ BreedingRecordFormScreen::BreedingRecordFormScreen(AppContext& context, std::opt
       _context(context),
       _editTitle(breedingRecordId.has_value()),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      _writes(context, this),
       _loading(breedingRecordId.has_value()),
       _matingDateTime(QDateTime::currentDateTime()),
-      _bar(new AppBar(context, this)),
-      _pages(new QStackedWidget(this)),
-      _progress(new BusyIndicator),
-      _loadFailed(new NoticeBox(NoticeBox::Tone::Error, &L::breedingLoadFailed))
+      _frame(new FormFrame(context, {.width = 728, .bottomMargin = 24}, this))
 {
-    if (_editTitle) {
-        _deleteAction = _bar->addGlyphAction(u"delete_outline"_qs, &L::commonDelete);
-        _deleteAction->setObjectName(u"breedingFormDelete"_qs);
-        connect(_deleteAction, &QToolButton::clicked, this, &BreedingRecordFormScreen::remove);
-    }
-    _saveAction = _bar->addGlyphAction(u"check"_qs, &L::commonSave);
-    _saveAction->setObjectName(u"breedingFormSave"_qs);
-    connect(_saveAction, &QToolButton::clicked, this, &BreedingRecordFormScreen::save);
-
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
-
-    auto* failed = new QWidget;
-    auto* failedLayout = new QVBoxLayout(failed);
-    failedLayout->setContentsMargins(16, 16, 16, 16);
-    failedLayout->addWidget(_loadFailed);
-    failedLayout->addStretch(1);
-
-    _pages->addWidget(waiting);
-    _pages->addWidget(new PageScrollArea(_buildForm()));
-    _pages->addWidget(failed);
+    _frame->setTitle(_editTitle ? UiText(&L::breedingFormTitleEdit) : UiText(&L::breedingFormTitleNew));
+    _frame->addFormActions(_editTitle, u"delete_outline"_qs);
+    if (_editTitle)
+        _frame->deleteAction()->setObjectName(u"breedingFormDelete"_qs);
+    _frame->saveAction()->setObjectName(u"breedingFormSave"_qs);
+    connect(_frame, &FormFrame::deleteRequested, this, &BreedingRecordFormScreen::remove);
+    connect(_frame, &FormFrame::saveRequested, this, &BreedingRecordFormScreen::save);
+    connect(_frame, &FormFrame::cancelRequested, this, [this] { _frame->writes().close(); });
+    _buildForm();
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(_bar);
-    column->addWidget(_pages, 1);
+    column->addWidget(_frame);
 
     _retranslate();
-    if (_loading) {
-        _pages->setCurrentIndex(0);
-        for (QToolButton* action : {_deleteAction, _saveAction})
-            if (action)
-                action->hide();
+    if (_loading)
         _load(*breedingRecordId);
-    } else {
-        _pages->setCurrentIndex(1);
-    }
+    else
+        _frame->showFields();
 }
 
 BreedingRecordFormScreen::~BreedingRecordFormScreen() = default;
 
-QWidget* BreedingRecordFormScreen::_buildForm()
+bool BreedingRecordFormScreen::isWritePending() const
 {
-    auto* form = new QWidget;
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(16, 16, 16, 24);
-    column->setSpacing(12);
+    return _frame->writes().isPending();
+}
+
+AppBar* BreedingRecordFormScreen::appBar() const
+{
+    return _frame->appBar();
+}
+
+QToolButton* BreedingRecordFormScreen::deleteAction() const
+{
+    return _frame->deleteAction();
+}
+
+QToolButton* BreedingRecordFormScreen::saveAction() const
+{
+    return _frame->saveAction();
+}
+
+QPushButton* BreedingRecordFormScreen::cancelButton() const
+{
+    return _frame->cancelButton();
+}
+
+QPushButton* BreedingRecordFormScreen::saveButton() const
+{
+    return _frame->saveButton();
+}
+
+void BreedingRecordFormScreen::_buildForm()
+{
+    QVBoxLayout* column = _frame->fields();
 
     column->addWidget(sectionHeading(&L::breedingFormSectionMating));
     _sire = new CatPicker(_context, &L::catFormSire, Sex::male);
@@ -252,28 +253,15 @@ QWidget* BreedingRecordFormScreen::_buildForm()
     connect(_createLitter, &QPushButton::clicked, this, &BreedingRecordFormScreen::createLitter);
     column->addWidget(_createLitter, 0, Qt::AlignLeft);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    _cancel = new QPushButton;
-    _cancel->setObjectName(u"breedingFormCancel"_qs);
-    _cancel->setProperty("kind", u"text"_qs);
-    _cancel->setCursor(Qt::PointingHandCursor);
-    connect(_cancel, &QPushButton::clicked, this, [this] { _writes.close(); });
-    _saveButton = new QPushButton;
-    _saveButton->setObjectName(u"breedingFormSaveButton"_qs);
-    _saveButton->setCursor(Qt::PointingHandCursor);
-    connect(_saveButton, &QPushButton::clicked, this, &BreedingRecordFormScreen::save);
-    buttons->addWidget(_cancel);
-    buttons->addWidget(_saveButton);
     column->addSpacing(8);
-    column->addLayout(buttons);
-    column->addStretch(1);
+    _frame->addButtons();
+    _frame->buttonRow()->setSpacing(8);
+    _frame->cancelButton()->setObjectName(u"breedingFormCancel"_qs);
+    _frame->saveButton()->setObjectName(u"breedingFormSaveButton"_qs);
 
     _refreshDateLimits();
     _showPregnancyFields();
     _showCreateLitter();
-    return form;
 }
 
 void BreedingRecordFormScreen::_refreshDateLimits()
@@ -288,10 +276,7 @@ void BreedingRecordFormScreen::_load(const QString& id)
     BreedingRecordRepository* records = AppDataScope::of(_context).breedingRecordRepository;
     auto showForm = [this] {
         _loading = false;
-        for (QToolButton* action : {_deleteAction, _saveAction})
-            if (action)
-                action->show();
-        _pages->setCurrentIndex(1);
+        _frame->showFields();
     };
     if (!records) {
         showForm();
@@ -309,7 +294,7 @@ void BreedingRecordFormScreen::_load(const QString& id)
         .onFailed(this, [this] {
             // Saving now could store a second record; only the way back is offered.
             _loading = false;
-            _pages->setCurrentIndex(2);
+            _frame->showLoadFailed(&L::breedingLoadFailed);
         });
 }
 
@@ -381,10 +366,10 @@ void BreedingRecordFormScreen::save()
 
 void BreedingRecordFormScreen::createLitter()
 {
-    if (_writes.isPending() || _loading || !_loaded)
+    if (_frame->writes().isPending() || _loading || !_loaded)
         return;
     if (!hasUnsavedChanges()) {
-        if (_writes.isShown())
+        if (_frame->writes().isShown())
             _context.router->push(AppRoutes::litterNewFromBreeding(_loaded->id));
         return;
     }
@@ -413,7 +398,7 @@ bool BreedingRecordFormScreen::hasUnsavedChanges() const
 
 void BreedingRecordFormScreen::_save(AfterSave after)
 {
-    if (_writes.isPending() || _loading)
+    if (_frame->writes().isPending() || _loading)
         return;
     const QDateTime now = QDateTime::currentDateTime();
     const std::optional<BreedingRecord> record = draft(now);
@@ -435,37 +420,37 @@ void BreedingRecordFormScreen::_save(AfterSave after)
     BreedingRecordRepository* records = AppDataScope::of(_context).breedingRecordRepository;
     if (!records)
         return;
-    _writes.setPending(true);
+    _frame->writes().setPending(true);
     records->upsert(*record)
         .then(this,
               [this, record = *record, after] {
                   _loaded = record;
-                  _writes.clearMessages();
-                  if (after == AfterSave::close && _writes.isShown()) {
+                  _frame->writes().clearMessages();
+                  if (after == AfterSave::close && _frame->writes().isShown()) {
                       // The form is going; a click that arrives before it has gone stores nothing more.
-                      _writes.close();
+                      _frame->writes().close();
                       return;
                   }
-                  _writes.setPending(false);
+                  _frame->writes().setPending(false);
                   if (after == AfterSave::close)
                       return;
                   _showCreateLitter();
-                  if (_writes.isShown())
+                  if (_frame->writes().isShown())
                       _context.router->push(AppRoutes::litterNewFromBreeding(record.id));
               })
-        .onFailed(this, [this] { _writes.fail(&L::breedingSaveFailed); });
+        .onFailed(this, [this] { _frame->writes().fail(&L::breedingSaveFailed); });
 }
 
 void BreedingRecordFormScreen::remove()
 {
-    if (!_loaded || _writes.isPending() || _loading)
+    if (!_loaded || _frame->writes().isPending() || _loading)
         return;
     const QString id = _loaded->id;
     ConfirmDialog::askDelete(this, [this, id] {
         BreedingRecordRepository* records = AppDataScope::of(_context).breedingRecordRepository;
-        if (_writes.isPending() || !records)
+        if (_frame->writes().isPending() || !records)
             return;
-        _writes.closeAfter(records->remove(id), &L::breedingDeleteFailed);
+        _frame->writes().closeAfter(records->remove(id), &L::breedingDeleteFailed);
     });
 }
 
@@ -516,9 +501,6 @@ void BreedingRecordFormScreen::changeEvent(QEvent* event)
 void BreedingRecordFormScreen::_retranslate()
 {
     const L& l = L::of(this);
-    _bar->setTitle(_editTitle ? l.breedingFormTitleEdit() : l.breedingFormTitleNew());
     _confirmed->setText(l.breedingFormPregnancyConfirmed());
     _createLitter->setText(l.breedingFormCreateLitter());
-    _cancel->setText(l.commonCancel());
-    _saveButton->setText(l.commonSave());
 }

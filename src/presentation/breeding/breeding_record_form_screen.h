@@ -2,7 +2,6 @@
 
 #include "domain/models/breeding_record.h"
 #include "domain/validation/validate_breeding_record.h"
-#include "presentation/parts/form_writes.h"
 
 #include <QDateTime>
 #include <QList>
@@ -11,16 +10,14 @@
 #include <optional>
 
 class AppBar;
-class BusyIndicator;
 class CatPicker;
 class DateField;
 class DropDown;
+class FormFrame;
 class KitLabel;
-class NoticeBox;
 class PairingSafetyNotices;
 class QCheckBox;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 class TextAreaField;
 class TextField;
@@ -40,7 +37,7 @@ public:
     bool isLoading() const { return _loading; }
     const std::optional<BreedingRecord>& loadedRecord() const { return _loaded; }
     const QList<BreedingRecordValidationError>& errors() const { return _errors; }
-    bool isWritePending() const { return _writes.isPending(); }
+    bool isWritePending() const;
     // The record the fields describe now; none without a sire or a dam.
     std::optional<BreedingRecord> draft(const QDateTime& now = QDateTime::currentDateTime()) const;
 
@@ -50,9 +47,9 @@ public:
     // Whether the fields differ from the stored record (always, for a record not stored).
     bool hasUnsavedChanges() const;
 
-    AppBar* appBar() const { return _bar; }
-    QToolButton* deleteAction() const { return _deleteAction; }
-    QToolButton* saveAction() const { return _saveAction; }
+    AppBar* appBar() const;
+    QToolButton* deleteAction() const;
+    QToolButton* saveAction() const;
     CatPicker* sirePicker() const { return _sire; }
     CatPicker* damPicker() const { return _dam; }
     PairingSafetyNotices* pairingNotices() const { return _notices; }
@@ -70,9 +67,8 @@ public:
     TextAreaField* complicationsField() const { return _complications; }
     TextAreaField* generalNotesField() const { return _generalNotes; }
     QPushButton* createLitterButton() const { return _createLitter; }
-    QPushButton* cancelButton() const { return _cancel; }
-    QPushButton* saveButton() const { return _saveButton; }
-    NoticeBox* loadFailedNotice() const { return _loadFailed; }
+    QPushButton* cancelButton() const;
+    QPushButton* saveButton() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -80,7 +76,7 @@ protected:
 private:
     enum class AfterSave { close, openLitter };
 
-    QWidget* _buildForm();
+    void _buildForm();
     void _load(const QString& id);
     void _fill(const BreedingRecord& record);
     void _save(AfterSave after);
@@ -93,7 +89,6 @@ private:
     AppContext& _context;
     const bool _editTitle;
     const QString _newId;
-    FormWrites _writes;
     bool _loading;
     std::optional<BreedingRecord> _loaded;
     QDateTime _matingDateTime;  // keeps the time of day the form opened with until a day is picked
@@ -101,12 +96,7 @@ private:
     bool _liveBirthsUnreadable = false;
     bool _stillbirthsUnreadable = false;
 
-    AppBar* _bar;
-    QToolButton* _deleteAction = nullptr;
-    QToolButton* _saveAction = nullptr;
-    QStackedWidget* _pages;
-    BusyIndicator* _progress;
-    NoticeBox* _loadFailed;
+    FormFrame* _frame;
     CatPicker* _sire = nullptr;
     CatPicker* _dam = nullptr;
     PairingSafetyNotices* _notices = nullptr;
@@ -124,6 +114,4 @@ private:
     TextAreaField* _complications = nullptr;
     TextAreaField* _generalNotes = nullptr;
     QPushButton* _createLitter = nullptr;
-    QPushButton* _cancel = nullptr;
-    QPushButton* _saveButton = nullptr;
 };

@@ -6,15 +6,13 @@
 #include "core/theme/apply_app_theme.h"
 #include "core/utils/format_currency.h"
 #include "l10n/app_localizations.h"
-#include "presentation/parts/page_scroll_area.h"
 #include "presentation/buyers/parts/add_payment_dialog.h"
 #include "presentation/buyers/parts/payment_category_label.h"
 #include "presentation/common/app_bar.h"
-#include "presentation/parts/busy_indicator.h"
-#include "presentation/parts/load_failed.h"
 #include "presentation/parts/card.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/empty_to_null.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/format_date.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
@@ -78,17 +76,13 @@ BuyerFormScreen::BuyerFormScreen(AppContext& context, std::optional<QString> buy
       _context(context),
       _routeId(std::move(buyerId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      _writes(context, this),
       _loading(_routeId.has_value()),
-      _bar(new AppBar(context, this)),
-      _pages(new QStackedWidget(this)),
+      _frame(new FormFrame(context, {.width = 728, .bottomMargin = 24}, this)),
       _name(new TextField),
       _email(new TextField),
       _phone(new TextField),
       _address(new TextField),
       _notes(new TextAreaField(3)),
-      _cancel(new QPushButton),
-      _saveButton(new QPushButton),
       _sections(new QWidget),
       _kittenRows(new QVBoxLayout),
       _noKittens(new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant)),
@@ -96,13 +90,13 @@ BuyerFormScreen::BuyerFormScreen(AppContext& context, std::optional<QString> buy
       _noPayments(new KitLabel(themeTextFont(&TextTheme::bodySmall), &AppTheme::onSurfaceVariant)),
       _addPayment(new QPushButton)
 {
-    if (_routeId) {
-        _deleteAction = _bar->addGlyphAction(u"delete_outline"_qs, &L::buyerFormDelete);
-        _deleteAction->setObjectName(u"buyerFormDelete"_qs);
-        connect(_deleteAction, &QToolButton::clicked, this, &BuyerFormScreen::remove);
-    }
-    _saveAction = _bar->addGlyphAction(u"check"_qs, &L::commonSave);
-    connect(_saveAction, &QToolButton::clicked, this, &BuyerFormScreen::save);
+    _frame->setTitle(_routeId ? UiText(&L::buyersEditBuyer) : UiText(&L::buyersAddBuyer));
+    if (_routeId)
+        _frame->addDeleteAction(u"delete_outline"_qs, &L::buyerFormDelete)->setObjectName(u"buyerFormDelete"_qs);
+    _frame->addSaveAction();
+    connect(_frame, &FormFrame::deleteRequested, this, &BuyerFormScreen::remove);
+    connect(_frame, &FormFrame::saveRequested, this, &BuyerFormScreen::save);
+    connect(_frame, &FormFrame::cancelRequested, this, [this] { _frame->writes().close(); });
 
     _name->setLabel(&L::buyerFormName);
     // Any edit of the name clears its message.
@@ -113,21 +107,12 @@ BuyerFormScreen::BuyerFormScreen(AppContext& context, std::optional<QString> buy
     _phone->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
     _address->setLabel(&L::buyerFormAddress);
     _notes->setLabel(&L::buyerFormNotes);
-    _cancel->setProperty("kind", u"text"_qs);
-    connect(_cancel, &QPushButton::clicked, this, [this] { _writes.close(); });
-    connect(_saveButton, &QPushButton::clicked, this, &BuyerFormScreen::save);
 
-    auto* form = new QWidget;
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(16, 16, 16, 24);
-    column->setSpacing(12);
+    QVBoxLayout* column = _frame->fields();
     for (QWidget* field : std::initializer_list<QWidget*>{_name, _email, _phone, _address, _notes})
         column->addWidget(field);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(_cancel);
-    buttons->addWidget(_saveButton);
-    column->addLayout(buttons);
+    _frame->addButtons();
+    _frame->saveButton()->setLabel(&L::buyerFormSave);
 
     auto* sections = new QVBoxLayout(_sections);
     sections->setContentsMargins(0, 0, 0, 0);
@@ -151,36 +136,22 @@ BuyerFormScreen::BuyerFormScreen(AppContext& context, std::optional<QString> buy
     sections->addWidget(_addPayment, 0, Qt::AlignLeft);
     _sections->hide();
     column->addWidget(_sections);
-    column->addStretch(1);
-
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
-    _pages->addWidget(waiting);
-    _pages->addWidget(new PageScrollArea(form));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(_bar);
-    outer->addWidget(_pages, 1);
+    outer->addWidget(_frame);
     _retranslate();
 
     BuyerRepository* buyers = AppDataScope::of(_context).buyerRepository;
     if (!_loading || !buyers) {
         _loading = false;
-        _pages->setCurrentIndex(1);
+        _frame->showFields();
         return;
     }
-    _pages->setCurrentIndex(0);
-    for (QToolButton* action : {_deleteAction, _saveAction})
-        action->hide();
     auto finish = [this] {
         _loadSubscription = Subscription();
         _loading = false;
-        for (QToolButton* action : {_deleteAction, _saveAction})
-            action->show();
-        _pages->setCurrentIndex(1);
+        _frame->showFields();
     };
     // The first answer only; the form does not follow later changes.
     _loadSubscription = buyers->watchById(*_routeId).listen(
@@ -197,11 +168,36 @@ BuyerFormScreen::BuyerFormScreen(AppContext& context, std::optional<QString> buy
             if (!_loading)
                 return;
             _loadSubscription = Subscription();
-            showLoadFailed(_pages, {_deleteAction, _saveAction});
+            _frame->showLoadFailed();
         });
 }
 
 BuyerFormScreen::~BuyerFormScreen() = default;
+
+bool BuyerFormScreen::isWritePending() const
+{
+    return _frame->writes().isPending();
+}
+
+AppBar* BuyerFormScreen::appBar() const
+{
+    return _frame->appBar();
+}
+
+QToolButton* BuyerFormScreen::deleteAction() const
+{
+    return _frame->deleteAction();
+}
+
+QPushButton* BuyerFormScreen::saveButton() const
+{
+    return _frame->saveButton();
+}
+
+QPushButton* BuyerFormScreen::cancelButton() const
+{
+    return _frame->cancelButton();
+}
 
 void BuyerFormScreen::_showLoaded()
 {
@@ -288,7 +284,7 @@ QList<std::pair<QString, QString>> BuyerFormScreen::paymentTexts() const
 
 void BuyerFormScreen::save()
 {
-    if (_loading || _writes.isPending())
+    if (_loading || _frame->writes().isPending())
         return;
     const QString name = _name->text().trimmed();
     if (name.isEmpty()) {
@@ -308,20 +304,20 @@ void BuyerFormScreen::save()
                       .notes = emptyToNull(_notes->text()),
                       .createdAt = _loaded ? _loaded->createdAt : now,
                       .updatedAt = now};
-    _writes.closeAfter(buyers->upsert(buyer), &L::buyerWriteFailed);
+    _frame->writes().closeAfter(buyers->upsert(buyer), &L::buyerWriteFailed);
 }
 
 void BuyerFormScreen::remove()
 {
-    if (!_loaded || _loading || _writes.isPending())
+    if (!_loaded || _loading || _frame->writes().isPending())
         return;
     const QString id = _loaded->id;
     ConfirmDialog::ask(this, &L::buyerFormDeleteConfirmTitle, &L::buyerFormDeleteConfirmBody, &L::buyerFormDelete, true,
                        [this, id](bool yes) {
                            BuyerRepository* buyers = AppDataScope::of(_context).buyerRepository;
-                           if (!yes || _writes.isPending() || !buyers)
+                           if (!yes || _frame->writes().isPending() || !buyers)
                                return;
-                           _writes.closeAfter(buyers->remove(id), &L::buyerWriteFailed);
+                           _frame->writes().closeAfter(buyers->remove(id), &L::buyerWriteFailed);
                        });
 }
 
@@ -358,9 +354,6 @@ void BuyerFormScreen::changeEvent(QEvent* event)
 void BuyerFormScreen::_retranslate()
 {
     const L& l = L::of(this);
-    _bar->setTitle(_routeId ? l.buyersEditBuyer() : l.buyersAddBuyer());
-    _cancel->setText(l.commonCancel());
-    _saveButton->setText(l.buyerFormSave());
     _addPayment->setText(l.paymentsAdd());
     _showPayments();
 }

@@ -3,7 +3,6 @@
 #include "domain/models/buyer.h"
 #include "domain/models/kitten.h"
 #include "domain/models/payment.h"
-#include "presentation/parts/form_writes.h"
 #include "repositories/subscription.h"
 
 #include <QList>
@@ -12,9 +11,9 @@
 #include <optional>
 
 class AppBar;
+class FormFrame;
 class KitLabel;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
 class TextAreaField;
@@ -34,21 +33,21 @@ public:
 
     bool isLoading() const { return _loading; }
     const std::optional<Buyer>& loadedBuyer() const { return _loaded; }
-    bool isWritePending() const { return _writes.isPending(); }
+    bool isWritePending() const;
 
     void save();
     void remove();
     void addPayment();
 
-    AppBar* appBar() const { return _bar; }
-    QToolButton* deleteAction() const { return _deleteAction; }
+    AppBar* appBar() const;
+    QToolButton* deleteAction() const;
     TextField* nameField() const { return _name; }
     TextField* emailField() const { return _email; }
     TextField* phoneField() const { return _phone; }
     TextField* addressField() const { return _address; }
     TextAreaField* notesField() const { return _notes; }
-    QPushButton* saveButton() const { return _saveButton; }
-    QPushButton* cancelButton() const { return _cancel; }
+    QPushButton* saveButton() const;
+    QPushButton* cancelButton() const;
     // The kittens and payments sections, shown for a found buyer only.
     QWidget* linkedSections() const { return _sections; }
     QStringList linkedKittenTexts() const;
@@ -69,23 +68,17 @@ private:
     AppContext& _context;
     const std::optional<QString> _routeId;
     const QString _newId;
-    FormWrites _writes;
     bool _loading;
     std::optional<Buyer> _loaded;
     QList<Kitten> _kittens;
     QList<Payment> _payments;
 
-    AppBar* _bar;
-    QToolButton* _deleteAction = nullptr;
-    QToolButton* _saveAction = nullptr;
-    QStackedWidget* _pages;
+    FormFrame* _frame;
     TextField* _name;
     TextField* _email;
     TextField* _phone;
     TextField* _address;
     TextAreaField* _notes;
-    QPushButton* _cancel;
-    QPushButton* _saveButton;
     QWidget* _sections;
     QVBoxLayout* _kittenRows;
     KitLabel* _noKittens;

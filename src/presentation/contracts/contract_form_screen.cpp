@@ -10,19 +10,17 @@
 #include "core/theme/apply_app_theme.h"
 #include "core/utils/format_currency.h"
 #include "l10n/app_localizations.h"
-#include "presentation/parts/page_scroll_area.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/contracts/parts/contract_price.h"
 #include "presentation/contracts/parts/contract_type_label.h"
 #include "presentation/parts/labelled_field.h"
-#include "presentation/parts/busy_indicator.h"
-#include "presentation/parts/load_failed.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
 #include "presentation/parts/enum_items.h"
 #include "presentation/parts/flow_layout.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/snack_bar.h"
@@ -86,11 +84,9 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
       _context(context),
       _routeId(std::move(contractId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      _writes(context, this),
       _loading(_routeId.has_value()),
       _dateTime(QDateTime::currentDateTime()),
-      _bar(new AppBar(context, this)),
-      _pages(new QStackedWidget(this)),
+      _frame(new FormFrame(context, {.width = 728, .bottomMargin = 24}, this)),
       _type(new DropDown),
       _date(new DateField),
       _buyer(new DropDown),
@@ -100,16 +96,13 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
       _notes(new TextAreaField(3)),
       _print(new QPushButton),
       _share(new QPushButton),
-      _cancel(new QPushButton),
-      _saveButton(new QPushButton),
       _hint(nullptr)
 {
-    if (_routeId) {
-        _deleteAction = _bar->addGlyphAction(u"delete_outline"_qs, &L::commonDelete);
-        connect(_deleteAction, &QToolButton::clicked, this, &ContractFormScreen::remove);
-    }
-    _saveAction = _bar->addGlyphAction(u"check"_qs, &L::commonSave);
-    connect(_saveAction, &QToolButton::clicked, this, &ContractFormScreen::save);
+    _frame->setTitle(_routeId ? UiText(&L::contractFormTitleEdit) : UiText(&L::contractFormTitleNew));
+    _frame->addFormActions(_routeId.has_value(), u"delete_outline"_qs);
+    connect(_frame, &FormFrame::deleteRequested, this, &ContractFormScreen::remove);
+    connect(_frame, &FormFrame::saveRequested, this, &ContractFormScreen::save);
+    connect(_frame, &FormFrame::cancelRequested, this, [this] { _frame->writes().close(); });
 
     _type->setLabel(&L::contractFormType);
     _type->setItems(enumItems(&contractTypeLabel));
@@ -151,14 +144,8 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
     _share->setObjectName(u"contractFormSaveCopy"_qs);
     connect(_print, &QPushButton::clicked, this, &ContractFormScreen::print);
     connect(_share, &QPushButton::clicked, this, &ContractFormScreen::saveCopy);
-    _cancel->setProperty("kind", u"text"_qs);
-    connect(_cancel, &QPushButton::clicked, this, [this] { _writes.close(); });
-    connect(_saveButton, &QPushButton::clicked, this, &ContractFormScreen::save);
 
-    auto* form = new QWidget;
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(16, 16, 16, 24);
-    column->setSpacing(12);
+    QVBoxLayout* column = _frame->fields();
     for (QWidget* w : std::initializer_list<QWidget*>{_type, _date, _buyer, _kitten, _price, _signed, _notes, _hint})
         column->addWidget(w);
     // Side by side where they fit, one under the other where they do not.
@@ -168,23 +155,10 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
     pdfFlow->addWidget(_print);
     pdfFlow->addWidget(_share);
     column->addWidget(pdfRow);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(_cancel);
-    buttons->addWidget(_saveButton);
-    column->addLayout(buttons);
-    column->addStretch(1);
-
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
-    _pages->addWidget(waiting);
-    _pages->addWidget(new PageScrollArea(form));
+    _frame->addButtons();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(_bar);
-    outer->addWidget(_pages, 1);
+    outer->addWidget(_frame);
     _retranslate();
     _showPrice();
 
@@ -208,18 +182,13 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
 
     if (!_loading || !data.contractRepository) {
         _loading = false;
-        _pages->setCurrentIndex(1);
+        _frame->showFields();
         return;
     }
-    _pages->setCurrentIndex(0);
-    for (QToolButton* action : {_deleteAction, _saveAction})
-        action->hide();
     auto finish = [this] {
         _loadSubscription = Subscription();
         _loading = false;
-        for (QToolButton* action : {_deleteAction, _saveAction})
-            action->show();
-        _pages->setCurrentIndex(1);
+        _frame->showFields();
     };
     _loadSubscription = data.contractRepository->watchAll().listen(
         this,
@@ -236,11 +205,31 @@ ContractFormScreen::ContractFormScreen(AppContext& context, std::optional<QStrin
             if (!_loading)
                 return;
             _loadSubscription = Subscription();
-            showLoadFailed(_pages, {_deleteAction, _saveAction});
+            _frame->showLoadFailed();
         });
 }
 
 ContractFormScreen::~ContractFormScreen() = default;
+
+bool ContractFormScreen::isWritePending() const
+{
+    return _frame->writes().isPending();
+}
+
+AppBar* ContractFormScreen::appBar() const
+{
+    return _frame->appBar();
+}
+
+QToolButton* ContractFormScreen::deleteAction() const
+{
+    return _frame->deleteAction();
+}
+
+QPushButton* ContractFormScreen::saveButton() const
+{
+    return _frame->saveButton();
+}
 
 void ContractFormScreen::_fill(const Contract& c)
 {
@@ -303,7 +292,7 @@ bool ContractFormScreen::_checkPrice()
 
 void ContractFormScreen::save()
 {
-    if (_loading || _writes.isPending() || !_checkPrice())
+    if (_loading || _frame->writes().isPending() || !_checkPrice())
         return;
     ContractRepository* contracts = AppDataScope::of(_context).contractRepository;
     if (!contracts)
@@ -319,19 +308,19 @@ void ContractFormScreen::save()
                             .notes = emptyToNull(_notes->text()),
                             .createdAt = _loaded ? _loaded->createdAt : now,
                             .updatedAt = now};
-    _writes.closeAfter(contracts->upsert(contract), &L::contractWriteFailed);
+    _frame->writes().closeAfter(contracts->upsert(contract), &L::contractWriteFailed);
 }
 
 void ContractFormScreen::remove()
 {
-    if (!_loaded || _loading || _writes.isPending())
+    if (!_loaded || _loading || _frame->writes().isPending())
         return;
     const QString id = _loaded->id;
     ConfirmDialog::askDelete(this, [this, id] {
         ContractRepository* contracts = AppDataScope::of(_context).contractRepository;
-        if (_writes.isPending() || !contracts)
+        if (_frame->writes().isPending() || !contracts)
             return;
-        _writes.closeAfter(contracts->remove(id), &L::contractWriteFailed);
+        _frame->writes().closeAfter(contracts->remove(id), &L::contractWriteFailed);
     });
 }
 
@@ -452,12 +441,9 @@ void ContractFormScreen::changeEvent(QEvent* event)
 void ContractFormScreen::_retranslate()
 {
     const L& l = L::of(this);
-    _bar->setTitle(_routeId ? l.contractFormTitleEdit() : l.contractFormTitleNew());
     _signed->setText(l.contractFormSigned());
     _print->setText(l.contractFormPrintPdf());
     _share->setText(l.contractFormSharePdf());
     _print->setIcon(kitGlyphIcon(u"print"_qs, currentAppTheme().accentInk()));
     _share->setIcon(kitGlyphIcon(u"share"_qs, currentAppTheme().accentInk()));
-    _cancel->setText(l.commonCancel());
-    _saveButton->setText(l.commonSave());
 }

@@ -4,7 +4,6 @@
 #include "domain/models/contract.h"
 #include "domain/models/kitten.h"
 #include "presentation/contracts/parts/contract_pdf_fill.h"
-#include "presentation/parts/form_writes.h"
 #include "repositories/subscription.h"
 
 #include <QByteArray>
@@ -18,9 +17,9 @@
 class AppBar;
 class DateField;
 class DropDown;
+class FormFrame;
 class QCheckBox;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 class TextAreaField;
 class TextField;
@@ -40,7 +39,7 @@ public:
     ~ContractFormScreen() override;
 
     bool isLoading() const { return _loading; }
-    bool isWritePending() const { return _writes.isPending(); }
+    bool isWritePending() const;
     const std::optional<Contract>& loadedContract() const { return _loaded; }
 
     void save();
@@ -51,8 +50,8 @@ public:
     QFuture<ContractPdfData> pdfData();
     QString pdfFileName() const;
 
-    AppBar* appBar() const { return _bar; }
-    QToolButton* deleteAction() const { return _deleteAction; }
+    AppBar* appBar() const;
+    QToolButton* deleteAction() const;
     DropDown* typeField() const { return _type; }
     DateField* dateField() const { return _date; }
     DropDown* buyerField() const { return _buyer; }
@@ -62,7 +61,7 @@ public:
     TextAreaField* notesField() const { return _notes; }
     QPushButton* printButton() const { return _print; }
     QPushButton* saveCopyButton() const { return _share; }
-    QPushButton* saveButton() const { return _saveButton; }
+    QPushButton* saveButton() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -80,7 +79,6 @@ private:
     AppContext& _context;
     const std::optional<QString> _routeId;
     const QString _newId;
-    FormWrites _writes;
     bool _loading;
     bool _pdfPending = false;
     std::optional<Contract> _loaded;
@@ -88,10 +86,7 @@ private:
     QList<Buyer> _buyers;
     QList<Kitten> _kittens;
 
-    AppBar* _bar;
-    QToolButton* _deleteAction = nullptr;
-    QToolButton* _saveAction = nullptr;
-    QStackedWidget* _pages;
+    FormFrame* _frame;
     DropDown* _type;
     DateField* _date;
     DropDown* _buyer;
@@ -101,8 +96,6 @@ private:
     TextAreaField* _notes;
     QPushButton* _print;
     QPushButton* _share;
-    QPushButton* _cancel;
-    QPushButton* _saveButton;
     QWidget* _hint;
     Subscription _loadSubscription;
     Subscription _buyersSubscription;

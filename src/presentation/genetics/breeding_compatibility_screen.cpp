@@ -11,8 +11,8 @@
 #include "presentation/genetics/parts/outcome_rows.h"
 #include "presentation/genetics/parts/pairing_safety_notices.h"
 #include "presentation/genetics/parts/result_card.h"
-#include "presentation/health/parts/form_page.h"
 #include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/glyph_view.h"
 #include "presentation/parts/kit_glyph.h"
@@ -87,7 +87,7 @@ BreedingCompatibilityScreen::BreedingCompatibilityScreen(AppContext& context, st
       _context(context),
       _sireId(std::move(sireId)),
       _damId(std::move(damId)),
-      _page(new FormPage(context, this)),
+      _page(new FormFrame(context, {.width = 720, .bottomMargin = 24}, this)),
       _sirePicker(new CatPicker(context, &L::catFormSire, Sex::male)),
       _damPicker(new CatPicker(context, &L::catFormDam, Sex::female)),
       _notices(new PairingSafetyNotices([&context](const QString& id) {
@@ -106,7 +106,6 @@ BreedingCompatibilityScreen::BreedingCompatibilityScreen(AppContext& context, st
     column->addWidget(_notices);
     column->addWidget(_progress, 0, Qt::AlignHCenter);
     column->addWidget(_results);
-    column->addStretch(1);
     _resultsColumn->setContentsMargins(0, 4, 0, 0);
     _resultsColumn->setSpacing(12);
     _export->setIcon(kitGlyphIcon(u"picture_as_pdf"_qs, QColor(AppTheme::kOnAccent)));
@@ -128,8 +127,8 @@ BreedingCompatibilityScreen::BreedingCompatibilityScreen(AppContext& context, st
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_page);
-    _page->setLoading(false);
-    _page->appBar()->setTitle(L::of(this).compatibilityScreenTitle());
+    _page->showFields();
+    _page->setTitle(&L::compatibilityScreenTitle);
     _export->setText(L::of(this).compatibilityExportPdf());
 
     if (CatRepository* cats = AppDataScope::of(context).catRepository)
@@ -299,7 +298,6 @@ void BreedingCompatibilityScreen::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        _page->appBar()->setTitle(L::of(this).compatibilityScreenTitle());
         _export->setText(L::of(this).compatibilityExportPdf());
     }
 }

@@ -61,7 +61,7 @@ private:
     std::optional<CompatibilityData> _data;
     bool _exporting = false;
 
-    class FormPage* _page;
+    class FormFrame* _page;
     CatPicker* _sirePicker;
     CatPicker* _damPicker;
     PairingSafetyNotices* _notices;

@@ -5,7 +5,7 @@
 #include "presentation/genetics/parts/genetic_inheritance_pattern_label.h"
 #include "presentation/genetics/parts/genetic_result_status_label.h"
 #include "presentation/genetics/parts/genetic_test_validation_error_label.h"
-#include "presentation/health/parts/form_page.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/labelled_field.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"

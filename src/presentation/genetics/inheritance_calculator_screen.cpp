@@ -3,14 +3,13 @@
 #include "core/theme/app_theme.h"
 #include "domain/genetics/calculate_offspring_outcome.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/genetics/parts/genetic_inheritance_pattern_label.h"
 #include "presentation/genetics/parts/genetic_result_status_label.h"
 #include "presentation/genetics/parts/outcome_rows.h"
 #include "presentation/genetics/parts/probability_breakdown.h"
-#include "presentation/health/parts/form_page.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/enum_items.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/kit_label.h"
 #include "presentation/parts/notice_box.h"
 
@@ -41,8 +40,7 @@ QFont italic(QFont font)
 
 InheritanceCalculatorScreen::InheritanceCalculatorScreen(AppContext& context, QWidget* parent) : QWidget(parent)
 {
-    auto* page = new FormPage(context, this);
-    _bar = page->appBar();
+    auto* page = new FormFrame(context, {.width = 720, .bottomMargin = 24}, this);
     QVBoxLayout* column = page->fields();
     auto* intro = new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurface);
     intro->setWordWrap(true);
@@ -79,13 +77,12 @@ InheritanceCalculatorScreen::InheritanceCalculatorScreen(AppContext& context, QW
     disclaimer->setWordWrap(true);
     disclaimer->setText(&L::calculatorDisclaimer);
     column->addWidget(disclaimer);
-    column->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
-    page->setLoading(false);
-    _bar->setTitle(L::of(this).geneticsCalculatorTitle());
+    page->showFields();
+    page->setTitle(&L::geneticsCalculatorTitle);
     _showOutcome();
 }
 
@@ -119,11 +116,4 @@ void InheritanceCalculatorScreen::_showOutcome()
         _outcome->addWidget(new ProbabilityBreakdown(&L::calculatorSons, result->sons()));
         _outcome->addWidget(new ProbabilityBreakdown(&L::calculatorDaughters, result->daughters()));
     }
-}
-
-void InheritanceCalculatorScreen::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        _bar->setTitle(L::of(this).geneticsCalculatorTitle());
 }

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class AppBar;
 class DropDown;
 class KitLabel;
 class NoticeBox;
@@ -27,16 +26,12 @@ public:
     QList<ProbabilityBreakdown*> breakdowns() const;
     NoticeBox* insufficientInfo() const { return _notice; }
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void _showOutcome();
 
     GeneticInheritancePattern _patternValue = GeneticInheritancePattern::autosomalRecessive;
     GeneticResultStatus _sireValue = GeneticResultStatus::clear;
     GeneticResultStatus _damValue = GeneticResultStatus::clear;
-    AppBar* _bar;
     DropDown* _pattern;
     DropDown* _sire;
     DropDown* _dam;

@@ -3,7 +3,7 @@
 #include "core/data/app_context.h"
 #include "core/utils/parse_strict_number.h"
 #include "l10n/app_localizations.h"
-#include "presentation/health/parts/form_page.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/health/parts/health_record_type_label.h"
 #include "presentation/health/parts/health_record_validation_error_label.h"
 #include "presentation/parts/labelled_field.h"

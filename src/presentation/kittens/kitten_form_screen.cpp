@@ -12,11 +12,11 @@
 #include "l10n/app_localizations.h"
 #include "presentation/kittens/parts/kitten_labels.h"
 #include "presentation/kittens/parts/kitten_weight_dialog.h"
-#include "presentation/litters/parts/form_frame.h"
 #include "presentation/parts/labelled_field.h"
 #include "presentation/parts/enum_items.h"
 #include "presentation/parts/number_text.h"
 #include "presentation/parts/confirm_dialog.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
 #include "presentation/parts/format_date.h"
@@ -60,8 +60,7 @@ KittenFormScreen::KittenFormScreen(AppContext& context, QString litterId, std::o
       _litterId(std::move(litterId)),
       _kittenId(std::move(kittenId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      _frame(new FormFrame(context, _kittenId ? UiText(&L::kittenFormTitleEdit) : UiText(&L::kittenFormTitleNew),
-                           _kittenId.has_value(), this)),
+      _frame(new FormFrame(context, {.width = 0, .bottomMargin = 16}, this)),
       _identifier(new TextField),
       _sex(new DropDown),
       _color(new TextField),
@@ -83,6 +82,8 @@ KittenFormScreen::KittenFormScreen(AppContext& context, QString litterId, std::o
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(_frame);
+    _frame->setTitle(_kittenId ? UiText(&L::kittenFormTitleEdit) : UiText(&L::kittenFormTitleNew));
+    _frame->addFormActions(_kittenId.has_value(), u"delete_outlined"_qs);
 
     const auto name = [](QWidget* widget, const char* objectName) { widget->setObjectName(QString::fromLatin1(objectName)); };
     name(_identifier, "identifier");
@@ -163,6 +164,10 @@ KittenFormScreen::KittenFormScreen(AppContext& context, QString litterId, std::o
     fields->addLayout(buyerBlock);
     fields->addWidget(_contractPath);
     fields->addWidget(_notes);
+    // Cancel and Save sit together, 24 pixels below the fields.
+    fields->addSpacing(12);
+    _frame->addButtons();
+    _frame->buttonRow()->setSpacing(0);
 
     connect(_sex, &DropDown::picked, this, [this](const std::optional<QString>& value) {
         _sexValue = value == u"female"_qs ? Sex::female : Sex::male;

@@ -5,12 +5,12 @@
 #include "core/utils/parse_strict_number.h"
 #include "l10n/app_localizations.h"
 #include "presentation/litters/parts/expense_labels.h"
-#include "presentation/litters/parts/form_frame.h"
 #include "presentation/parts/labelled_field.h"
 #include "presentation/parts/enum_items.h"
 #include "presentation/parts/number_text.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/confirm_dialog.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/snack_bar.h"
@@ -19,6 +19,7 @@
 #include "repositories/expense_repository.h"
 
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -33,8 +34,7 @@ ExpenseFormScreen::ExpenseFormScreen(AppContext& context, QString litterId, std:
       _expenseId(std::move(expenseId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
       _dateValue(QDateTime::currentDateTime()),
-      _frame(new FormFrame(context, _expenseId ? UiText(&L::expenseFormTitleEdit) : UiText(&L::expenseFormTitleNew),
-                           _expenseId.has_value(), this)),
+      _frame(new FormFrame(context, {.width = 0, .bottomMargin = 16}, this)),
       _category(new DropDown),
       _amount(new TextField),
       _date(new DateField),
@@ -44,6 +44,8 @@ ExpenseFormScreen::ExpenseFormScreen(AppContext& context, QString litterId, std:
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(_frame);
+    _frame->setTitle(_expenseId ? UiText(&L::expenseFormTitleEdit) : UiText(&L::expenseFormTitleNew));
+    _frame->addFormActions(_expenseId.has_value(), u"delete_outlined"_qs);
 
     _category->setObjectName(u"expenseCategory"_qs);
     _category->setLabel(&L::expenseFormCategory);
@@ -65,6 +67,10 @@ ExpenseFormScreen::ExpenseFormScreen(AppContext& context, QString litterId, std:
     fields->addWidget(_date);
     fields->addWidget(_cat);
     fields->addWidget(_notes);
+    // Cancel and Save sit together, 24 pixels below the fields.
+    fields->addSpacing(12);
+    _frame->addButtons();
+    _frame->buttonRow()->setSpacing(0);
 
     connect(_category, &DropDown::picked, this, [this](const std::optional<QString>& name) {
         if (name)

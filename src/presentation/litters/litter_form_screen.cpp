@@ -4,11 +4,11 @@
 #include "core/theme/app_theme.h"
 #include "core/routing/app_router.h"
 #include "l10n/app_localizations.h"
-#include "presentation/litters/parts/form_frame.h"
 #include "presentation/litters/parts/litter_labels.h"
 #include "presentation/parts/labelled_field.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/confirm_dialog.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
@@ -21,6 +21,7 @@
 #include "repositories/cat_repository.h"
 #include "repositories/litter_repository.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -44,8 +45,7 @@ LitterFormScreen::LitterFormScreen(AppContext& context, std::optional<QString> l
       _breedingRecordId(_litterId ? std::nullopt : std::move(breedingRecordId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
       _kitteningDate(QDateTime::currentDateTime()),
-      _frame(new FormFrame(context, _litterId ? UiText(&L::litterFormTitleEdit) : UiText(&L::litterFormTitleNew),
-                           _litterId.has_value(), this)),
+      _frame(new FormFrame(context, {.width = 0, .bottomMargin = 16}, this)),
       _dam(new CatPicker(context, &L::catFormDam, Sex::female)),
       _sire(new CatPicker(context, &L::catFormSire, Sex::male)),
       _sireError(new KitLabel(themeTextFont(&TextTheme::bodySmall), [](const AppTheme& t) { return t.scheme().error; })),
@@ -57,6 +57,8 @@ LitterFormScreen::LitterFormScreen(AppContext& context, std::optional<QString> l
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(_frame);
+    _frame->setTitle(_litterId ? UiText(&L::litterFormTitleEdit) : UiText(&L::litterFormTitleNew));
+    _frame->addFormActions(_litterId.has_value(), u"delete_outlined"_qs);
 
     _dam->setObjectName(u"litterDam"_qs);
     _sire->setObjectName(u"litterSire"_qs);
@@ -85,6 +87,10 @@ LitterFormScreen::LitterFormScreen(AppContext& context, std::optional<QString> l
     fields->addWidget(_breed);
     fields->addWidget(_breedingRecord);
     fields->addWidget(_notes);
+    // Cancel and Save sit together, 24 pixels below the fields.
+    fields->addSpacing(12);
+    _frame->addButtons();
+    _frame->buttonRow()->setSpacing(0);
 
     connect(_dam, &CatPicker::changed, this, &LitterFormScreen::_onDamPicked);
     connect(_sire, &CatPicker::changed, this, [this](const std::optional<QString>& id) { _sireId = id; });

@@ -4,16 +4,14 @@
 #include "core/routing/app_router.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
-#include "presentation/health/parts/form_page.h"
 #include "presentation/health/parts/record_date_range.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_field.h"
 #include "repositories/cat_repository.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QUuid>
@@ -28,11 +26,13 @@ CatRecordForm::CatRecordForm(AppContext& context, QString catId, std::optional<Q
       _catId(std::move(catId)),
       _recordId(std::move(recordId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      _newTitle(newTitle),
-      _editTitle(editTitle),
-      _exit(context, this),
-      _page(new FormPage(context, this))
+      _page(new FormFrame(context, {.width = 720, .bottomMargin = 24}, this))
 {
+    _page->setTitle(_recordId ? editTitle : newTitle);
+    _page->addFormActions(_recordId.has_value(), u"delete"_qs);
+    connect(_page, &FormFrame::deleteRequested, this, &CatRecordForm::askDelete);
+    connect(_page, &FormFrame::saveRequested, this, &CatRecordForm::save);
+    connect(_page, &FormFrame::cancelRequested, this, [this] { _page->writes().close(); });
 }
 
 CatRecordForm::~CatRecordForm() = default;
@@ -48,32 +48,36 @@ TextField* CatRecordForm::addTextField(const UiText& label)
 void CatRecordForm::startLoading(DateField* dateField)
 {
     _boundedDate = dateField;
-    QVBoxLayout* column = _page->fields();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    _cancelButton = new QPushButton;
-    _cancelButton->setProperty("kind", u"text"_qs);
-    _saveButton = new QPushButton;
-    buttons->addWidget(_cancelButton);
-    buttons->addWidget(_saveButton);
-    column->addLayout(buttons);
-    column->addStretch(1);
-    connect(_cancelButton, &QPushButton::clicked, this, [this] { _exit.close(); });
-    connect(_saveButton, &QPushButton::clicked, this, &CatRecordForm::save);
-
-    if (_recordId) {
-        _deleteAction = _page->addAction(u"delete"_qs, &L::commonDelete);
-        connect(_deleteAction, &QToolButton::clicked, this, &CatRecordForm::askDelete);
-    }
-    _saveAction = _page->addAction(u"check"_qs, &L::commonSave);
-    connect(_saveAction, &QToolButton::clicked, this, &CatRecordForm::save);
-
+    _page->addButtons();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_page);
-    _page->setLoading(true);
-    _retranslate();
     _load();
+}
+
+bool CatRecordForm::isSaving() const
+{
+    return _page->writes().isPending();
+}
+
+QToolButton* CatRecordForm::deleteAction() const
+{
+    return _page->deleteAction();
+}
+
+QToolButton* CatRecordForm::saveAction() const
+{
+    return _page->saveAction();
+}
+
+QPushButton* CatRecordForm::saveButton() const
+{
+    return _page->saveButton();
+}
+
+QPushButton* CatRecordForm::cancelButton() const
+{
+    return _page->cancelButton();
 }
 
 void CatRecordForm::_load()
@@ -110,37 +114,22 @@ void CatRecordForm::_finishLoading()
     const RecordDateRange range = recordDateRange(_dateOfBirth);
     _boundedDate->setRange(range.first, range.last);
     _loading = false;
-    _page->setLoading(false);
+    _page->showFields();
 }
 
 void CatRecordForm::write(QFuture<void> request)
 {
-    _exit.closeAfter(std::move(request), &L::healthFormWriteFailed);
+    _page->writes().closeAfter(std::move(request), &L::healthFormWriteFailed);
 }
 
 void CatRecordForm::askDelete()
 {
-    if (_loading || _exit.isPending() || !_loadedId)
+    if (_loading || _page->writes().isPending() || !_loadedId)
         return;
     const QString id = *_loadedId;
     ConfirmDialog::askDelete(this, [this, id] {
-        if (_exit.isPending() || !hasRepository())
+        if (_page->writes().isPending() || !hasRepository())
             return;
         write(removeRecord(id));
     });
-}
-
-void CatRecordForm::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        _retranslate();
-}
-
-void CatRecordForm::_retranslate()
-{
-    const L& l10n = L::of(this);
-    _page->appBar()->setTitle((l10n.*(_recordId ? _editTitle : _newTitle))());
-    _cancelButton->setText(l10n.commonCancel());
-    _saveButton->setText(l10n.commonSave());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "presentation/parts/form_writes.h"
 #include "presentation/parts/ui_text.h"
 #include "repositories/observable.h"
 #include "repositories/subscription.h"
@@ -15,13 +14,13 @@
 
 class AppLocalizations;
 class DateField;
-class FormPage;
+class FormFrame;
 class QPushButton;
 class QToolButton;
 class TextField;
 struct AppContext;
 
-// What the forms of a cat's health records and genetic tests share: the form page with
+// What the forms of a cat's health records and genetic tests share: the form frame with
 // Cancel and Save below the fields, and a delete action (when editing) and a save action
 // in its title bar; the load, first of the cat's date of birth, which bounds the form's
 // date field, then, when editing, of the record with the route's id among the cat's
@@ -34,13 +33,13 @@ public:
     ~CatRecordForm() override;
 
     bool isLoading() const { return _loading; }
-    bool isSaving() const { return _exit.isPending(); }
+    bool isSaving() const;
 
-    FormPage* page() const { return _page; }
-    QToolButton* deleteAction() const { return _deleteAction; }
-    QToolButton* saveAction() const { return _saveAction; }
-    QPushButton* saveButton() const { return _saveButton; }
-    QPushButton* cancelButton() const { return _cancelButton; }
+    FormFrame* page() const { return _page; }
+    QToolButton* deleteAction() const;
+    QToolButton* saveAction() const;
+    QPushButton* saveButton() const;
+    QPushButton* cancelButton() const;
 
     virtual void save() = 0;
     void askDelete();
@@ -69,8 +68,6 @@ protected:
     template <class Record>
     Subscription loadFrom(const Observable<QList<Record>>& records, std::function<void(const Record&)> fill);
 
-    void changeEvent(QEvent* event) override;
-
     AppContext& _context;
     const QString _catId;
     const std::optional<QString> _recordId;
@@ -81,20 +78,12 @@ private:
     void _load();
     void _finishLoading();
     void _failLoading();
-    void _retranslate();
 
-    const Title _newTitle;
-    const Title _editTitle;
-    FormWrites _exit;  // the way out, only while the form's page is on top
     bool _loading = true;
     std::optional<QString> _loadedId;
 
-    FormPage* _page;
+    FormFrame* _page;
     DateField* _boundedDate = nullptr;
-    QToolButton* _deleteAction = nullptr;
-    QToolButton* _saveAction = nullptr;
-    QPushButton* _saveButton = nullptr;
-    QPushButton* _cancelButton = nullptr;
     Subscription _records;
 };
 
