@@ -844,7 +844,7 @@ TEST_F(CatFormTest, AtPhoneWidthInGermanTheFormFitsAndScrollsOnlyDown)
     form->resize(400, 800);
     QCoreApplication::processEvents();
     EXPECT_EQ(widgetsPastRightEdge(form.get()), QStringList());
-    auto* scroll = form->findChild<QScrollArea*>(u"catFormScroll"_qs);
+    auto* scroll = form->findChild<QScrollArea*>(u"formScroll"_qs);
     ASSERT_TRUE(scroll);
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
     EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());

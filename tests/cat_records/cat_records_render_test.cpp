@@ -77,7 +77,7 @@ TEST_F(CatRecordsRender, CatFormTopScrolledAndTemperament)
         form.show();
         ASSERT_TRUE(waitUntil([&] { return !form.isLoading(); }));
         check(form, u"cat_form_top_"_qs + look.suffix());
-        auto* scroll = form.findChild<QScrollArea*>(u"catFormScroll"_qs);
+        auto* scroll = form.findChild<QScrollArea*>(u"formScroll"_qs);
         ASSERT_TRUE(scroll);
         // The physical section with the weights.
         scroll->ensureWidgetVisible(form.weightSection(), 0, 200);

@@ -3,7 +3,7 @@
 #include "core/routing/app_routes.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/documents/document_form_screen.h"
-#include "presentation/parts/busy_indicator.h"
+#include "presentation/parts/empty_state.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
@@ -254,10 +254,14 @@ TEST_F(DocumentFormFlow, AFailedLoadShowsAMessageAndNoForm)
     context.data.documentRepository = &failing;
     router.push(AppRoutes::documentEdit(u"d1"_qs));
     screen = std::make_unique<DocumentFormScreen>(context, u"d1"_qs);
-    EXPECT_TRUE(qobject_cast<BusyIndicator*>(screen->shownContent()));
+    EXPECT_TRUE(screen->isLoading());
     EXPECT_TRUE(screen->saveAction()->isHidden());
     failing.list->fail(std::make_exception_ptr(std::runtime_error("disk I/O error")));
-    ASSERT_TRUE(waitUntil([&] { return screen->shownContent() == screen->failedContent(); }));
+    ASSERT_TRUE(waitUntil([&] { return screen->loadFailed(); }));
+    auto* failed = screen->findChild<EmptyState*>(u"loadFailed"_qs);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->title(), AppLocalizationsEn().documentFormLoadFailed());
+    EXPECT_TRUE(screen->saveAction()->isHidden());
     screen->save();
     EXPECT_EQ(failing.upsertCount, 0);
 }

@@ -25,13 +25,15 @@ const std::exception_ptr kDiskError = std::make_exception_ptr(std::runtime_error
 int writesTried(const FakeRepositories& r)
 {
     return r.cats.upsertCount + r.healthRecords.upsertCount + r.geneticTests.upsertCount + r.litters.upsertCount
-           + r.kittens.upsertCount + r.buyers.upsertCount + r.expenses.upsertCount + r.contracts.upsertCount;
+           + r.kittens.upsertCount + r.buyers.upsertCount + r.expenses.upsertCount + r.contracts.upsertCount
+           + r.breedingRecords.upsertCount + r.documents.upsertCount + r.tasks.upsertCount;
 }
 
 struct Case {
     const char* name;
     const char* location;
     std::function<void(FakeRepositories&)> fail;
+    QString (AppLocalizations::*message)() const = &AppLocalizations::formLoadFailed;
 };
 
 }  // namespace
@@ -54,6 +56,14 @@ TEST(UnreadableRecordForms, ShowAMessageAndTheWayBackAndStoreNothing)
         {"kitten", "/litters/L1/kittens/k1/edit", [](FakeRepositories& r) { r.kittens.watchError = kDiskError; }},
         {"buyer", "/buyers/b1/edit", [](FakeRepositories& r) { r.buyers.watchError = kDiskError; }},
         {"contract", "/contracts/c1/edit", [](FakeRepositories& r) { r.contracts.watchError = kDiskError; }},
+        {"breeding record", "/breeding/b1/edit", [](FakeRepositories& r) { r.breedingRecords.readError = kDiskError; },
+         &AppLocalizations::breedingLoadFailed},
+        {"document", "/documents/d1/edit", [](FakeRepositories& r) { r.documents.watchError = kDiskError; },
+         &AppLocalizations::documentFormLoadFailed},
+        {"task", "/tasks/t1/edit", [](FakeRepositories& r) { r.tasks.readError = kDiskError; },
+         &AppLocalizations::taskFormLoadFailed},
+        {"cat", "/cats/aria/edit", [](FakeRepositories& r) { r.cats.readError = kDiskError; },
+         &AppLocalizations::catFormLoadFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +83,7 @@ TEST(UnreadableRecordForms, ShowAMessageAndTheWayBackAndStoreNothing)
             failed = page->findChild<EmptyState*>(u"loadFailed"_qs);
             return failed && failed->isVisible();
         }));
-        EXPECT_EQ(failed->title(), AppLocalizationsEn().formLoadFailed());
+        EXPECT_EQ(failed->title(), (AppLocalizationsEn().*c.message)());
         auto* back = page->findChild<QToolButton*>(u"appBarBack"_qs);
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(back->isVisible());

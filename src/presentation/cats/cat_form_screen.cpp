@@ -15,14 +15,12 @@
 #include "presentation/cats/parts/temperament_editor.h"
 #include "presentation/cats/parts/validation_labels.h"
 #include "presentation/cats/parts/welfare_review_editor.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/parts/labelled_field.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
-#include "presentation/parts/empty_state.h"
 #include "presentation/parts/empty_to_null.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/format_date.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/kit_label.h"
@@ -39,8 +37,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -52,8 +48,6 @@
 using L = AppLocalizations;
 
 namespace {
-
-constexpr int kContentMaxWidth = 760;
 
 using TextLabel = QString (L::*)() const;
 
@@ -387,11 +381,7 @@ CatFormScreen::CatFormScreen(AppContext& context, std::optional<QString> catId, 
       _catId(std::move(catId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
       _session(std::make_shared<PhotoSession>()),
-      _bar(new AppBar(context, this)),
-      _saveAction(nullptr),
-      _pages(new QStackedWidget(this)),
-      _progress(new BusyIndicator),
-      _failed(new EmptyState)
+      _frame(new FormFrame(context, {.width = 760, .bottomMargin = 24}, this))
 {
     setObjectName(u"catFormScreen"_qs);
     if (_context.router)
@@ -399,27 +389,19 @@ CatFormScreen::CatFormScreen(AppContext& context, std::optional<QString> catId, 
     _session->photos = _context.services.photos;
     _session->ownerCatId = _newId;
 
-    _saveAction = _bar->addGlyphAction(u"check"_qs, &L::commonSave);
-    _saveAction->setObjectName(u"catFormSaveAction"_qs);
-    _saveAction->hide();
-    connect(_saveAction, &QToolButton::clicked, this, &CatFormScreen::save);
-
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
-    _failed->setGlyph(u"error_outline"_qs);
-    _failed->setTitle(&L::catFormLoadFailed);
-    _pages->addWidget(waiting);
-    _pages->addWidget(_failed);
+    _frame->setTitle(_catId ? UiText(&L::catFormTitleEdit) : UiText(&L::catFormTitleNew));
+    _frame->addSaveAction()->setObjectName(u"catFormSaveAction"_qs);
+    connect(_frame, &FormFrame::saveRequested, this, &CatFormScreen::save);
+    connect(_frame, &FormFrame::cancelRequested, this, [this] {
+        if (_isShown())
+            _context.router->pop();
+    });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(_bar);
-    column->addWidget(_pages, 1);
+    column->addWidget(_frame);
 
     _build();
-    _retranslate();
     _load();
 }
 
@@ -431,6 +413,26 @@ CatFormScreen::~CatFormScreen()
     _deleteUnnamed(_session->copies, _storedPhotos);
 }
 
+QPushButton* CatFormScreen::saveButton() const
+{
+    return _frame->saveButton();
+}
+
+QPushButton* CatFormScreen::cancelButton() const
+{
+    return _frame->cancelButton();
+}
+
+QToolButton* CatFormScreen::saveAction() const
+{
+    return _frame->saveAction();
+}
+
+AppBar* CatFormScreen::appBar() const
+{
+    return _frame->appBar();
+}
+
 QString CatFormScreen::recordId() const
 {
     return _loaded ? _loaded->id : _newId;
@@ -438,25 +440,7 @@ QString CatFormScreen::recordId() const
 
 void CatFormScreen::_build()
 {
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(u"catFormScroll"_qs);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    auto* outer = new QWidget;
-    auto* centring = new QHBoxLayout(outer);
-    centring->setContentsMargins(16, 16, 16, 24);
-    _content = new QWidget;
-    _content->setObjectName(u"catFormContent"_qs);
-    _content->setMaximumWidth(kContentMaxWidth);
-    centring->addStretch(0);
-    centring->addWidget(_content, 1);
-    centring->addStretch(0);
-    scroller->setWidget(outer);
-
-    auto* form = new QVBoxLayout(_content);
-    form->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* form = _frame->fields();
     form->setSpacing(10);
 
     _texts.resize(indexOf(Text::height) + 1, nullptr);
@@ -593,29 +577,15 @@ void CatFormScreen::_build()
     form->addWidget(_welfare);
 
     // 7. Cancel and Save.
-    _cancel = new QPushButton;
-    _cancel->setObjectName(u"catFormCancel"_qs);
-    _cancel->setProperty("kind", u"text"_qs);
-    connect(_cancel, &QPushButton::clicked, this, [this] {
-        if (_isShown())
-            _context.router->pop();
-    });
-    _save = new QPushButton;
-    _save->setObjectName(u"catFormSave"_qs);
-    connect(_save, &QPushButton::clicked, this, &CatFormScreen::save);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 16, 0, 0);
-    buttons->addStretch(1);
-    buttons->addWidget(_cancel);
-    buttons->addWidget(_save);
-    form->addLayout(buttons);
+    _frame->addButtons();
+    _frame->buttonRow()->setContentsMargins(0, 16, 0, 0);
+    _frame->cancelButton()->setObjectName(u"catFormCancel"_qs);
+    _frame->saveButton()->setObjectName(u"catFormSave"_qs);
 
     // A field's message stays until the next Save, as the validator's do; a number
     // message goes once the text changes.
     for (Text number : {Text::bodyConditionScore, Text::height})
         connect(textField(number), &TextField::textChanged, textField(number), &TextField::clearError);
-
-    _pages->addWidget(scroller);
 }
 
 TextField* CatFormScreen::textField(Text field) const
@@ -667,7 +637,7 @@ void CatFormScreen::_load()
         .onFailed(this, [this] {
             // A failed read offers no form: saving it would store a second cat.
             _loading = false;
-            _pages->setCurrentWidget(_failed);
+            _frame->showLoadFailed(&L::catFormLoadFailed);
         });
 }
 
@@ -705,8 +675,7 @@ void CatFormScreen::_fill(const Cat& cat)
 void CatFormScreen::_showLoaded()
 {
     _loading = false;
-    _pages->setCurrentIndex(2);
-    _saveAction->show();
+    _frame->showFields();
     _updateSaveEnabled();
 }
 
@@ -807,7 +776,7 @@ void CatFormScreen::_showErrors(const QList<CatValidationError>& errors)
 
 void CatFormScreen::save()
 {
-    if (_loading || _saving || _photos->isBusy() || _pages->currentWidget() == _failed)
+    if (_loading || _saving || _photos->isBusy() || _frame->hasFailed())
         return;
     CatRepository* cats = AppDataScope::of(_context).catRepository;
     if (!cats)
@@ -879,21 +848,6 @@ bool CatFormScreen::_isShown() const
 void CatFormScreen::_updateSaveEnabled()
 {
     const bool enabled = !_loading && !_saving && !_photos->isBusy();
-    _save->setEnabled(enabled);
-    _saveAction->setEnabled(enabled);
-}
-
-void CatFormScreen::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        _retranslate();
-}
-
-void CatFormScreen::_retranslate()
-{
-    const L& l = L::of(this);
-    _bar->setTitle(_catId ? l.catFormTitleEdit() : l.catFormTitleNew());
-    _save->setText(l.commonSave());
-    _cancel->setText(l.commonCancel());
+    _frame->saveButton()->setEnabled(enabled);
+    _frame->saveAction()->setEnabled(enabled);
 }

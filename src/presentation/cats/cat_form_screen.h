@@ -14,15 +14,13 @@
 #include <optional>
 
 class AppBar;
-class BusyIndicator;
+class FormFrame;
 class CatPhotoPicker;
 class CatPicker;
 class DateField;
 class DropDown;
-class EmptyState;
 class KitLabel;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
 class TemperamentEditor;
@@ -158,20 +156,16 @@ public:
     WeightHistorySection* weightSection() const { return _weights; }
     TemperamentEditor* temperamentEditor() const { return _temperament; }
     WelfareReviewEditor* welfareEditor() const { return _welfare; }
-    QPushButton* saveButton() const { return _save; }
-    QPushButton* cancelButton() const { return _cancel; }
-    QToolButton* saveAction() const { return _saveAction; }
-    QWidget* scrollContent() const { return _content; }
-    AppBar* appBar() const { return _bar; }
+    QPushButton* saveButton() const;
+    QPushButton* cancelButton() const;
+    QToolButton* saveAction() const;
+    AppBar* appBar() const;
 
     // The photo paths the form holds now.
     std::optional<QString> photoPath() const { return _photoPath; }
     QStringList additionalPhotoPaths() const { return _additionalPhotoPaths; }
 
     void save();
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     void _build();
@@ -186,7 +180,6 @@ private:
     void _deleteUnnamed(const QStringList& candidates, const QSet<QString>& named) const;
     bool _isShown() const;
     void _updateSaveEnabled();
-    void _retranslate();
 
     AppContext& _context;
     std::optional<QString> _catId;
@@ -205,12 +198,7 @@ private:
     QSet<QString> _storedPhotos;
     std::shared_ptr<PhotoSession> _session;
 
-    AppBar* _bar;
-    QToolButton* _saveAction;
-    QStackedWidget* _pages;
-    BusyIndicator* _progress;
-    EmptyState* _failed;
-    QWidget* _content = nullptr;
+    FormFrame* _frame;
     QList<TextField*> _texts;  // by Text, notes excepted (nullptr there)
     TextAreaField* _notes = nullptr;
     DropDown* _breed = nullptr;
@@ -223,8 +211,6 @@ private:
     WeightHistorySection* _weights = nullptr;
     TemperamentEditor* _temperament = nullptr;
     WelfareReviewEditor* _welfare = nullptr;
-    QPushButton* _save = nullptr;
-    QPushButton* _cancel = nullptr;
     QList<KitLabel*> _headings;
     Subscription _breeds;  // last: dropped before the widgets go
 };

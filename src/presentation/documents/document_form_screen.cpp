@@ -7,25 +7,19 @@
 #include "l10n/app_localizations.h"
 #include "presentation/common/app_bar.h"
 #include "presentation/documents/parts/document_category_label.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
 #include "presentation/parts/enum_items.h"
-#include "presentation/parts/kit_glyph.h"
-#include "presentation/parts/kit_label.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
 #include "repositories/document_repository.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -38,29 +32,22 @@ DocumentFormScreen::DocumentFormScreen(AppContext& context, std::optional<QStrin
       _documentId(std::move(documentId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
       _dateValue(QDateTime::currentDateTime()),
-      _writes(context, this),
-      _bar(new AppBar(context, this)),
-      _body(new QStackedWidget(this)),
-      _progress(new BusyIndicator),
-      _form(new QWidget),
-      _failed(new KitLabel(themeTextFont(&TextTheme::bodyLarge), &AppTheme::onSurfaceVariant)),
+      _frame(new FormFrame(context, {.width = 0, .bottomMargin = 24}, this)),
       _title(new TextField),
       _category(new DropDown),
       _cat(new CatPicker(context, &L::documentFormCat)),
       _date(new DateField),
       _fileReference(new TextField),
-      _notes(new TextAreaField(3)),
-      _cancel(new QPushButton),
-      _saveButton(new QPushButton)
+      _notes(new TextAreaField(3))
 {
-    if (_documentId) {
-        _deleteAction = _bar->addGlyphAction(u"delete_outline"_qs, &L::commonDelete);
-        _deleteAction->setObjectName(u"documentFormDelete"_qs);
-        connect(_deleteAction, &QToolButton::clicked, this, &DocumentFormScreen::remove);
-    }
-    _saveAction = _bar->addGlyphAction(u"check"_qs, &L::commonSave);
-    _saveAction->setObjectName(u"documentFormSaveAction"_qs);
-    connect(_saveAction, &QToolButton::clicked, this, &DocumentFormScreen::save);
+    _frame->setTitle(_documentId ? UiText(&L::documentFormTitleEdit) : UiText(&L::documentFormTitleNew));
+    _frame->addFormActions(_documentId.has_value(), u"delete_outline"_qs);
+    if (_documentId)
+        _frame->deleteAction()->setObjectName(u"documentFormDelete"_qs);
+    _frame->saveAction()->setObjectName(u"documentFormSaveAction"_qs);
+    connect(_frame, &FormFrame::deleteRequested, this, &DocumentFormScreen::remove);
+    connect(_frame, &FormFrame::saveRequested, this, &DocumentFormScreen::save);
+    connect(_frame, &FormFrame::cancelRequested, this, [this] { _frame->writes().close(); });
 
     _title->setObjectName(u"documentFormTitle"_qs);
     _title->setLabel(&L::documentFormTitleLabel);
@@ -102,24 +89,7 @@ DocumentFormScreen::DocumentFormScreen(AppContext& context, std::optional<QStrin
     _notes->setObjectName(u"documentFormNotes"_qs);
     _notes->setLabel(&L::documentFormNotes);
 
-    _cancel->setObjectName(u"documentFormCancel"_qs);
-    _cancel->setProperty("kind", u"text"_qs);
-    _cancel->setCursor(Qt::PointingHandCursor);
-    connect(_cancel, &QPushButton::clicked, this, [this] { _writes.close(); });
-    _saveButton->setObjectName(u"documentFormSave"_qs);
-    _saveButton->setCursor(Qt::PointingHandCursor);
-    connect(_saveButton, &QPushButton::clicked, this, &DocumentFormScreen::save);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(12);
-    buttons->addStretch(1);
-    buttons->addWidget(_cancel);
-    buttons->addWidget(_saveButton);
-
-    auto* column = new QVBoxLayout(_form);
-    column->setContentsMargins(16, 16, 16, 24);
-    column->setSpacing(12);
+    QVBoxLayout* column = _frame->fields();
     column->addWidget(_title);
     column->addWidget(_category);
     column->addWidget(_cat);
@@ -127,47 +97,19 @@ DocumentFormScreen::DocumentFormScreen(AppContext& context, std::optional<QStrin
     column->addWidget(_fileReference);
     column->addWidget(_notes);
     column->addSpacing(12);
-    column->addLayout(buttons);
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"documentFormScroll"_qs);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(_form);
-
-    auto* waiting = new QWidget;
-    auto* waitingLayout = new QVBoxLayout(waiting);
-    waitingLayout->addWidget(_progress, 0, Qt::AlignCenter);
-    _failed->setText(&L::documentFormLoadFailed);
-    _failed->setWordWrap(true);
-    _failed->setAlignment(Qt::AlignCenter);
-    auto* failedPage = new QWidget;
-    auto* failedLayout = new QVBoxLayout(failedPage);
-    failedLayout->setContentsMargins(24, 24, 24, 24);
-    failedLayout->addWidget(_failed, 0, Qt::AlignCenter);
-    _body->addWidget(waiting);
-    _body->addWidget(scroll);
-    _body->addWidget(failedPage);
+    _frame->addButtons();
+    _frame->cancelButton()->setObjectName(u"documentFormCancel"_qs);
+    _frame->saveButton()->setObjectName(u"documentFormSave"_qs);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(_bar);
-    page->addWidget(_body, 1);
-
-    _retranslate();
+    page->addWidget(_frame);
 
     DocumentRepository* documents = AppDataScope::of(_context).documentRepository;
     if (!_documentId || !documents) {
         _finishLoading();
         return;
     }
-    // While loading, only the title and the progress indicator show.
-    _saveAction->hide();
-    if (_deleteAction)
-        _deleteAction->hide();
     _documents = documents->watchAll().listen(
         this,
         [this](const QList<CatDocument>& list) {
@@ -188,20 +130,46 @@ DocumentFormScreen::DocumentFormScreen(AppContext& context, std::optional<QStrin
                 return;
             // Without the stored document the form could only store a second one: it stays shut.
             _loading = false;
-            _body->setCurrentIndex(2);
+            _frame->showLoadFailed(&L::documentFormLoadFailed);
         });
 }
 
 DocumentFormScreen::~DocumentFormScreen() = default;
 
-QWidget* DocumentFormScreen::shownContent() const
+bool DocumentFormScreen::isWriting() const
 {
-    return _body->currentIndex() == 0 ? _progress : _body->currentWidget();
+    return _frame->writes().isPending();
 }
 
-QWidget* DocumentFormScreen::formContent() const { return _body->widget(1); }
+AppBar* DocumentFormScreen::appBar() const
+{
+    return _frame->appBar();
+}
 
-QWidget* DocumentFormScreen::failedContent() const { return _body->widget(2); }
+QToolButton* DocumentFormScreen::deleteAction() const
+{
+    return _frame->deleteAction();
+}
+
+QToolButton* DocumentFormScreen::saveAction() const
+{
+    return _frame->saveAction();
+}
+
+QPushButton* DocumentFormScreen::cancelButton() const
+{
+    return _frame->cancelButton();
+}
+
+QPushButton* DocumentFormScreen::saveButton() const
+{
+    return _frame->saveButton();
+}
+
+bool DocumentFormScreen::loadFailed() const
+{
+    return _frame->hasFailed();
+}
 
 void DocumentFormScreen::_fill(const CatDocument& document)
 {
@@ -219,10 +187,7 @@ void DocumentFormScreen::_fill(const CatDocument& document)
 void DocumentFormScreen::_finishLoading()
 {
     _loading = false;
-    _saveAction->show();
-    if (_deleteAction)
-        _deleteAction->show();
-    _body->setCurrentIndex(1);
+    _frame->showFields();
 }
 
 CatDocument DocumentFormScreen::buildDraft() const
@@ -244,7 +209,7 @@ CatDocument DocumentFormScreen::buildDraft() const
 void DocumentFormScreen::save()
 {
     DocumentRepository* documents = AppDataScope::of(_context).documentRepository;
-    if (_loading || _writes.isPending() || !documents || _body->currentIndex() != 1)
+    if (_loading || _frame->writes().isPending() || !documents || _frame->isLoading())
         return;
     if (_title->text().trimmed().isEmpty()) {
         _title->setError(&L::errorMissingDocumentTitle);
@@ -252,33 +217,18 @@ void DocumentFormScreen::save()
         return;
     }
     // After a stored write the form only closes: later clicks, already queued, store nothing.
-    _writes.closeAfter(documents->upsert(buildDraft()), &L::documentFormWriteFailed);
+    _frame->writes().closeAfter(documents->upsert(buildDraft()), &L::documentFormWriteFailed);
 }
 
 void DocumentFormScreen::remove()
 {
-    if (_loading || _writes.isPending() || !_loaded)
+    if (_loading || _frame->writes().isPending() || !_loaded)
         return;
     const QString id = _loaded->id;
     ConfirmDialog::askDelete(this, [this, id] {
         DocumentRepository* documents = AppDataScope::of(_context).documentRepository;
-        if (_writes.isPending() || !documents)
+        if (_frame->writes().isPending() || !documents)
             return;
-        _writes.closeAfter(documents->remove(id), &L::documentFormWriteFailed);
+        _frame->writes().closeAfter(documents->remove(id), &L::documentFormWriteFailed);
     });
-}
-
-void DocumentFormScreen::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        _retranslate();
-}
-
-void DocumentFormScreen::_retranslate()
-{
-    const L& l10n = L::of(this);
-    _bar->setTitle(_documentId ? l10n.documentFormTitleEdit() : l10n.documentFormTitleNew());
-    _cancel->setText(l10n.commonCancel());
-    _saveButton->setText(l10n.commonSave());
 }

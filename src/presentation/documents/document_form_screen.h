@@ -1,7 +1,5 @@
 #pragma once
 
-#include "presentation/parts/form_writes.h"
-
 #include "domain/models/cat_document.h"
 #include "repositories/subscription.h"
 
@@ -11,13 +9,11 @@
 #include <optional>
 
 class AppBar;
-class BusyIndicator;
 class CatPicker;
 class DateField;
 class DropDown;
-class KitLabel;
+class FormFrame;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 class TextAreaField;
 class TextField;
@@ -36,37 +32,31 @@ public:
     ~DocumentFormScreen() override;
 
     bool isLoading() const { return _loading; }
-    bool isWriting() const { return _writes.isPending(); }
+    bool isWriting() const;
     const std::optional<CatDocument>& loadedDocument() const { return _loaded; }
     // The document Save would store now (the clock read for the new times).
     CatDocument buildDraft() const;
 
-    AppBar* appBar() const { return _bar; }
-    QToolButton* deleteAction() const { return _deleteAction; }
-    QToolButton* saveAction() const { return _saveAction; }
+    AppBar* appBar() const;
+    QToolButton* deleteAction() const;
+    QToolButton* saveAction() const;
     TextField* titleField() const { return _title; }
     DropDown* categoryField() const { return _category; }
     CatPicker* catPicker() const { return _cat; }
     DateField* dateField() const { return _date; }
     TextField* fileReferenceField() const { return _fileReference; }
     TextAreaField* notesField() const { return _notes; }
-    QPushButton* cancelButton() const { return _cancel; }
-    QPushButton* saveButton() const { return _saveButton; }
-    // The progress indicator, the form or the failure text.
-    QWidget* shownContent() const;
-    QWidget* formContent() const;
-    QWidget* failedContent() const;
+    QPushButton* cancelButton() const;
+    QPushButton* saveButton() const;
+    // The document could not be read: a message in place of the form, which saves nothing.
+    bool loadFailed() const;
 
     void save();
     void remove();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void _fill(const CatDocument& document);
     void _finishLoading();
-    void _retranslate();
 
     AppContext& _context;
     const std::optional<QString> _documentId;
@@ -77,22 +67,13 @@ private:
     QDateTime _dateValue;
     bool _loading = true;
     bool _loadedOnce = false;
-    FormWrites _writes;
 
-    AppBar* _bar;
-    QToolButton* _deleteAction = nullptr;
-    QToolButton* _saveAction;
-    QStackedWidget* _body;
-    BusyIndicator* _progress;
-    QWidget* _form;
-    KitLabel* _failed;
+    FormFrame* _frame;
     TextField* _title;
     DropDown* _category;
     CatPicker* _cat;
     DateField* _date;
     TextField* _fileReference;
     TextAreaField* _notes;
-    QPushButton* _cancel;
-    QPushButton* _saveButton;
     Subscription _documents;  // last: dropped before the widgets go
 };

@@ -4,10 +4,10 @@
 #include "presentation/common/app_bar.h"
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/load_failed.h"
+#include "presentation/parts/page_scroll_area.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,40 +16,25 @@ using L = AppLocalizations;
 
 FormFrame::FormFrame(AppContext& context, Column column, QWidget* parent)
     : QWidget(parent), _bar(new AppBar(context, this)), _stack(new QStackedWidget(this)), _fields(new QVBoxLayout),
+      _column(new QWidget(this)), _columnWidth(column.width > 0 ? column.width + 32 : QWIDGETSIZE_MAX),
       _writes(context, this)
 {
     auto* waiting = new QWidget;
     auto* waitingLayout = new QVBoxLayout(waiting);
     waitingLayout->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
 
-    // The column keeps its width and stands in the middle; the space left goes to the sides.
-    auto* content = new QWidget;
-    if (column.width > 0)
-        content->setMaximumWidth(column.width);
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(0);
+    // The column goes into its scroll area once it holds the fields, so that it is sized
+    // to them before it shows.
+    _column->hide();
+    auto* columnLayout = new QVBoxLayout(_column);
+    columnLayout->setContentsMargins(16, 16, 16, column.bottomMargin);
+    columnLayout->setSpacing(0);
     _fields->setContentsMargins(0, 0, 0, 0);
     _fields->setSpacing(12);
-    contentLayout->addLayout(_fields);
-    contentLayout->addStretch(1);
-    auto* holder = new QWidget;
-    auto* centring = new QHBoxLayout(holder);
-    centring->setContentsMargins(16, 16, 16, column.bottomMargin);
-    centring->setSpacing(0);
-    centring->addStretch(0);
-    centring->addWidget(content, 1);
-    centring->addStretch(0);
-
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"formScroll"_qs);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(holder);
+    columnLayout->addLayout(_fields);
+    columnLayout->addStretch(1);
 
     _stack->addWidget(waiting);
-    _stack->addWidget(scroll);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -112,8 +97,14 @@ void FormFrame::addButtons()
 
 void FormFrame::showFields()
 {
+    if (!_scroll) {
+        _scroll = new PageScrollArea(_column, _columnWidth);
+        _scroll->setObjectName(u"formScroll"_qs);
+        _stack->addWidget(_scroll);
+        _column->show();
+    }
     _loading = false;
-    _stack->setCurrentIndex(1);
+    _stack->setCurrentWidget(_scroll);
     for (QToolButton* action : std::as_const(_actions))
         action->show();
 }

@@ -8,6 +8,7 @@
 
 class AppBar;
 class QHBoxLayout;
+class PageScrollArea;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
@@ -77,6 +78,9 @@ private:
     AppBar* _bar;
     QStackedWidget* _stack;
     QVBoxLayout* _fields;
+    QWidget* _column;
+    int _columnWidth;
+    PageScrollArea* _scroll = nullptr;
     UiText _title;
     QList<QToolButton*> _actions;
     QToolButton* _deleteAction = nullptr;

@@ -4,17 +4,14 @@
 #include "core/routing/app_router.h"
 #include "core/theme/app_theme.h"
 #include "l10n/app_localizations.h"
-#include "presentation/common/app_bar.h"
 #include "presentation/parts/labelled_field.h"
-#include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/confirm_dialog.h"
 #include "presentation/parts/date_field.h"
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/empty_to_null.h"
 #include "presentation/parts/enum_items.h"
-#include "presentation/parts/glyph_button.h"
-#include "presentation/parts/kit_label.h"
+#include "presentation/parts/form_frame.h"
 #include "presentation/parts/litter_picker.h"
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_area_field.h"
@@ -23,13 +20,9 @@
 #include "presentation/tasks/parts/task_validation_error_label.h"
 #include "repositories/task_repository.h"
 
-#include <QEvent>
 #include <QFuture>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -41,40 +34,22 @@ TaskFormScreen::TaskFormScreen(AppContext& context, std::optional<QString> taskI
       _context(context),
       _taskId(std::move(taskId)),
       _newId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      _writes(context, this),
-      _bar(new AppBar(context, this)),
-      _saveAction(nullptr),
-      _content(new QStackedWidget(this)),
-      _waiting(new QWidget),
-      _loadFailedText(new KitLabel(themeTextFont(&TextTheme::bodyMedium), &AppTheme::onSurfaceVariant)),
-      _form(nullptr),
+      _frame(new FormFrame(context, {.width = 0, .bottomMargin = 16}, this)),
       _title(new TextField),
       _category(new DropDown),
       _dueDate(new DateField),
       _cat(new CatPicker(context, &L::taskFormCat)),
       _litter(new LitterPicker(context)),
-      _notes(new TextAreaField(3)),
-      _cancel(new GlyphButton(GlyphButton::Kind::text, QString(), &L::commonCancel)),
-      _save(new GlyphButton(GlyphButton::Kind::filled, QString(), &L::commonSave))
+      _notes(new TextAreaField(3))
 {
-    if (isEditMode()) {
-        _deleteAction = _bar->addGlyphAction(u"delete_outlined"_qs, &L::commonDelete);
-        _deleteAction->setObjectName(u"taskFormDelete"_qs);
-        connect(_deleteAction, &QToolButton::clicked, this, &TaskFormScreen::remove);
-    }
-    _saveAction = _bar->addGlyphAction(u"check"_qs, &L::commonSave);
-    _saveAction->setObjectName(u"taskFormSaveAction"_qs);
-    connect(_saveAction, &QToolButton::clicked, this, &TaskFormScreen::save);
-    _saveAction->hide();
-    if (_deleteAction)
-        _deleteAction->hide();
-
-    auto* waitingLayout = new QVBoxLayout(_waiting);
-    waitingLayout->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
-    _loadFailedText->setText(&L::taskFormLoadFailed);
-    _loadFailedText->setAlignment(Qt::AlignCenter);
-    _loadFailedText->setWordWrap(true);
-    _loadFailedText->setContentsMargins(24, 24, 24, 24);
+    _frame->setTitle(isEditMode() ? UiText(&L::taskFormTitleEdit) : UiText(&L::taskFormTitleNew));
+    _frame->addFormActions(isEditMode(), u"delete_outlined"_qs);
+    if (isEditMode())
+        _frame->deleteAction()->setObjectName(u"taskFormDelete"_qs);
+    _frame->saveAction()->setObjectName(u"taskFormSaveAction"_qs);
+    connect(_frame, &FormFrame::deleteRequested, this, &TaskFormScreen::remove);
+    connect(_frame, &FormFrame::saveRequested, this, &TaskFormScreen::save);
+    connect(_frame, &FormFrame::cancelRequested, this, [this] { _frame->writes().close(); });
 
     _title->setObjectName(u"taskFormTitle"_qs);
     _title->setLabel(&L::taskFormTitleLabel);
@@ -104,13 +79,7 @@ TaskFormScreen::TaskFormScreen(AppContext& context, std::optional<QString> taskI
     _notes->setObjectName(u"taskFormNotes"_qs);
     _notes->setLabel(&L::taskFormNotes);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* fields = new QWidget;
-    auto* column = new QVBoxLayout(fields);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    QVBoxLayout* column = _frame->fields();
     column->addWidget(_title);
     column->addWidget(_category);
     column->addWidget(_dueDate);
@@ -118,59 +87,49 @@ TaskFormScreen::TaskFormScreen(AppContext& context, std::optional<QString> taskI
     column->addWidget(_litter);
     column->addWidget(_notes);
     column->addSpacing(12);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    _cancel->setObjectName(u"taskFormCancel"_qs);
-    _save->setObjectName(u"taskFormSave"_qs);
-    buttons->addWidget(_cancel);
-    buttons->addWidget(_save);
-    column->addLayout(buttons);
-    column->addStretch(1);
-    scroll->setWidget(fields);
-    _form = scroll;
-    connect(_cancel, &QPushButton::clicked, this, [this] { _writes.close(); });
-    connect(_save, &QPushButton::clicked, this, &TaskFormScreen::save);
-
-    _content->addWidget(_waiting);
-    _content->addWidget(_loadFailedText);
-    _content->addWidget(_form);
+    _frame->addButtons();
+    _frame->buttonRow()->setSpacing(8);
+    _frame->cancelButton()->setObjectName(u"taskFormCancel"_qs);
+    _frame->saveButton()->setObjectName(u"taskFormSave"_qs);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(_bar);
-    page->addWidget(_content, 1);
-
-    _retranslate();
+    page->addWidget(_frame);
     _load();
 }
 
 TaskFormScreen::~TaskFormScreen() = default;
 
+bool TaskFormScreen::isSaving() const
+{
+    return _frame->writes().isPending();
+}
+
+QToolButton* TaskFormScreen::deleteAction() const
+{
+    return _frame->deleteAction();
+}
+
+QToolButton* TaskFormScreen::saveAction() const
+{
+    return _frame->saveAction();
+}
+
 QPushButton* TaskFormScreen::saveButton() const
 {
-    return _save;
+    return _frame->saveButton();
 }
 
 QPushButton* TaskFormScreen::cancelButton() const
 {
-    return _cancel;
-}
-
-QWidget* TaskFormScreen::shownContent() const
-{
-    return _content->currentWidget();
+    return _frame->cancelButton();
 }
 
 void TaskFormScreen::_load()
 {
     const auto ready = [this] {
         _loading = false;
-        _saveAction->show();
-        if (_deleteAction)
-            _deleteAction->show();
-        _content->setCurrentWidget(_form);
+        _frame->showFields();
     };
     TaskRepository* tasks = AppDataScope::of(_context).taskRepository;
     if (!_taskId || !tasks) {
@@ -178,7 +137,6 @@ void TaskFormScreen::_load()
         return;
     }
     _loading = true;
-    _content->setCurrentWidget(_waiting);
     // A read that fails ends the wait with a message; the title bar keeps the way back.
     tasks->getById(*_taskId)
         .then(this,
@@ -192,7 +150,7 @@ void TaskFormScreen::_load()
         .onFailed(this, [this] {
             _loading = false;
             _loadFailed = true;
-            _content->setCurrentWidget(_loadFailedText);
+            _frame->showLoadFailed(&L::taskFormLoadFailed);
         });
 }
 
@@ -229,7 +187,7 @@ Task TaskFormScreen::buildDraft() const
 void TaskFormScreen::save()
 {
     // A second press while the write runs stores nothing more.
-    if (_loading || _writes.isPending() || _loadFailed)
+    if (_loading || _frame->writes().isPending() || _loadFailed)
         return;
     const Task draft = buildDraft();
     _errors = validateTask(draft);
@@ -243,19 +201,19 @@ void TaskFormScreen::save()
     if (!tasks)
         return;
     // A stored form stays busy: it is closing, and a late press stores nothing more.
-    _writes.closeAfter(tasks->upsert(draft), &L::taskFormSaveFailed);
+    _frame->writes().closeAfter(tasks->upsert(draft), &L::taskFormSaveFailed);
 }
 
 void TaskFormScreen::remove()
 {
-    if (!_loaded || _writes.isPending())
+    if (!_loaded || _frame->writes().isPending())
         return;
     const QString id = _loaded->id;
     ConfirmDialog::askDelete(this, [this, id] {
         TaskRepository* tasks = AppDataScope::of(_context).taskRepository;
-        if (!tasks || _writes.isPending())
+        if (!tasks || _frame->writes().isPending())
             return;
-        _writes.closeAfter(tasks->remove(id), &L::taskFormDeleteFailed);
+        _frame->writes().closeAfter(tasks->remove(id), &L::taskFormDeleteFailed);
     });
 }
 
@@ -265,17 +223,4 @@ void TaskFormScreen::_showErrors()
         _title->setError([](const L& l) { return taskValidationErrorLabel(l, TaskValidationError::missingTitle); });
     else
         _title->clearError();
-}
-
-void TaskFormScreen::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        _retranslate();
-}
-
-void TaskFormScreen::_retranslate()
-{
-    const L& l10n = L::of(this);
-    _bar->setTitle(isEditMode() ? l10n.taskFormTitleEdit() : l10n.taskFormTitleNew());
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "presentation/parts/form_writes.h"
-
 #include "domain/models/task.h"
 #include "domain/validation/validate_task.h"
 
@@ -11,15 +9,12 @@
 
 #include <optional>
 
-class AppBar;
 class CatPicker;
 class DateField;
 class DropDown;
-class GlyphButton;
-class KitLabel;
+class FormFrame;
 class LitterPicker;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 class TextAreaField;
 class TextField;
@@ -51,46 +46,32 @@ public:
     CatPicker* catPicker() const { return _cat; }
     LitterPicker* litterPicker() const { return _litter; }
     TextAreaField* notesField() const { return _notes; }
-    QToolButton* deleteAction() const { return _deleteAction; }
-    QToolButton* saveAction() const { return _saveAction; }
+    QToolButton* deleteAction() const;
+    QToolButton* saveAction() const;
     QPushButton* saveButton() const;
     QPushButton* cancelButton() const;
-    QWidget* shownContent() const;
-    bool isSaving() const { return _writes.isPending(); }
-
-protected:
-    void changeEvent(QEvent* event) override;
+    bool isSaving() const;
 
 private:
     void _load();
     void _fill(const Task& task);
     void _showErrors();
-    void _retranslate();
 
     AppContext& _context;
     std::optional<QString> _taskId;
     // A new task's id, chosen once when the form opens.
     QString _newId;
-    FormWrites _writes;
     bool _loading = false;
     bool _loadFailed = false;
     std::optional<Task> _loaded;
     std::optional<QDateTime> _due;
     QList<TaskValidationError> _errors;
 
-    AppBar* _bar;
-    QToolButton* _deleteAction = nullptr;
-    QToolButton* _saveAction;
-    QStackedWidget* _content;
-    QWidget* _waiting;
-    KitLabel* _loadFailedText;
-    QWidget* _form;
+    FormFrame* _frame;
     TextField* _title;
     DropDown* _category;
     DateField* _dueDate;
     CatPicker* _cat;
     LitterPicker* _litter;
     TextAreaField* _notes;
-    GlyphButton* _cancel;
-    GlyphButton* _save;
 };
