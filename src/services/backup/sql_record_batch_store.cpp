@@ -18,7 +18,10 @@
 
 #include <QHash>
 
+#include <optional>
+
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 // The repositories whose statements the jobs run; they only build statements here.
@@ -151,18 +154,25 @@ public:
     {
         visitRecordKind(kind, [&]<class T>(std::type_identity<T> type) {
             const TableInfo& table = _statements.table(type);
-            const auto& repository = _statements.of(type);
-            const QList<OrderTerm> order = repository.selectAllStatement().order;
+            using Repository = std::remove_cvref_t<decltype(_statements.of(type))>;
+            const QList<OrderTerm> order = _statements.of(type).selectAllStatement().order;
             QStringList keyColumns;
             for (const OrderTerm& term : order)
                 keyColumns.append(term.column);
-            const SqlResult keys = _session.query(StatementBuilder::selectRowIds(table, keyColumns));
-            const std::vector<qsizetype> sorted = resultRowOrder(keys, order);
-            const auto rowIdAt = [&](qsizetype i) {
-                return std::get<qint64>(keys.cell(sorted.empty() ? i : sorted[size_t(i)], 0));
-            };
-            for (qsizetype first = 0; first < keys.rowCount(); first += _rowsPerPage) {
-                const qsizetype end = std::min(keys.rowCount(), first + _rowsPerPage);
+            std::vector<qint64> rowIds;
+            std::optional<RunningRowOrder> listOrder;
+            _session.queryInBlocks(StatementBuilder::selectRowIds(table, keyColumns), [&](SqlRowBlock block, bool) {
+                if (!listOrder)
+                    listOrder.emplace(block.columns(), order);
+                for (qsizetype r = 0; r < block.rowCount(); ++r)
+                    rowIds.push_back(block.integer(r, 0));
+                listOrder->add(block);
+            });
+            const std::vector<qsizetype> sorted = listOrder ? listOrder->finish() : std::vector<qsizetype>();
+            const auto rowIdAt = [&](qsizetype i) { return rowIds[size_t(sorted.empty() ? i : sorted[size_t(i)])]; };
+            const qsizetype rowCount = qsizetype(rowIds.size());
+            for (qsizetype first = 0; first < rowCount; first += _rowsPerPage) {
+                const qsizetype end = std::min(rowCount, first + _rowsPerPage);
                 QList<qint64> ids;
                 ids.reserve(end - first);
                 QHash<qint64, qsizetype> wanted;
@@ -170,17 +180,29 @@ public:
                     wanted.insert(rowIdAt(i), i - first);
                     ids.append(rowIdAt(i));
                 }
-                SqlResult rows = _session.query(StatementBuilder::selectByRowIds(table, ids));
-                if (rows.rowCount() != ids.size())
+                std::vector<SqlRowBlock> blocks;
+                // The rows come in id order; inPage[i] is where the page's row i came.
+                std::vector<qsizetype> inPage(size_t(ids.size()));
+                qsizetype read = 0;
+                _session.queryInBlocks(StatementBuilder::selectByRowIds(table, ids), [&](SqlRowBlock block, bool) {
+                    for (qsizetype r = 0; r < block.rowCount(); ++r, ++read)
+                        inPage[size_t(wanted.value(block.integer(r, 0)))] = read;
+                    if (block.rowCount() > 0)
+                        blocks.push_back(std::move(block));
+                });
+                if (read != ids.size())
                     throw StorageError(StorageError::Kind::sqlite, QStringLiteral("Rows of %1 went missing while read.").arg(table.tableName()));
-                // The rows come in id order; they are put in the list's order.
-                std::vector<qsizetype> inPage(size_t(rows.rowCount()));
-                for (qsizetype r = 0; r < rows.rowCount(); ++r)
-                    inPage[size_t(wanted.value(std::get<qint64>(rows.cell(r, 0))))] = r;
-                rows.setRowOrder(std::move(inPage));
-                onPage([rows = std::move(rows)] {
+                // The rows become records, and the page's memory is freed, where the page
+                // is called.
+                onPage([blocks = std::move(blocks), inPage = std::move(inPage)]() mutable {
+                    QList<T> inIdOrder;
+                    for (const SqlRowBlock& block : std::exchange(blocks, {}))
+                        inIdOrder.append(Repository::recordsOf(block.toResult()));
                     RecordLists page;
-                    page.of<T>() = std::remove_cvref_t<decltype(repository)>::recordsOf(rows);
+                    QList<T>& records = page.of<T>();
+                    records.reserve(inIdOrder.size());
+                    for (const qsizetype i : inPage)
+                        records.append(std::move(inIdOrder[i]));
                     return page;
                 });
             }
