@@ -27,6 +27,19 @@ Json toJson(const Task& r) { return taskToJson(r); }
 Json toJson(const Contract& r) { return contractToJson(r); }
 Json toJson(const CatDocument& r) { return documentToJson(r); }
 
+void writeInto(const Cat& r, Json& out) { catToJson(r, out); }
+void writeInto(const HealthRecord& r, Json& out) { healthRecordToJson(r, out); }
+void writeInto(const GeneticTest& r, Json& out) { geneticTestToJson(r, out); }
+void writeInto(const BreedingRecord& r, Json& out) { breedingRecordToJson(r, out); }
+void writeInto(const Litter& r, Json& out) { litterToJson(r, out); }
+void writeInto(const Kitten& r, Json& out) { kittenToJson(r, out); }
+void writeInto(const Buyer& r, Json& out) { buyerToJson(r, out); }
+void writeInto(const Payment& r, Json& out) { paymentToJson(r, out); }
+void writeInto(const Expense& r, Json& out) { expenseToJson(r, out); }
+void writeInto(const Task& r, Json& out) { taskToJson(r, out); }
+void writeInto(const Contract& r, Json& out) { contractToJson(r, out); }
+void writeInto(const CatDocument& r, Json& out) { documentToJson(r, out); }
+
 Cat fromJson(std::type_identity<Cat>, const Json& j) { return catFromJson(j); }
 HealthRecord fromJson(std::type_identity<HealthRecord>, const Json& j) { return healthRecordFromJson(j); }
 GeneticTest fromJson(std::type_identity<GeneticTest>, const Json& j) { return geneticTestFromJson(j); }
@@ -317,5 +330,47 @@ TEST(BackupRecordCodec, ReadsStrictAndFallingBackMembersOfTheOtherKinds)
         } else {
             EXPECT_NO_THROW(c.read()) << c.what;
         }
+    }
+}
+
+// The writer writes the records of a page one after another into one object, which keeps
+// the keys and the room of the record before.
+TEST(BackupRecordCodec, AnObjectWrittenOverAnotherRecordIsTheObjectOfItsOwnRecord)
+{
+    const RecordLists lists = sampleRecordLists();
+    Cat longerHistory = fullCat();
+    longerHistory.weightHistory.append(longerHistory.weightHistory);
+    longerHistory.additionalPhotoPaths.append(QStringLiteral("/photos/more.jpg"));
+    for (RecordKind kind : kAllRecordKinds) {
+        visitRecordKind(kind, [&]<class T>(std::type_identity<T>) {
+            const T& full = lists.of<T>()[0];
+            const T& bare = lists.of<T>()[1];
+            struct Case {
+                const char* before;
+                Json object;
+            };
+            const Case cases[] = {
+                {"nothing", Json()},
+                {"a text", Json("cat")},
+                {"the full record", toJson(full)},
+                {"the bare record", toJson(bare)},
+                {"a cat with a longer history", toJson(longerHistory)},
+                {"a health record", toJson(fullHealthRecord())},
+                {"the keys in another order", Json::parse(R"({"updatedAt":1,"id":"x","extra":[1,2]})")},
+                {"the full record and a member more", [&] {
+                     Json more = toJson(full);
+                     more["extra"] = 1;
+                     return more;
+                 }()},
+            };
+            for (const Case& c : cases) {
+                for (const T* record : {&full, &bare}) {
+                    Json object = c.object;
+                    writeInto(*record, object);
+                    EXPECT_EQ(object.dump(), toJson(*record).dump())
+                        << recordKindKey(kind) << " " << record->id.toStdString() << " over " << c.before;
+                }
+            }
+        });
     }
 }

@@ -8,8 +8,16 @@
 
 std::string backupDateTimeText(const QDateTime& dateTime)
 {
+    std::string text;
+    writeBackupDateTimeText(dateTime, text);
+    return text;
+}
+
+void writeBackupDateTimeText(const QDateTime& dateTime, std::string& text)
+{
+    text.clear();
     if (!dateTime.isValid())
-        return {};
+        return;
     const QDateTime local = dateTime.timeSpec() == Qt::LocalTime ? dateTime : dateTime.toLocalTime();
     int year = 0, month = 0, day = 0;
     local.date().getDate(&year, &month, &day);
@@ -18,11 +26,12 @@ std::string backupDateTimeText(const QDateTime& dateTime)
         char buffer[48];
         const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day,
                                     t.hour(), t.minute(), t.second(), t.msec());
-        return std::string(buffer, static_cast<size_t>(n));
+        text.assign(buffer, static_cast<size_t>(n));
+        return;
     }
     // "yyyy-MM-ddTHH:mm:ss.zzz", written digit by digit: it is written for every date of
     // every record of a backup.
-    std::string text = "0000-00-00T00:00:00.000";
+    text.assign("0000-00-00T00:00:00.000");
     const auto put = [&text](size_t end, int value, int digits) {
         for (int i = 0; i < digits; ++i, value /= 10)
             text[end - size_t(i)] = char('0' + value % 10);
@@ -34,7 +43,6 @@ std::string backupDateTimeText(const QDateTime& dateTime)
     put(15, t.minute(), 2);
     put(18, t.second(), 2);
     put(22, t.msec(), 3);
-    return text;
 }
 
 namespace {

@@ -11,6 +11,8 @@
 // Local time without a zone: "2024-03-01T09:30:00.000". An invalid date-time gives
 // the empty text.
 std::string backupDateTimeText(const QDateTime& dateTime);
+// The same text put in out, which keeps its room.
+void writeBackupDateTimeText(const QDateTime& dateTime, std::string& out);
 
 // Reads an ISO-8601 date or date-time:
 //   date  [+-]YYYY[YY], MM and DD, the hyphens optional; a date alone is midnight

@@ -13,23 +13,24 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <string_view>
 
 using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json toJson(const Cat& r) { return catToJson(r); }
-Json toJson(const HealthRecord& r) { return healthRecordToJson(r); }
-Json toJson(const GeneticTest& r) { return geneticTestToJson(r); }
-Json toJson(const BreedingRecord& r) { return breedingRecordToJson(r); }
-Json toJson(const Litter& r) { return litterToJson(r); }
-Json toJson(const Kitten& r) { return kittenToJson(r); }
-Json toJson(const Buyer& r) { return buyerToJson(r); }
-Json toJson(const Payment& r) { return paymentToJson(r); }
-Json toJson(const Expense& r) { return expenseToJson(r); }
-Json toJson(const Task& r) { return taskToJson(r); }
-Json toJson(const Contract& r) { return contractToJson(r); }
-Json toJson(const CatDocument& r) { return documentToJson(r); }
+void toJson(const Cat& r, Json& out) { catToJson(r, out); }
+void toJson(const HealthRecord& r, Json& out) { healthRecordToJson(r, out); }
+void toJson(const GeneticTest& r, Json& out) { geneticTestToJson(r, out); }
+void toJson(const BreedingRecord& r, Json& out) { breedingRecordToJson(r, out); }
+void toJson(const Litter& r, Json& out) { litterToJson(r, out); }
+void toJson(const Kitten& r, Json& out) { kittenToJson(r, out); }
+void toJson(const Buyer& r, Json& out) { buyerToJson(r, out); }
+void toJson(const Payment& r, Json& out) { paymentToJson(r, out); }
+void toJson(const Expense& r, Json& out) { expenseToJson(r, out); }
+void toJson(const Task& r, Json& out) { taskToJson(r, out); }
+void toJson(const Contract& r, Json& out) { contractToJson(r, out); }
+void toJson(const CatDocument& r, Json& out) { documentToJson(r, out); }
 
 bool holdsNonFiniteNumber(const Json& value)
 {
@@ -77,9 +78,11 @@ std::string pageText(RecordKind kind, const RecordPage& page)
     const RecordLists records = page();
     std::string text;
     nlohmann::detail::serializer<Json> serializer(nlohmann::detail::output_adapter<char>(text), ' ');
+    // One object for the page: each record is written into the one before it.
+    Json object;
     visitRecordKind(kind, [&]<class T>(std::type_identity<T>) {
         for (const T& record : records.of<T>()) {
-            const Json object = toJson(record);
+            toJson(record, object);
             if (holdsNonFiniteNumber(object))
                 throw BackupEncodingError();
             if (!text.empty())
@@ -90,27 +93,39 @@ std::string pageText(RecordKind kind, const RecordPage& page)
     return text;
 }
 
-// Turns the pages of one list into text on the pool's threads, a few pages at a time,
-// and writes the texts in the order the pages came.
-class ListWriter {
+// Writes the document's text in the order it is given: the pages of the lists are turned
+// into text on the pool's threads, a few pages at a time, and the framing between them
+// waits for the pages before it. The lists follow one another without a pause: the
+// pages of the next list are read while the last ones of a list are still being turned.
+class OrderedWriter {
 public:
-    ListWriter(QThreadPool& pool, PieceWriter& out, RecordKind kind) : _pool(pool), _out(out), _kind(kind) {}
-    ~ListWriter()
+    OrderedWriter(QThreadPool& pool, PieceWriter& out) : _pool(pool), _out(out) {}
+    ~OrderedWriter()
     {
         // After a failure the pages still being turned are waited for, not written.
-        for (QFuture<std::string>& pending : _pending) {
+        for (Item& item : _pending) {
             try {
-                pending.waitForFinished();
+                if (item.page.isValid())
+                    item.page.waitForFinished();
             } catch (...) {
             }
         }
     }
 
-    void add(RecordPage page)
+    // Framing text; a list's records begin after the text that opens it.
+    void text(std::string_view text, bool opensList = false)
     {
-        if (_pending.size() >= size_t(2 * _pool.maxThreadCount()))
+        if (_pending.empty())
+            write(std::string(text), opensList);
+        else
+            _pending.push_back({std::string(text), {}, opensList});
+    }
+    void page(RecordKind kind, RecordPage page)
+    {
+        while (_pages >= 2 * _pool.maxThreadCount())
             writeFirst();
-        _pending.push_back(runOnWorker([kind = _kind, page = std::move(page)] { return pageText(kind, page); }, &_pool));
+        _pending.push_back({{}, runOnWorker([kind, page = std::move(page)] { return pageText(kind, page); }, &_pool), false});
+        ++_pages;
     }
     void finish()
     {
@@ -119,23 +134,44 @@ public:
     }
 
 private:
+    struct Item {
+        std::string text;
+        QFuture<std::string> page;
+        bool opensList;
+    };
+
     void writeFirst()
     {
-        const std::string text = _pending.front().result();
-        _pending.pop_front();
-        if (text.empty())
+        Item& item = _pending.front();
+        if (item.page.isValid()) {
+            const std::string text = item.page.result();
+            _pending.pop_front();
+            --_pages;
+            if (text.empty())
+                return;
+            if (_listHasRecords)
+                _out.append(",");
+            _out.append(text);
+            _listHasRecords = true;
             return;
-        if (_written)
-            _out.append(",");
+        }
+        const std::string text = std::move(item.text);
+        const bool opensList = item.opensList;
+        _pending.pop_front();
+        write(text, opensList);
+    }
+    void write(const std::string& text, bool opensList)
+    {
         _out.append(text);
-        _written = true;
+        if (opensList)
+            _listHasRecords = false;
     }
 
     QThreadPool& _pool;
     PieceWriter& _out;
-    RecordKind _kind;
-    std::deque<QFuture<std::string>> _pending;
-    bool _written = false;
+    std::deque<Item> _pending;
+    int _pages = 0;
+    bool _listHasRecords = false;
 };
 
 } // namespace
@@ -151,30 +187,26 @@ qint64 writeBackupDocument(RecordPageReader& records, const BackupDocumentHead& 
     pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
 
     // Compact JSON of an object is its members' texts joined as they are here.
-    PieceWriter text(out);
-    text.append(R"({"formatVersion":1,"appVersion":)");
-    text.append(Json(head.appVersion.toStdString()).dump());
-    text.append(R"(,"createdAt":)");
-    text.append(Json(backupDateTimeText(head.createdAt)).dump());
-    text.append(R"(,"recordCount":)");
-    text.append(std::to_string(recordCount));
-    text.append(R"(,"data":{)");
+    PieceWriter pieces(out);
+    OrderedWriter text(pool, pieces);
+    text.text(R"({"formatVersion":1,"appVersion":)");
+    text.text(Json(head.appVersion.toStdString()).dump());
+    text.text(R"(,"createdAt":)");
+    text.text(Json(backupDateTimeText(head.createdAt)).dump());
+    text.text(R"(,"recordCount":)");
+    text.text(std::to_string(recordCount));
+    text.text(R"(,"data":{)");
     bool firstList = true;
     for (RecordKind kind : kAllRecordKinds) {
-        if (!firstList)
-            text.append(",");
+        text.text(std::string(firstList ? "" : ",") + "\"" + recordKindKey(kind) + R"(":[)", true);
         firstList = false;
-        text.append("\"");
-        text.append(recordKindKey(kind));
-        text.append(R"(":[)");
-        ListWriter list(pool, text, kind);
-        records.readPages(kind, [&](RecordPage page) { list.add(std::move(page)); });
-        list.finish();
-        text.append("]");
+        records.readPages(kind, [&](RecordPage page) { text.page(kind, std::move(page)); });
+        text.text("]");
     }
-    text.append(R"(},"catteryProfile":)");
-    text.append(head.profile.toJson().dump());
-    text.append("}");
-    text.flush();
+    text.text(R"(},"catteryProfile":)");
+    text.text(head.profile.toJson().dump());
+    text.text("}");
+    text.finish();
+    pieces.flush();
     return recordCount;
 }

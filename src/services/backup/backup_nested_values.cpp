@@ -6,18 +6,17 @@
 
 using Json = nlohmann::ordered_json;
 
-static Json dateTimeJson(const QDateTime& dateTime)
-{
-    return dateTime.isValid() ? Json(backupDateTimeText(dateTime)) : Json(nullptr);
-}
-
 Json weightEntryToJson(const WeightEntry& entry)
 {
-    JsonObjectBuilder out(3);
-    out.add("date", dateTimeJson(entry.date));
+    return builtJson(weightEntryToJson, entry);
+}
+
+void weightEntryToJson(const WeightEntry& entry, Json& into)
+{
+    JsonObjectBuilder out(into, 3);
+    out.dateTime("date", entry.date);
     out.add("weightKg", entry.weightKg);
-    out.add("notes", jsonText(entry.notes));
-    return out.take();
+    out.text("notes", entry.notes);
 }
 
 WeightEntry weightEntryFromJson(const Json& object)
@@ -32,10 +31,14 @@ WeightEntry weightEntryFromJson(const Json& object)
 
 Json healthAttachmentToJson(const HealthAttachment& attachment)
 {
-    JsonObjectBuilder out(2);
-    out.add("label", jsonText(attachment.label));
-    out.add("filePath", jsonText(attachment.filePath));
-    return out.take();
+    return builtJson(healthAttachmentToJson, attachment);
+}
+
+void healthAttachmentToJson(const HealthAttachment& attachment, Json& into)
+{
+    JsonObjectBuilder out(into, 2);
+    out.text("label", attachment.label);
+    out.text("filePath", attachment.filePath);
 }
 
 HealthAttachment healthAttachmentFromJson(const Json& object)
@@ -44,12 +47,11 @@ HealthAttachment healthAttachmentFromJson(const Json& object)
     return HealthAttachment{.label = r.text("label"), .filePath = r.text("filePath")};
 }
 
-static Json _observationToJson(const TemperamentObservation& observation)
+static void _observationToJson(const TemperamentObservation& observation, Json& into)
 {
-    JsonObjectBuilder out(2);
-    out.add("rating", memberNameUtf8(observation.rating));
-    out.add("notes", jsonText(observation.notes));
-    return out.take();
+    JsonObjectBuilder out(into, 2);
+    out.name("rating", observation.rating);
+    out.text("notes", observation.notes);
 }
 
 static TemperamentObservation _observationFromJson(const Json& value)
@@ -63,11 +65,15 @@ static TemperamentObservation _observationFromJson(const Json& value)
 
 Json temperamentProfileToJson(const TemperamentProfile& profile)
 {
-    JsonObjectBuilder out(17);
+    return builtJson(temperamentProfileToJson, profile);
+}
+
+void temperamentProfileToJson(const TemperamentProfile& profile, Json& into)
+{
+    JsonObjectBuilder out(into, 17);
     for (TemperamentAxis axis : enumMembers<TemperamentAxis>())
-        out.add(memberNameUtf8(axis), _observationToJson(profile.observation(axis)));
-    out.add("generalNotes", jsonText(profile.generalNotes));
-    return out.take();
+        _observationToJson(profile.observation(axis), out.member(memberNameUtf8(axis)));
+    out.text("generalNotes", profile.generalNotes);
 }
 
 TemperamentProfile temperamentProfileFromJson(const Json& object)
@@ -82,12 +88,11 @@ TemperamentProfile temperamentProfileFromJson(const Json& object)
     return profile;
 }
 
-static Json _flagToJson(const WelfareFlag& flag)
+static void _flagToJson(const WelfareFlag& flag, Json& into)
 {
-    JsonObjectBuilder out(2);
-    out.add("status", memberNameUtf8(flag.status));
-    out.add("notes", jsonText(flag.notes));
-    return out.take();
+    JsonObjectBuilder out(into, 2);
+    out.name("status", flag.status);
+    out.text("notes", flag.notes);
 }
 
 static WelfareFlag _flagFromJson(const Json& value)
@@ -101,11 +106,15 @@ static WelfareFlag _flagFromJson(const Json& value)
 
 Json welfareReviewProfileToJson(const WelfareReviewProfile& profile)
 {
-    JsonObjectBuilder out(16);
+    return builtJson(welfareReviewProfileToJson, profile);
+}
+
+void welfareReviewProfileToJson(const WelfareReviewProfile& profile, Json& into)
+{
+    JsonObjectBuilder out(into, 16);
     for (WelfareConcern concern : enumMembers<WelfareConcern>())
-        out.add(memberNameUtf8(concern), _flagToJson(profile.flag(concern)));
-    out.add("generalNotes", jsonText(profile.generalNotes));
-    return out.take();
+        _flagToJson(profile.flag(concern), out.member(memberNameUtf8(concern)));
+    out.text("generalNotes", profile.generalNotes);
 }
 
 WelfareReviewProfile welfareReviewProfileFromJson(const Json& object)

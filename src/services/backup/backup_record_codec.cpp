@@ -9,46 +9,10 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json _isoOrNull(const std::optional<QDateTime>& dateTime)
-{
-    if (!dateTime || !dateTime->isValid())
-        return nullptr;
-    return backupDateTimeText(*dateTime);
-}
-
-Json iso(const QDateTime& dateTime)
-{
-    return _isoOrNull(dateTime);
-}
-
 template <class T>
 Json orNull(const std::optional<T>& value)
 {
     return value ? Json(*value) : Json(nullptr);
-}
-
-template <DomainEnum E>
-Json name(E member)
-{
-    return memberNameUtf8(member);
-}
-
-template <class T, class ToJson>
-Json arrayOf(const QList<T>& items, ToJson toJson)
-{
-    Json out = Json::array();
-    out.get_ref<Json::array_t&>().reserve(static_cast<size_t>(items.size()));
-    for (const T& item : items)
-        out.push_back(toJson(item));
-    return out;
-}
-
-Json texts(const QStringList& items)
-{
-    Json out = Json::array();
-    for (const QString& item : items)
-        out.push_back(item.toStdString());
-    return out;
 }
 
 QString textElement(const Json& element)
@@ -64,44 +28,48 @@ QString textElement(const Json& element)
 
 Json catToJson(const Cat& c)
 {
-    JsonObjectBuilder o(36);
-    o.add("id", jsonText(c.id));
-    o.add("registeredName", jsonText(c.registeredName));
-    o.add("callName", jsonText(c.callName));
-    o.add("breedId", jsonText(c.breedId));
-    o.add("variety", jsonText(c.variety));
-    o.add("sex", name(c.sex));
-    o.add("dateOfBirth", _isoOrNull(c.dateOfBirth));
-    o.add("color", jsonText(c.color));
-    o.add("coatType", jsonText(c.coatType));
-    o.add("coatLength", jsonText(c.coatLength));
-    o.add("markings", jsonText(c.markings));
-    o.add("registrationOrganization", jsonText(c.registrationOrganization));
-    o.add("registrationNumber", jsonText(c.registrationNumber));
-    o.add("microchipNumber", jsonText(c.microchipNumber));
-    o.add("tattoo", jsonText(c.tattoo));
-    o.add("dnaProfileNumber", jsonText(c.dnaProfileNumber));
-    o.add("breederName", jsonText(c.breederName));
-    o.add("ownerName", jsonText(c.ownerName));
-    o.add("country", jsonText(c.country));
-    o.add("location", jsonText(c.location));
-    o.add("titles", jsonText(c.titles));
-    o.add("photoPath", jsonText(c.photoPath));
-    o.add("additionalPhotoPaths", texts(c.additionalPhotoPaths));
+    return builtJson(catToJson, c);
+}
+
+void catToJson(const Cat& c, Json& out)
+{
+    JsonObjectBuilder o(out, 36);
+    o.text("id", c.id);
+    o.text("registeredName", c.registeredName);
+    o.text("callName", c.callName);
+    o.text("breedId", c.breedId);
+    o.text("variety", c.variety);
+    o.name("sex", c.sex);
+    o.dateTime("dateOfBirth", c.dateOfBirth);
+    o.text("color", c.color);
+    o.text("coatType", c.coatType);
+    o.text("coatLength", c.coatLength);
+    o.text("markings", c.markings);
+    o.text("registrationOrganization", c.registrationOrganization);
+    o.text("registrationNumber", c.registrationNumber);
+    o.text("microchipNumber", c.microchipNumber);
+    o.text("tattoo", c.tattoo);
+    o.text("dnaProfileNumber", c.dnaProfileNumber);
+    o.text("breederName", c.breederName);
+    o.text("ownerName", c.ownerName);
+    o.text("country", c.country);
+    o.text("location", c.location);
+    o.text("titles", c.titles);
+    o.text("photoPath", c.photoPath);
+    o.texts("additionalPhotoPaths", c.additionalPhotoPaths);
     o.add("heightCm", orNull(c.heightCm));
     o.add("bodyConditionScore", orNull(c.bodyConditionScore));
-    o.add("bloodType", name(c.bloodType));
-    o.add("weightHistory", arrayOf(c.weightHistory, weightEntryToJson));
-    o.add("temperament", temperamentProfileToJson(c.temperament));
-    o.add("welfareReview", welfareReviewProfileToJson(c.welfareReview));
-    o.add("sireId", jsonText(c.sireId));
-    o.add("damId", jsonText(c.damId));
+    o.name("bloodType", c.bloodType);
+    o.array("weightHistory", c.weightHistory, weightEntryToJson);
+    o.object("temperament", c.temperament, temperamentProfileToJson);
+    o.object("welfareReview", c.welfareReview, welfareReviewProfileToJson);
+    o.text("sireId", c.sireId);
+    o.text("damId", c.damId);
     o.add("isRetired", c.isRetired);
-    o.add("notes", jsonText(c.notes));
+    o.text("notes", c.notes);
     o.add("isFavorite", c.isFavorite);
-    o.add("createdAt", iso(c.createdAt));
-    o.add("updatedAt", iso(c.updatedAt));
-    return o.take();
+    o.dateTime("createdAt", c.createdAt);
+    o.dateTime("updatedAt", c.updatedAt);
 }
 
 Cat catFromJson(const Json& object)
@@ -151,24 +119,28 @@ Cat catFromJson(const Json& object)
 
 Json healthRecordToJson(const HealthRecord& h)
 {
-    JsonObjectBuilder o(16);
-    o.add("id", jsonText(h.id));
-    o.add("catId", jsonText(h.catId));
-    o.add("type", name(h.type));
-    o.add("date", iso(h.date));
-    o.add("veterinarian", jsonText(h.veterinarian));
-    o.add("reason", jsonText(h.reason));
-    o.add("diagnosis", jsonText(h.diagnosis));
-    o.add("treatment", jsonText(h.treatment));
-    o.add("medication", jsonText(h.medication));
-    o.add("dosage", jsonText(h.dosage));
+    return builtJson(healthRecordToJson, h);
+}
+
+void healthRecordToJson(const HealthRecord& h, Json& out)
+{
+    JsonObjectBuilder o(out, 16);
+    o.text("id", h.id);
+    o.text("catId", h.catId);
+    o.name("type", h.type);
+    o.dateTime("date", h.date);
+    o.text("veterinarian", h.veterinarian);
+    o.text("reason", h.reason);
+    o.text("diagnosis", h.diagnosis);
+    o.text("treatment", h.treatment);
+    o.text("medication", h.medication);
+    o.text("dosage", h.dosage);
     o.add("durationDays", orNull(h.durationDays));
     o.add("weightKg", orNull(h.weightKg));
-    o.add("notes", jsonText(h.notes));
-    o.add("attachments", arrayOf(h.attachments, healthAttachmentToJson));
-    o.add("createdAt", iso(h.createdAt));
-    o.add("updatedAt", iso(h.updatedAt));
-    return o.take();
+    o.text("notes", h.notes);
+    o.array("attachments", h.attachments, healthAttachmentToJson);
+    o.dateTime("createdAt", h.createdAt);
+    o.dateTime("updatedAt", h.updatedAt);
 }
 
 HealthRecord healthRecordFromJson(const Json& object)
@@ -198,25 +170,29 @@ HealthRecord healthRecordFromJson(const Json& object)
 
 Json geneticTestToJson(const GeneticTest& g)
 {
-    JsonObjectBuilder o(17);
-    o.add("id", jsonText(g.id));
-    o.add("catId", jsonText(g.catId));
-    o.add("geneName", jsonText(g.geneName));
-    o.add("diseaseOrTraitName", jsonText(g.diseaseOrTraitName));
-    o.add("mutationName", jsonText(g.mutationName));
-    o.add("variantName", jsonText(g.variantName));
-    o.add("inheritancePattern", name(g.inheritancePattern));
-    o.add("chromosome", jsonText(g.chromosome));
-    o.add("laboratory", jsonText(g.laboratory));
-    o.add("testDate", _isoOrNull(g.testDate));
-    o.add("result", name(g.result));
-    o.add("genotypeNotation", jsonText(g.genotypeNotation));
-    o.add("certificateNumber", jsonText(g.certificateNumber));
-    o.add("source", jsonText(g.source));
-    o.add("interpretationNotes", jsonText(g.interpretationNotes));
-    o.add("createdAt", iso(g.createdAt));
-    o.add("updatedAt", iso(g.updatedAt));
-    return o.take();
+    return builtJson(geneticTestToJson, g);
+}
+
+void geneticTestToJson(const GeneticTest& g, Json& out)
+{
+    JsonObjectBuilder o(out, 17);
+    o.text("id", g.id);
+    o.text("catId", g.catId);
+    o.text("geneName", g.geneName);
+    o.text("diseaseOrTraitName", g.diseaseOrTraitName);
+    o.text("mutationName", g.mutationName);
+    o.text("variantName", g.variantName);
+    o.name("inheritancePattern", g.inheritancePattern);
+    o.text("chromosome", g.chromosome);
+    o.text("laboratory", g.laboratory);
+    o.dateTime("testDate", g.testDate);
+    o.name("result", g.result);
+    o.text("genotypeNotation", g.genotypeNotation);
+    o.text("certificateNumber", g.certificateNumber);
+    o.text("source", g.source);
+    o.text("interpretationNotes", g.interpretationNotes);
+    o.dateTime("createdAt", g.createdAt);
+    o.dateTime("updatedAt", g.updatedAt);
 }
 
 GeneticTest geneticTestFromJson(const Json& object)
@@ -247,25 +223,29 @@ GeneticTest geneticTestFromJson(const Json& object)
 
 Json breedingRecordToJson(const BreedingRecord& b)
 {
-    JsonObjectBuilder o(17);
-    o.add("id", jsonText(b.id));
-    o.add("sireId", jsonText(b.sireId));
-    o.add("damId", jsonText(b.damId));
-    o.add("matingDate", iso(b.matingDate));
-    o.add("matingMethod", name(b.matingMethod));
-    o.add("progesteroneNotes", jsonText(b.progesteroneNotes));
+    return builtJson(breedingRecordToJson, b);
+}
+
+void breedingRecordToJson(const BreedingRecord& b, Json& out)
+{
+    JsonObjectBuilder o(out, 17);
+    o.text("id", b.id);
+    o.text("sireId", b.sireId);
+    o.text("damId", b.damId);
+    o.dateTime("matingDate", b.matingDate);
+    o.name("matingMethod", b.matingMethod);
+    o.text("progesteroneNotes", b.progesteroneNotes);
     o.add("pregnancyConfirmed", b.pregnancyConfirmed);
-    o.add("pregnancyConfirmedDate", _isoOrNull(b.pregnancyConfirmedDate));
-    o.add("pregnancyConfirmationMethod", name(b.pregnancyConfirmationMethod));
-    o.add("estimatedDueDate", _isoOrNull(b.estimatedDueDate));
-    o.add("kitteningDate", _isoOrNull(b.kitteningDate));
+    o.dateTime("pregnancyConfirmedDate", b.pregnancyConfirmedDate);
+    o.name("pregnancyConfirmationMethod", b.pregnancyConfirmationMethod);
+    o.dateTime("estimatedDueDate", b.estimatedDueDate);
+    o.dateTime("kitteningDate", b.kitteningDate);
     o.add("liveBirths", orNull(b.liveBirths));
     o.add("stillbirths", orNull(b.stillbirths));
-    o.add("kitteningComplicationsNotes", jsonText(b.kitteningComplicationsNotes));
-    o.add("generalNotes", jsonText(b.generalNotes));
-    o.add("createdAt", iso(b.createdAt));
-    o.add("updatedAt", iso(b.updatedAt));
-    return o.take();
+    o.text("kitteningComplicationsNotes", b.kitteningComplicationsNotes);
+    o.text("generalNotes", b.generalNotes);
+    o.dateTime("createdAt", b.createdAt);
+    o.dateTime("updatedAt", b.updatedAt);
 }
 
 BreedingRecord breedingRecordFromJson(const Json& object)
@@ -296,17 +276,21 @@ BreedingRecord breedingRecordFromJson(const Json& object)
 
 Json litterToJson(const Litter& l)
 {
-    JsonObjectBuilder o(9);
-    o.add("id", jsonText(l.id));
-    o.add("damId", jsonText(l.damId));
-    o.add("sireId", jsonText(l.sireId));
-    o.add("breedingRecordId", jsonText(l.breedingRecordId));
-    o.add("kitteningDate", iso(l.kitteningDate));
-    o.add("breedId", jsonText(l.breedId));
-    o.add("notes", jsonText(l.notes));
-    o.add("createdAt", iso(l.createdAt));
-    o.add("updatedAt", iso(l.updatedAt));
-    return o.take();
+    return builtJson(litterToJson, l);
+}
+
+void litterToJson(const Litter& l, Json& out)
+{
+    JsonObjectBuilder o(out, 9);
+    o.text("id", l.id);
+    o.text("damId", l.damId);
+    o.text("sireId", l.sireId);
+    o.text("breedingRecordId", l.breedingRecordId);
+    o.dateTime("kitteningDate", l.kitteningDate);
+    o.text("breedId", l.breedId);
+    o.text("notes", l.notes);
+    o.dateTime("createdAt", l.createdAt);
+    o.dateTime("updatedAt", l.updatedAt);
 }
 
 Litter litterFromJson(const Json& object)
@@ -329,26 +313,30 @@ Litter litterFromJson(const Json& object)
 
 Json kittenToJson(const Kitten& k)
 {
-    JsonObjectBuilder o(18);
-    o.add("id", jsonText(k.id));
-    o.add("litterId", jsonText(k.litterId));
-    o.add("identifier", jsonText(k.identifier));
-    o.add("sex", name(k.sex));
-    o.add("color", jsonText(k.color));
-    o.add("markings", jsonText(k.markings));
+    return builtJson(kittenToJson, k);
+}
+
+void kittenToJson(const Kitten& k, Json& out)
+{
+    JsonObjectBuilder o(out, 18);
+    o.text("id", k.id);
+    o.text("litterId", k.litterId);
+    o.text("identifier", k.identifier);
+    o.name("sex", k.sex);
+    o.text("color", k.color);
+    o.text("markings", k.markings);
     o.add("birthWeightKg", orNull(k.birthWeightKg));
-    o.add("weightHistory", arrayOf(k.weightHistory, weightEntryToJson));
-    o.add("microchipNumber", jsonText(k.microchipNumber));
-    o.add("registrationNumber", jsonText(k.registrationNumber));
-    o.add("placementStatus", name(k.placementStatus));
-    o.add("buyerName", jsonText(k.buyerName));
-    o.add("buyerContact", jsonText(k.buyerContact));
-    o.add("contractDocumentPath", jsonText(k.contractDocumentPath));
-    o.add("buyerId", jsonText(k.buyerId));
-    o.add("notes", jsonText(k.notes));
-    o.add("createdAt", iso(k.createdAt));
-    o.add("updatedAt", iso(k.updatedAt));
-    return o.take();
+    o.array("weightHistory", k.weightHistory, weightEntryToJson);
+    o.text("microchipNumber", k.microchipNumber);
+    o.text("registrationNumber", k.registrationNumber);
+    o.name("placementStatus", k.placementStatus);
+    o.text("buyerName", k.buyerName);
+    o.text("buyerContact", k.buyerContact);
+    o.text("contractDocumentPath", k.contractDocumentPath);
+    o.text("buyerId", k.buyerId);
+    o.text("notes", k.notes);
+    o.dateTime("createdAt", k.createdAt);
+    o.dateTime("updatedAt", k.updatedAt);
 }
 
 Kitten kittenFromJson(const Json& object)
@@ -380,16 +368,20 @@ Kitten kittenFromJson(const Json& object)
 
 Json buyerToJson(const Buyer& b)
 {
-    JsonObjectBuilder o(8);
-    o.add("id", jsonText(b.id));
-    o.add("name", jsonText(b.name));
-    o.add("email", jsonText(b.email));
-    o.add("phone", jsonText(b.phone));
-    o.add("address", jsonText(b.address));
-    o.add("notes", jsonText(b.notes));
-    o.add("createdAt", iso(b.createdAt));
-    o.add("updatedAt", iso(b.updatedAt));
-    return o.take();
+    return builtJson(buyerToJson, b);
+}
+
+void buyerToJson(const Buyer& b, Json& out)
+{
+    JsonObjectBuilder o(out, 8);
+    o.text("id", b.id);
+    o.text("name", b.name);
+    o.text("email", b.email);
+    o.text("phone", b.phone);
+    o.text("address", b.address);
+    o.text("notes", b.notes);
+    o.dateTime("createdAt", b.createdAt);
+    o.dateTime("updatedAt", b.updatedAt);
 }
 
 Buyer buyerFromJson(const Json& object)
@@ -411,17 +403,21 @@ Buyer buyerFromJson(const Json& object)
 
 Json paymentToJson(const Payment& p)
 {
-    JsonObjectBuilder o(9);
-    o.add("id", jsonText(p.id));
-    o.add("buyerId", jsonText(p.buyerId));
-    o.add("kittenId", jsonText(p.kittenId));
-    o.add("category", name(p.category));
+    return builtJson(paymentToJson, p);
+}
+
+void paymentToJson(const Payment& p, Json& out)
+{
+    JsonObjectBuilder o(out, 9);
+    o.text("id", p.id);
+    o.text("buyerId", p.buyerId);
+    o.text("kittenId", p.kittenId);
+    o.name("category", p.category);
     o.add("amount", p.amount);
-    o.add("date", iso(p.date));
-    o.add("notes", jsonText(p.notes));
-    o.add("createdAt", iso(p.createdAt));
-    o.add("updatedAt", iso(p.updatedAt));
-    return o.take();
+    o.dateTime("date", p.date);
+    o.text("notes", p.notes);
+    o.dateTime("createdAt", p.createdAt);
+    o.dateTime("updatedAt", p.updatedAt);
 }
 
 Payment paymentFromJson(const Json& object)
@@ -444,17 +440,21 @@ Payment paymentFromJson(const Json& object)
 
 Json expenseToJson(const Expense& e)
 {
-    JsonObjectBuilder o(9);
-    o.add("id", jsonText(e.id));
-    o.add("category", name(e.category));
+    return builtJson(expenseToJson, e);
+}
+
+void expenseToJson(const Expense& e, Json& out)
+{
+    JsonObjectBuilder o(out, 9);
+    o.text("id", e.id);
+    o.name("category", e.category);
     o.add("amount", e.amount);
-    o.add("date", iso(e.date));
-    o.add("litterId", jsonText(e.litterId));
-    o.add("catId", jsonText(e.catId));
-    o.add("notes", jsonText(e.notes));
-    o.add("createdAt", iso(e.createdAt));
-    o.add("updatedAt", iso(e.updatedAt));
-    return o.take();
+    o.dateTime("date", e.date);
+    o.text("litterId", e.litterId);
+    o.text("catId", e.catId);
+    o.text("notes", e.notes);
+    o.dateTime("createdAt", e.createdAt);
+    o.dateTime("updatedAt", e.updatedAt);
 }
 
 Expense expenseFromJson(const Json& object)
@@ -477,19 +477,23 @@ Expense expenseFromJson(const Json& object)
 
 Json taskToJson(const Task& t)
 {
-    JsonObjectBuilder o(11);
-    o.add("id", jsonText(t.id));
-    o.add("title", jsonText(t.title));
-    o.add("notes", jsonText(t.notes));
-    o.add("category", name(t.category));
-    o.add("dueDate", _isoOrNull(t.dueDate));
+    return builtJson(taskToJson, t);
+}
+
+void taskToJson(const Task& t, Json& out)
+{
+    JsonObjectBuilder o(out, 11);
+    o.text("id", t.id);
+    o.text("title", t.title);
+    o.text("notes", t.notes);
+    o.name("category", t.category);
+    o.dateTime("dueDate", t.dueDate);
     o.add("isCompleted", t.isCompleted);
-    o.add("completedAt", _isoOrNull(t.completedAt));
-    o.add("catId", jsonText(t.catId));
-    o.add("litterId", jsonText(t.litterId));
-    o.add("createdAt", iso(t.createdAt));
-    o.add("updatedAt", iso(t.updatedAt));
-    return o.take();
+    o.dateTime("completedAt", t.completedAt);
+    o.text("catId", t.catId);
+    o.text("litterId", t.litterId);
+    o.dateTime("createdAt", t.createdAt);
+    o.dateTime("updatedAt", t.updatedAt);
 }
 
 Task taskFromJson(const Json& object)
@@ -514,18 +518,22 @@ Task taskFromJson(const Json& object)
 
 Json contractToJson(const Contract& c)
 {
-    JsonObjectBuilder o(10);
-    o.add("id", jsonText(c.id));
-    o.add("type", name(c.type));
-    o.add("date", iso(c.date));
-    o.add("buyerId", jsonText(c.buyerId));
-    o.add("kittenId", jsonText(c.kittenId));
+    return builtJson(contractToJson, c);
+}
+
+void contractToJson(const Contract& c, Json& out)
+{
+    JsonObjectBuilder o(out, 10);
+    o.text("id", c.id);
+    o.name("type", c.type);
+    o.dateTime("date", c.date);
+    o.text("buyerId", c.buyerId);
+    o.text("kittenId", c.kittenId);
     o.add("signed", c.isSigned);
     o.add("purchasePrice", orNull(c.purchasePrice));
-    o.add("notes", jsonText(c.notes));
-    o.add("createdAt", iso(c.createdAt));
-    o.add("updatedAt", iso(c.updatedAt));
-    return o.take();
+    o.text("notes", c.notes);
+    o.dateTime("createdAt", c.createdAt);
+    o.dateTime("updatedAt", c.updatedAt);
 }
 
 Contract contractFromJson(const Json& object)
@@ -549,17 +557,21 @@ Contract contractFromJson(const Json& object)
 
 Json documentToJson(const CatDocument& d)
 {
-    JsonObjectBuilder o(9);
-    o.add("id", jsonText(d.id));
-    o.add("title", jsonText(d.title));
-    o.add("category", name(d.category));
-    o.add("catId", jsonText(d.catId));
-    o.add("date", iso(d.date));
-    o.add("fileReference", jsonText(d.fileReference));
-    o.add("notes", jsonText(d.notes));
-    o.add("createdAt", iso(d.createdAt));
-    o.add("updatedAt", iso(d.updatedAt));
-    return o.take();
+    return builtJson(documentToJson, d);
+}
+
+void documentToJson(const CatDocument& d, Json& out)
+{
+    JsonObjectBuilder o(out, 9);
+    o.text("id", d.id);
+    o.text("title", d.title);
+    o.name("category", d.category);
+    o.text("catId", d.catId);
+    o.dateTime("date", d.date);
+    o.text("fileReference", d.fileReference);
+    o.text("notes", d.notes);
+    o.dateTime("createdAt", d.createdAt);
+    o.dateTime("updatedAt", d.updatedAt);
 }
 
 CatDocument documentFromJson(const Json& object)
