@@ -43,6 +43,13 @@ TEST(ValidateBreedingRecord, RulesInOrder)
         {"kittened a second before mating", with([&](BreedingRecord& r) { r.kitteningDate = mated.addSecs(-1); }),
          "kitteningBeforeMating"},
         {"kittened at the moment of mating", with([&](BreedingRecord& r) { r.kitteningDate = mated; }), ""},
+        {"mated, confirmed and kittened at this very moment",
+         with([](BreedingRecord& r) {
+             r.matingDate = kNow;
+             r.pregnancyConfirmedDate = kNow;
+             r.kitteningDate = kNow;
+         }),
+         ""},
         {"negative births",
          with([](BreedingRecord& r) {
              r.liveBirths = -1;
