@@ -153,10 +153,13 @@ TEST(AppRouter, APageIsOnTopUntilAnotherCoversItOrItCloses)
     router.start();
     const quint64 shell = router.topKey();
     EXPECT_TRUE(router.isOnTop(shell));
+    EXPECT_FALSE(router.canClose(shell)) << "the last page is never closed";
     router.push(u"/cats/new"_qs);
     const quint64 form = router.topKey();
     EXPECT_FALSE(router.isOnTop(shell)) << "covered";
+    EXPECT_FALSE(router.canClose(shell)) << "covered";
     EXPECT_TRUE(router.isOnTop(form));
+    EXPECT_TRUE(router.canClose(form));
     router.pop();
     EXPECT_FALSE(router.isOnTop(form)) << "closed";
     EXPECT_TRUE(router.isOnTop(shell));

@@ -36,6 +36,8 @@ public:
     quint64 topKey() const { return _stack.isEmpty() ? 0 : _stack.last().key; }
     // Whether the page of that key is the top one: not covered by another, not closed.
     bool isOnTop(quint64 key) const { return key != 0 && topKey() == key; }
+    // Whether the page of that key is the top one and pop() would close it.
+    bool canClose(quint64 key) const { return isOnTop(key) && canPop(); }
 
     static constexpr int maxRedirects = 5;
 

@@ -842,7 +842,7 @@ void CatFormScreen::_deleteUnnamed(const QStringList& candidates, const QSet<QSt
 
 bool CatFormScreen::_isShown() const
 {
-    return _context.router && _context.router->isOnTop(_routeKey) && _context.router->canPop();
+    return _context.router && _context.router->canClose(_routeKey);
 }
 
 void CatFormScreen::_updateSaveEnabled()

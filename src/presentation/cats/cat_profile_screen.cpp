@@ -922,7 +922,7 @@ void CatProfileScreen::_deleteConfirmed(const QString& catId)
 
 bool CatProfileScreen::_isShown() const
 {
-    return _context.router && _context.router->isOnTop(_routeKey) && _context.router->canPop();
+    return _context.router && _context.router->canClose(_routeKey);
 }
 
 bool CatProfileScreen::event(QEvent* event)
