@@ -1,4 +1,5 @@
 #include "services/database/iso8601_date_time.h"
+#include "support/time_zone_guard.h"
 
 #include <QDate>
 #include <QTime>
@@ -19,28 +20,6 @@ QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
 }
-
-// Runs a test body under another time zone and restores the previous one.
-class TimeZoneGuard {
-public:
-    explicit TimeZoneGuard(const char* zone) : _old(qgetenv("TZ")), _had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneGuard()
-    {
-        if (_had)
-            qputenv("TZ", _old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray _old;
-    bool _had;
-};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "core/utils/pin_local_time_zone.h"
 #include "services/backup/backup_date_time.h"
 #include "services/database/iso8601_date_time.h"
+#include "support/time_zone_guard.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -9,31 +10,6 @@
 #include <optional>
 
 namespace {
-
-// Sets TZ (or unsets it) for a test body and restores the previous value.
-class TimeZoneGuard {
-public:
-    explicit TimeZoneGuard(std::optional<QByteArray> zone) : _old(qgetenv("TZ")), _had(qEnvironmentVariableIsSet("TZ"))
-    {
-        if (zone)
-            qputenv("TZ", *zone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ~TimeZoneGuard()
-    {
-        if (_had)
-            qputenv("TZ", _old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray _old;
-    bool _had;
-};
 
 QString wallText(const QDateTime& dateTime)
 {

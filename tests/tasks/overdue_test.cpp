@@ -2,32 +2,11 @@
 
 #include "presentation/dashboard/dashboard_summary.h"
 #include "presentation/tasks/parts/task_groups.h"
+#include "support/time_zone_guard.h"
 
 #include <ctime>
 
 namespace {
-
-// Runs the test body in a time zone and restores the process's zone afterwards.
-class InTimeZone {
-public:
-    explicit InTimeZone(const char* zone) : _old(qgetenv("TZ")), _had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~InTimeZone()
-    {
-        if (_had)
-            qputenv("TZ", _old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray _old;
-    bool _had;
-};
 
 QDateTime local(int y, int m, int d, int h, int min)
 {
@@ -64,7 +43,7 @@ TEST(TaskOverdue, DueBeforeTheStartOfTheLocalDay)
         {"midnight repeated, today 00:00", "America/Santiago", local(2024, 4, 7, 9, 0), local(2024, 4, 7, 0, 0), false, false},
     };
     for (const auto& c : cases) {
-        InTimeZone zone(c.zone);
+        TimeZoneGuard zone(c.zone);
         // Built again inside the zone: the table's values were made in the process's zone.
         const QDateTime now(c.now.date(), c.now.time());
         Task task;
