@@ -1,12 +1,6 @@
 #pragma once
 
-#include "core/routing/app_router.h"
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
-#include "l10n/app_localizations_en.h"
-#include "l10n/app_localizations_fr.h"
-
-#include "support/fake_app_context.h"
+#include "support/screen_fixture.h"
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
@@ -34,25 +28,9 @@ inline Cat documentCat(const char* id, const char* registeredName, std::optional
 }
 
 // Fake repositories, a router standing at "/documents", English texts and the light theme.
-class DocumentsScreenTest : public ::testing::Test {
+class DocumentsScreenTest : public ScreenFixture {
 protected:
-    void SetUp() override
-    {
-        registerAppFonts();
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-        context.router = &router;
-        router.go(u"/documents"_qs);
-    }
-    void TearDown() override
-    {
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    }
-
-    FakeAppContext fake;
+    DocumentsScreenTest() : ScreenFixture(u"/documents"_qs) {}
     FakeCatRepository& cats = fake.repositories.cats;
     FakeDocumentRepository& documents = fake.repositories.documents;
-    AppRouter router{[] { return false; }};
-    AppContext context = fake.context();
 };

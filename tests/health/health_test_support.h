@@ -1,13 +1,8 @@
 #pragma once
 
-#include "core/routing/app_router.h"
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
 #include "domain/models/cat.h"
-#include "l10n/app_localizations_en.h"
-#include "l10n/app_localizations_fr.h"
 
-#include "support/fake_app_context.h"
+#include "support/screen_fixture.h"
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
@@ -23,33 +18,10 @@
 #include <optional>
 
 // Fake repositories, a router, English texts and the light theme.
-class HealthTest : public ::testing::Test {
+class HealthTest : public ScreenFixture {
 protected:
-    void SetUp() override
-    {
-        registerAppFonts();
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-        context.router = &router;
-        router.go(u"/health"_qs);
-    }
-    void TearDown() override
-    {
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    }
-
-    static void switchToFrench(QWidget* top)
-    {
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsFr>());
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(top, &change);
-    }
-
-    FakeAppContext fake;
+    HealthTest() : ScreenFixture(u"/health"_qs) {}
     FakeCatRepository& cats = fake.repositories.cats;
-    AppRouter router{[] { return false; }};
-    AppContext context = fake.context();
 };
 
 // A cat lookup that answers only when the test says so, in any order.

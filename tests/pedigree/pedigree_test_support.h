@@ -1,14 +1,9 @@
 #pragma once
 
-#include "core/routing/app_router.h"
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
 #include "domain/genetics/build_pedigree_tree.h"
-#include "l10n/app_localizations_en.h"
-#include "l10n/app_localizations_fr.h"
 #include "presentation/pedigree/parts/pedigree_columns.h"
 
-#include "support/fake_app_context.h"
+#include "support/screen_fixture.h"
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
@@ -59,31 +54,8 @@ inline QString columnsText(const PedigreeColumns& columns)
 }
 
 // Fake repositories, a router standing at "/pedigree", English texts and the light theme.
-class PedigreeScreenTest : public ::testing::Test {
+class PedigreeScreenTest : public ScreenFixture {
 protected:
-    void SetUp() override
-    {
-        registerAppFonts();
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-        context.router = &router;
-        router.go(u"/pedigree"_qs);
-    }
-    void TearDown() override
-    {
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    }
-
-    static void switchToFrench(QWidget* top)
-    {
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsFr>());
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(top, &change);
-    }
-
-    FakeAppContext fake;
+    PedigreeScreenTest() : ScreenFixture(u"/pedigree"_qs) {}
     FakeCatRepository& cats = fake.repositories.cats;
-    AppRouter router{[] { return false; }};
-    AppContext context = fake.context();
 };

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "core/routing/app_router.h"
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
-#include "l10n/app_localizations_en.h"
-#include "l10n/app_localizations_fr.h"
-
-#include "support/fake_app_context.h"
+#include "support/screen_fixture.h"
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
@@ -20,21 +14,9 @@
 #include <memory>
 
 // Fake repositories, a router standing at the given section, English texts, light theme.
-class TasksTest : public ::testing::Test {
+class TasksTest : public ScreenFixture {
 protected:
-    void SetUp() override
-    {
-        registerAppFonts();
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-        context.router = &router;
-        router.go(u"/tasks"_qs);
-    }
-    void TearDown() override
-    {
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    }
+    TasksTest() : ScreenFixture(u"/tasks"_qs) {}
 
     static void switchToFrench(QWidget* top)
     {
@@ -68,12 +50,9 @@ protected:
         return t;
     }
 
-    FakeAppContext fake;
     FakeCatRepository& cats = fake.repositories.cats;
     FakeTaskRepository& tasks = fake.repositories.tasks;
     FakeLitterRepository& litters = fake.repositories.litters;
-    AppRouter router{[] { return false; }};
-    AppContext context = fake.context();
 };
 
 // A cat repository whose one-shot reads answer only when the test says so, in any order.
