@@ -6,6 +6,7 @@
 #include "services/database/sql_health_record_repository.h"
 #include "services/database/sql_kitten_repository.h"
 #include "services/database/sql_payment_repository.h"
+#include "services/database/statement_builder.h"
 #include "services/database/storage_error.h"
 
 #include <QCryptographicHash>
@@ -250,6 +251,19 @@ TEST_F(Opening, TheListsOfOneCatLitterOrBuyerAndTheCatCountsReadThroughIndexesMa
         const QString plan = sqliteShell(filePath(), QStringLiteral("EXPLAIN QUERY PLAN ") + selects.first());
         EXPECT_TRUE(plan.contains(QRegularExpression(QStringLiteral("USING (COVERING )?INDEX %1\\b").arg(QLatin1String(c.index)))))
             << c.index << ": " << plan.toStdString();
+    }
+    // A backup reads the order of the longest lists from their index alone.
+    const struct {
+        const char* index;
+        SqlStatement keys;
+    } orders[] = {
+        {"cats_registered_name", StatementBuilder::selectRowIds(db->cats(), {QStringLiteral("registered_name")})},
+        {"health_records_date", StatementBuilder::selectRowIds(db->healthRecords(), {QStringLiteral("date")})},
+    };
+    for (const auto& o : orders) {
+        const QString plan = sqliteShell(filePath(), QStringLiteral("EXPLAIN QUERY PLAN ") + o.keys.sql);
+        EXPECT_TRUE(plan.contains(QRegularExpression(QStringLiteral("USING COVERING INDEX %1\\b").arg(QLatin1String(o.index)))))
+            << o.index << ": " << plan.toStdString();
     }
     db.reset();
 

@@ -132,8 +132,8 @@ QFuture<void> SqlRecordBatchStore::applyProduced(std::function<void(const BatchW
 namespace {
 
 // Reads a kind in its list order without holding the table: first each row's id with
-// the columns of the order, which are put in that order as the list's reader does, then
-// the rows a page of ids at a time. A page's rows become records where the page is
+// the columns of the order (from their index where there is one), which are put in that
+// order as the list's reader does, then the rows a page of ids at a time. A page's rows become records where the page is
 // called.
 class SqlPageReader : public RecordPageReader {
 public:
@@ -155,10 +155,13 @@ public:
         visitRecordKind(kind, [&]<class T>(std::type_identity<T> type) {
             const TableInfo& table = _statements.table(type);
             using Repository = std::remove_cvref_t<decltype(_statements.of(type))>;
-            const QList<OrderTerm> order = _statements.of(type).selectAllStatement().order;
+            QList<OrderTerm> order = _statements.of(type).selectAllStatement().order;
             QStringList keyColumns;
             for (const OrderTerm& term : order)
                 keyColumns.append(term.column);
+            // The ids come in no particular order: rows whose keys are equal go by id, as
+            // they do in the list read in the order the rows are stored.
+            order.append(OrderTerm{QStringLiteral("row_id"), false});
             std::vector<qint64> rowIds;
             std::optional<RunningRowOrder> listOrder;
             _session.queryInBlocks(StatementBuilder::selectRowIds(table, keyColumns), [&](SqlRowBlock block, bool) {

@@ -33,7 +33,8 @@ DatabaseMigration AppDatabase::migration()
         ExpensesTable().createStatement(),   TasksTable().createStatement(),    ContractsTable().createStatement(),
         DocumentsTable().createStatement(),
     };
-    // The columns the filtered lists select by, and the favourites the cat counts count.
+    // The columns the filtered lists select by, the favourites the cat counts count, and
+    // the order of the two lists that grow most, which a backup reads from them alone.
     m.indexSteps = {
         HealthRecordsTable().indexStatement(QStringLiteral("cat_id")),
         GeneticTestsTable().indexStatement(QStringLiteral("cat_id")),
@@ -41,6 +42,8 @@ DatabaseMigration AppDatabase::migration()
         ExpensesTable().indexStatement(QStringLiteral("litter_id")),
         PaymentsTable().indexStatement(QStringLiteral("buyer_id")),
         CatsTable().indexStatement(QStringLiteral("is_favorite")),
+        CatsTable().indexStatement(QStringLiteral("registered_name")),
+        HealthRecordsTable().indexStatement(QStringLiteral("date")),
     };
     return m;
 }

@@ -193,7 +193,7 @@ SqlStatement StatementBuilder::selectRowIds(const TableInfo& table, const QStrin
     for (const QString& column : columns)
         terms += QStringLiteral(", ") + quoted(checkedColumn(table, column));
     SqlStatement s;
-    s.sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid;").arg(terms, quoted(table.tableName()));
+    s.sql = QStringLiteral("SELECT %1 FROM %2;").arg(terms, quoted(table.tableName()));
     return s;
 }
 

@@ -42,8 +42,8 @@ public:
     // UPDATE "t" SET "c" = NULL WHERE "c" = ?: what ON DELETE SET NULL would do for a
     // reference to a deleted row; reports an update when a row changed.
     static SqlStatement clearReferences(const TableInfo& table, const ColumnEquals& where);
-    // SELECT rowid AS "row_id", "c"... FROM "t" ORDER BY rowid: every row's id with the
-    // columns given, in the order the rows are stored (the order of an unordered select).
+    // SELECT rowid AS "row_id", "c"... FROM "t": every row's id with the columns given, in
+    // no order promised (from an index that holds the columns, when there is one).
     static SqlStatement selectRowIds(const TableInfo& table, const QStringList& columns);
     // SELECT rowid AS "row_id", * FROM "t" WHERE rowid IN (?, ...): the rows of those ids.
     static SqlStatement selectByRowIds(const TableInfo& table, const QList<qint64>& rowIds);
