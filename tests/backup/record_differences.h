@@ -2,7 +2,6 @@
 
 #include "domain/models/breed.h"
 #include "services/backup/record_lists.h"
-#include "support/test_printers.h"
 
 #include <QDateTime>
 #include <QStringList>

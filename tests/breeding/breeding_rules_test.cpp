@@ -8,8 +8,6 @@
 #include "presentation/breeding/parts/pregnancy_progress.h"
 #include "presentation/breeding/parts/read_whole_number.h"
 
-#include "support/test_printers.h"
-
 #include <QTimeZone>
 #include <gtest/gtest.h>
 

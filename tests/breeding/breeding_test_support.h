@@ -7,7 +7,6 @@
 #include "l10n/app_localizations_fr.h"
 
 #include "support/fake_app_context.h"
-#include "support/test_printers.h"
 #include "support/wait_until.h"
 
 #include <QCoreApplication>

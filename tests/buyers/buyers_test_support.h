@@ -6,7 +6,6 @@
 #include "l10n/app_localizations_en.h"
 
 #include "support/fake_app_context.h"
-#include "support/test_printers.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>

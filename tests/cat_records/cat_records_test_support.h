@@ -13,7 +13,6 @@
 
 #include "backup/fake_record_batch_store.h"
 #include "support/fake_app_context.h"
-#include "support/test_printers.h"
 #include "support/wait_until.h"
 
 #include <QDir>

@@ -4,8 +4,6 @@
 #include "l10n/app_localizations_fr.h"
 #include "presentation/parts/card_list_delegate.h"
 
-#include "support/test_printers.h"
-
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 

@@ -3,8 +3,6 @@
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/drop_down.h"
 
-#include "support/test_printers.h"
-
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>

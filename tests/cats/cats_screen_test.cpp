@@ -9,8 +9,6 @@
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/extended_fab.h"
 
-#include "support/test_printers.h"
-
 #include <QLineEdit>
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/filter_chip.h"

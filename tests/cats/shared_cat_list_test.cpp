@@ -14,7 +14,6 @@
 #include "services/database/sql_cat_repository.h"
 
 #include "backup/await_future.h"
-#include "support/test_printers.h"
 #include "support/wait_until.h"
 
 #include <QTemporaryDir>

@@ -4,8 +4,6 @@
 #include "presentation/parts/empty_to_null.h"
 #include "presentation/parts/format_date.h"
 
-#include "support/test_printers.h"
-
 #include <gtest/gtest.h>
 
 TEST(CatDisplayName, CallNameWhenNotEmptyElseRegisteredName)

@@ -1,7 +1,6 @@
 #include "core/utils/format_currency.h"
 
 #include <QLocale>
-#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
 #include "core/utils/format_weight_kg.h"
 
-#include "support/test_printers.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,7 +1,6 @@
 #include "core/utils/parse_strict_number.h"
 
 #include <QString>
-#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

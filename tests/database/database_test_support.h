@@ -1,7 +1,6 @@
 #pragma once
 
 #include "services/database/open_app_database.h"
-#include "support/test_printers.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

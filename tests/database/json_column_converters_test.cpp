@@ -8,7 +8,6 @@
 #include "services/database/temperament_converter.h"
 #include "services/database/weight_history_converter.h"
 #include "services/database/welfare_review_converter.h"
-#include "support/test_printers.h"
 
 #include <QDate>
 #include <QTime>

@@ -2,7 +2,6 @@
 #include "services/database/kittens_table.h"
 #include "services/database/storage_error.h"
 #include "services/database/tasks_table.h"
-#include "support/test_printers.h"
 
 #include <QDate>
 #include <QTime>

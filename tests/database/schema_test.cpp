@@ -1,5 +1,4 @@
 #include "services/database/app_database.h"
-#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,6 @@
 #include "domain/models/breeding_record.h"
 #include "domain/models/task.h"
 
-#include "support/test_printers.h"
-
 #include <gtest/gtest.h>
 
 TEST(BreedingRecord, StageFollowsKitteningThenConfirmation)

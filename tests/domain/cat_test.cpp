@@ -1,7 +1,5 @@
 #include "domain/models/cat.h"
 
-#include "support/test_printers.h"
-
 #include <gtest/gtest.h>
 
 static Cat sampleCat()

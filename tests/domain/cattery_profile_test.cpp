@@ -2,8 +2,6 @@
 
 #include <QList>
 
-#include "support/test_printers.h"
-
 #include <gtest/gtest.h>
 
 using Json = nlohmann::ordered_json;

@@ -23,8 +23,6 @@
 #include "domain/models/welfare_concern.h"
 #include "domain/models/welfare_flag_status.h"
 
-#include "support/test_printers.h"
-
 #include <gtest/gtest.h>
 
 // Each enumeration's names, exactly and in declaration order, as stored by every reader

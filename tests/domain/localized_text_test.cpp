@@ -1,7 +1,5 @@
 #include "domain/models/localized_text.h"
 
-#include "support/test_printers.h"
-
 #include <gtest/gtest.h>
 
 using Json = nlohmann::ordered_json;

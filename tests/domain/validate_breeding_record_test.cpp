@@ -1,5 +1,4 @@
 #include "domain/validation/validate_breeding_record.h"
-#include "support/test_printers.h"
 #include "validation_test_support.h"
 
 #include <gtest/gtest.h>

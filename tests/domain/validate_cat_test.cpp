@@ -1,6 +1,5 @@
 #include "core/utils/parse_strict_number.h"
 #include "domain/validation/validate_cat.h"
-#include "support/test_printers.h"
 #include "validation_test_support.h"
 
 #include <gtest/gtest.h>

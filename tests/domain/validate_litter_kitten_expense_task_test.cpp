@@ -2,7 +2,6 @@
 #include "domain/validation/validate_kitten.h"
 #include "domain/validation/validate_litter.h"
 #include "domain/validation/validate_task.h"
-#include "support/test_printers.h"
 #include "validation_test_support.h"
 
 #include <gtest/gtest.h>

@@ -25,7 +25,6 @@
 #include "presentation/settings/cattery_profile_screen.h"
 #include "support/wait_until.h"
 #include "support/fake_app_context.h"
-#include "support/test_printers.h"
 #include "support/text_recording.h"
 
 #include <QGraphicsEffect>

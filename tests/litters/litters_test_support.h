@@ -7,7 +7,6 @@
 #include "presentation/parts/snack_bar.h"
 
 #include "support/fake_app_context.h"
-#include "support/test_printers.h"
 #include "support/wait_until.h"
 
 #include <QCoreApplication>

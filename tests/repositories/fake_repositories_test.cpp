@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include "support/test_printers.h"
 
 #include <gtest/gtest.h>
 

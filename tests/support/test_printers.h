@@ -9,7 +9,8 @@
 #include <ostream>
 
 // Readable GoogleTest messages for Qt values and domain enumeration members
-// (found by argument-dependent lookup).
+// (found by argument-dependent lookup). The test build includes this file first in every
+// test file, so that every file picks the same printer for a type.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';

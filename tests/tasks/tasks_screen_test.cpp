@@ -8,8 +8,6 @@
 #include "presentation/tasks/parts/task_list_view.h"
 #include "presentation/tasks/tasks_screen.h"
 
-#include "support/test_printers.h"
-
 #include <QTest>
 #include <QToolButton>
 
