@@ -642,7 +642,6 @@ public:
     virtual QString pregnancyDaysUntilDue(int days) const = 0;
     virtual QString pregnancyDaysOverdue(int days) const = 0;
     virtual QString breedingDetailViewLitter() const = 0;
-    virtual QString pregnancyActivePregnancies() const = 0;
     virtual QString pregnancyPastBreedings() const = 0;
     virtual QString pregnancyEmptyTitle() const = 0;
     virtual QString pregnancyEmptyBody() const = 0;

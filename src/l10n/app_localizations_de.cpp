@@ -1726,8 +1726,6 @@ QString AppLocalizationsDe::pregnancyDaysOverdue(int days) const
 
 QString AppLocalizationsDe::breedingDetailViewLitter() const { return u"Wurf anzeigen"_s; }
 
-QString AppLocalizationsDe::pregnancyActivePregnancies() const { return u"aktive Trächtigkeiten"_s; }
-
 QString AppLocalizationsDe::pregnancyPastBreedings() const { return u"Frühere Verpaarungen"_s; }
 
 QString AppLocalizationsDe::pregnancyEmptyTitle() const { return u"Keine aktiven Trächtigkeiten"_s; }

@@ -1645,8 +1645,6 @@ QString AppLocalizationsEn::pregnancyDaysOverdue(int days) const
 
 QString AppLocalizationsEn::breedingDetailViewLitter() const { return u"View litter"_s; }
 
-QString AppLocalizationsEn::pregnancyActivePregnancies() const { return u"active pregnancies"_s; }
-
 QString AppLocalizationsEn::pregnancyPastBreedings() const { return u"Past Breedings"_s; }
 
 QString AppLocalizationsEn::pregnancyEmptyTitle() const { return u"No active pregnancies"_s; }

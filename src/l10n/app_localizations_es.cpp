@@ -1718,8 +1718,6 @@ QString AppLocalizationsEs::pregnancyDaysOverdue(int days) const
 
 QString AppLocalizationsEs::breedingDetailViewLitter() const { return u"Ver camada"_s; }
 
-QString AppLocalizationsEs::pregnancyActivePregnancies() const { return u"gestaciones activas"_s; }
-
 QString AppLocalizationsEs::pregnancyPastBreedings() const { return u"Montas anteriores"_s; }
 
 QString AppLocalizationsEs::pregnancyEmptyTitle() const { return u"No hay gestaciones activas"_s; }

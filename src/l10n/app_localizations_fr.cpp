@@ -1723,8 +1723,6 @@ QString AppLocalizationsFr::pregnancyDaysOverdue(int days) const
 
 QString AppLocalizationsFr::breedingDetailViewLitter() const { return u"Voir la portée"_s; }
 
-QString AppLocalizationsFr::pregnancyActivePregnancies() const { return u"gestations en cours"_s; }
-
 QString AppLocalizationsFr::pregnancyPastBreedings() const { return u"Saillies précédentes"_s; }
 
 QString AppLocalizationsFr::pregnancyEmptyTitle() const { return u"Aucune gestation en cours"_s; }

@@ -1733,8 +1733,6 @@ QString AppLocalizationsIt::pregnancyDaysOverdue(int days) const
 
 QString AppLocalizationsIt::breedingDetailViewLitter() const { return u"Vedi cucciolata"_s; }
 
-QString AppLocalizationsIt::pregnancyActivePregnancies() const { return u"gravidanze attive"_s; }
-
 QString AppLocalizationsIt::pregnancyPastBreedings() const { return u"Accoppiamenti precedenti"_s; }
 
 QString AppLocalizationsIt::pregnancyEmptyTitle() const { return u"Nessuna gravidanza attiva"_s; }

@@ -567,7 +567,6 @@ inline constexpr CatalogTextKey catalogTextKeys[] = {
     {"milestoneDueDate", &AppLocalizations::milestoneDueDate},
     {"milestoneKittened", &AppLocalizations::milestoneKittened},
     {"breedingDetailViewLitter", &AppLocalizations::breedingDetailViewLitter},
-    {"pregnancyActivePregnancies", &AppLocalizations::pregnancyActivePregnancies},
     {"pregnancyPastBreedings", &AppLocalizations::pregnancyPastBreedings},
     {"pregnancyEmptyTitle", &AppLocalizations::pregnancyEmptyTitle},
     {"pregnancyEmptyBody", &AppLocalizations::pregnancyEmptyBody},
