@@ -14,6 +14,7 @@
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
+#include "support/settle_watch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,7 +139,7 @@ TEST_F(BreedingFormFlow, WithoutBothCatsNothingIsStoredAndNoFieldIsMarked)
     pickCat(form->sirePicker(), u"tom"_qs);
     clickSave();
     EXPECT_EQ(snack(), AppLocalizationsEn().errorFixBeforeSaving());
-    QTest::qWait(10);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(records.upsertCount, 0);
     EXPECT_TRUE(form->errors().isEmpty());
     EXPECT_FALSE(form->sireIsDamMessage()->isVisibleTo(form.get()));
@@ -249,7 +250,7 @@ TEST_F(BreedingFormFlow, CountFieldsStoreWholeNumbersAndRefuseTheRest)
             EXPECT_EQ(form->stillbirthsField()->error(), whole ? en.breedingFormWholeNumber() : en.errorNegativeStillbirths())
                 << c.text;
             EXPECT_EQ(snack(), en.errorFixBeforeSaving()) << c.text;
-            QTest::qWait(10);
+            ASSERT_TRUE(SettleWatch::waitIdle());
             EXPECT_EQ(records.upsertCount, writes) << c.text;
             // Nothing stored is erased.
             EXPECT_EQ(records.find(u"b1"_qs)->liveBirths, 7) << c.text;
@@ -324,7 +325,7 @@ TEST_F(BreedingFormFlow, AFailedReadOffersOnlyTheWayBack)
     EXPECT_EQ(failed->title(), AppLocalizationsEn().breedingLoadFailed());
     EXPECT_FALSE(form->saveAction()->isVisibleTo(form.get()));
     form->save();
-    QTest::qWait(10);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(records.upsertCount, 0);
 }
 
@@ -341,7 +342,7 @@ TEST_F(BreedingFormFlow, DeleteAsksAndRemovesOnlyOnYes)
         EXPECT_EQ(dialog->title(), AppLocalizationsEn().commonConfirmDeleteTitle());
         QTest::mouseClick(yes ? dialog->confirmButton() : dialog->cancelButton(), Qt::LeftButton);
         if (!yes) {
-            QTest::qWait(10);
+            ASSERT_TRUE(SettleWatch::waitIdle());
             EXPECT_EQ(records.removeCount, 0);
             ASSERT_TRUE(waitUntil([&] { return !form->findChild<ConfirmDialog*>(); }));
         }
@@ -412,7 +413,7 @@ TEST_F(BreedingFormFlow, CreateLitterWithUnsavedChangesAsksFirst)
         EXPECT_EQ(question->cancelButton()->text(), en.breedingCreateLitterStay());
         EXPECT_EQ(held.heldCount(), 0) << "nothing is written before the answer";
         QTest::mouseClick(saveFirst ? question->confirmButton() : question->cancelButton(), Qt::LeftButton);
-        QTest::qWait(10);
+        ASSERT_TRUE(SettleWatch::waitIdle());
 
         if (!saveFirst) {
             EXPECT_EQ(held.heldCount(), 0);
@@ -427,7 +428,7 @@ TEST_F(BreedingFormFlow, CreateLitterWithUnsavedChangesAsksFirst)
         }
         // A second click while the write is out stores nothing more.
         QTest::mouseClick(form->createLitterButton(), Qt::LeftButton);
-        QTest::qWait(10);
+        ASSERT_TRUE(SettleWatch::waitIdle());
         EXPECT_EQ(router.currentLocation(), u"/breeding/b1/edit"_qs) << "nothing opens before the write has come back";
         EXPECT_EQ(held.heldCount(), 1);
         held.release();
@@ -455,7 +456,7 @@ TEST_F(BreedingFormFlow, CreateLitterOpensNothingWhenTheFormCannotBeSaved)
     };
     pickDate(form->kitteningDateField(), kMated.date().addDays(-5));
     saveAndContinue();
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(form->kitteningDateField()->error(), AppLocalizationsEn().errorKitteningBeforeMating());
     EXPECT_EQ(records.upsertCount, 0);
     EXPECT_EQ(router.currentLocation(), u"/breeding/b1/edit"_qs);

@@ -12,6 +12,7 @@
 #include "presentation/parts/snack_bar.h"
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
+#include "support/settle_watch.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -106,7 +107,7 @@ TEST_F(BuyerForm, AnUnknownIdOffersNoPaymentsAndSavesANewBuyer)
     EXPECT_EQ(form->appBar()->title(), AppLocalizationsEn().buyersEditBuyer());
     EXPECT_FALSE(form->linkedSections()->isVisibleTo(form.get()));
     form->addPayment();
-    QTest::qWait(10);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_FALSE(form->findChild<AddPaymentDialog*>());
     QTest::mouseClick(form->deleteAction(), Qt::LeftButton);
     EXPECT_FALSE(form->findChild<ConfirmDialog*>());
@@ -177,7 +178,7 @@ TEST_F(BuyerForm, ThePaymentDialogReadsAmountsStrictly)
         } else {
             EXPECT_EQ(dialog->amountField()->error(), c.message) << c.text;
             EXPECT_TRUE(dialog->isVisible()) << c.text;
-            QTest::qWait(5);
+            ASSERT_TRUE(SettleWatch::waitIdle());
             EXPECT_EQ(payments.records().size(), before) << c.text;
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         }

@@ -16,6 +16,7 @@
 #include "presentation/route_pages.h"
 #include "l10n/app_localizations_es.h"
 #include "support/page_fit.h"
+#include "support/settle_watch.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -181,7 +182,7 @@ TEST_F(Contracts, AnUnclearPriceIsAFieldMessageAndStoresNothing)
         form->save();
         EXPECT_EQ(form->priceField()->error(), c.message) << c.text;
         form->print();
-        QTest::qWait(5);
+        ASSERT_TRUE(SettleWatch::waitIdle());
         EXPECT_TRUE(fake.platform.print.calls.isEmpty()) << c.text;
     }
     EXPECT_EQ(fake.repositories.contracts.upsertCount, 0);

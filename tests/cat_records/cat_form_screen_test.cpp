@@ -19,6 +19,7 @@
 #include "presentation/cats/parts/review_row.h"
 #include "support/held_worker_pool.h"
 #include "support/page_fit.h"
+#include "support/settle_watch.h"
 
 #include "backup/record_differences.h"
 #include "backup/sample_records.h"
@@ -258,7 +259,7 @@ TEST_F(CatFormTest, EachFailedRuleShowsAtItsFieldAndNothingIsWritten)
         if (c.edit)
             c.edit(*this);
         pressSave();
-        QTest::qWait(10);
+        ASSERT_TRUE(SettleWatch::waitIdle());
         EXPECT_EQ(c.shownAt(*form), c.message);
         EXPECT_EQ(snackText(form.get()), u"Please fix the highlighted fields before saving."_qs);
         EXPECT_EQ(cats.upsertCount, 0);
@@ -314,7 +315,7 @@ TEST_F(CatFormTest, ANumberThatCannotBeReadBlocksTheSaveAndErasesNothing)
         open(u"c1"_qs);
         type(c.field, c.typed);
         pressSave();
-        QTest::qWait(10);
+        ASSERT_TRUE(SettleWatch::waitIdle());
         if (c.message.isEmpty()) {
             ASSERT_TRUE(waitUntil([&] { return cats.upsertCount == 1; }));
             const Cat saved = *cats.find(u"c1"_qs);
@@ -550,7 +551,7 @@ TEST_F(CatFormTest, AReplacedPhotoIsDeletedOnlyAfterTheWriteSucceeded)
     EXPECT_TRUE(form->additionalPhotoPaths().isEmpty());
 
     pressSave();
-    QTest::qWait(30);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_TRUE(QFile::exists(old));  // the write has not landed yet
     EXPECT_TRUE(QFile::exists(oldExtra));
     EXPECT_TRUE(QFile::exists(first));
@@ -579,7 +580,7 @@ TEST_F(CatFormTest, AFailedWriteDeletesNoPhoto)
     cats.upsertError = std::make_exception_ptr(std::runtime_error("disk full"));
     pressSave();
     ASSERT_TRUE(waitUntil([&] { return !snackText(form.get()).isEmpty(); }));
-    QTest::qWait(30);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_TRUE(QFile::exists(old));
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_EQ(cats.find(u"c1"_qs)->photoPath, old);
@@ -795,7 +796,7 @@ TEST_F(CatFormTest, AnUnreadableCatSaysItCouldNotBeReadAndOffersNoForm)
     EXPECT_EQ(failed->title(), AppLocalizationsEn().catFormLoadFailed());
     EXPECT_NE(failed->title(), AppLocalizationsEn().catProfileNotFound());
     form->save();
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(cats.upsertCount, 0);
 }
 

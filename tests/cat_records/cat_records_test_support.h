@@ -13,6 +13,7 @@
 
 #include "backup/fake_record_batch_store.h"
 #include "support/fake_app_context.h"
+#include "support/settle_watch.h"
 #include "support/wait_until.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ protected:
     void TearDown() override
     {
         // Photo work still queued finishes before the folder goes.
-        QTest::qWait(30);
+        EXPECT_TRUE(SettleWatch::waitIdle());
         applyAppTheme(AppTheme::light());
         AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
     }

@@ -2,6 +2,7 @@
 
 #include "presentation/parts/cat_picker.h"
 #include "presentation/parts/drop_down.h"
+#include "support/settle_watch.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -29,7 +30,7 @@ protected:
     {
         auto p = std::make_unique<CatPicker>(context, &AppLocalizations::catFormSire, sex);
         p->show();
-        QTest::qWait(10);
+        EXPECT_TRUE(SettleWatch::waitIdle());
         return p;
     }
 };
@@ -69,7 +70,7 @@ TEST_F(CatPickerTest, OnlySelectCatWithoutCatsOrWithoutCatsOfTheSex)
     auto none = picker(Sex::female);
     EXPECT_EQ(shownEntries(*none), QStringList{"Select cat"});
     cats.setRecords({cat(u"z"_qs, u"Zeta"_qs, Sex::male)});
-    QTest::qWait(10);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(shownEntries(*none), QStringList{"Select cat"});
     EXPECT_TRUE(none->dropDown()->comboBox()->isEnabled());
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include "presentation/parts/busy_indicator.h"
 #include "presentation/parts/filter_chip.h"
+#include "support/settle_watch.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -109,13 +110,13 @@ TEST_F(CatsScreenFlow, AFailedReadKeepsWhatIsShown)
     const auto error = std::make_exception_ptr(std::runtime_error("disk I/O error"));
 
     pending.list->fail(error);
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_TRUE(qobject_cast<BusyIndicator*>(screen->shownContent()));
 
     pending.list->set({cat("c1", "Aria")});
     ASSERT_TRUE(waitUntil([&] { return screen->shownContent() == screen->listView(); }));
     pending.list->fail(error);
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(screen->shownContent(), screen->listView());
     EXPECT_EQ(shownIds(), QStringList{"c1"});
 }
@@ -199,7 +200,7 @@ TEST_F(CatsScreenFlow, AFailedStarWriteChangesNothingShown)
     open();
     cats.upsertError = std::make_exception_ptr(std::runtime_error("disk full"));
     click(starOf(u"c1"_qs));
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(cats.upsertCount, 1);
     EXPECT_FALSE(rowOf(u"c1"_qs).data(CatListModel::FavoriteRole).toBool());
     EXPECT_EQ(screen->shownContent(), screen->listView());

@@ -15,6 +15,7 @@
 #include "services/database/open_app_database.h"
 #include "services/database/sql_cat_repository.h"
 #include "services/database/sql_document_repository.h"
+#include "support/settle_watch.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -171,7 +172,7 @@ TEST_F(DocumentFormFlow, DeleteAsksAndRemovesOnlyOnYes)
     const qsizetype depth = router.stack().size();
     screen->deleteAction()->click();
     answerDelete(false);
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(documents.removeCount, 0);
     EXPECT_EQ(router.stack().size(), depth);
 
@@ -190,7 +191,7 @@ TEST_F(DocumentFormFlow, AnEditRouteOfNoStoredDocumentOpensEmptyDeletesNothingAn
     EXPECT_EQ(screen->appBar()->title(), AppLocalizationsEn().documentFormTitleEdit());
     EXPECT_EQ(screen->titleField()->text(), QString());
     screen->deleteAction()->click();
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(screen->findChild<ConfirmDialog*>(), nullptr);
     EXPECT_EQ(documents.removeCount, 0);
 

@@ -11,6 +11,7 @@
 #include "services/database/open_app_database.h"
 #include "services/database/sql_cat_repository.h"
 #include "services/database/sql_genetic_test_repository.h"
+#include "support/settle_watch.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -122,7 +123,7 @@ TEST_F(Compatibility, NoCatChosenShowsNoNoticesAndNoResults)
 {
     cats.setRecords(unrelatedPair());
     auto screen = open(std::nullopt, std::nullopt);
-    QTest::qWait(30);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(screen->sirePicker()->dropDown()->shownText(), AppLocalizationsEn().catFormSelectCat());
     EXPECT_FALSE(screen->isComputing());
     EXPECT_FALSE(hasResults(*screen));
@@ -220,7 +221,7 @@ TEST_F(Compatibility, APairingThePickersDoNotShowGetsNoResultAndNoEndlessProgres
         SCOPED_TRACE(sire.value_or(QString()).toStdString() + " x " + dam.value_or(QString()).toStdString());
         auto screen = open(sire, dam);
         ASSERT_TRUE(waitUntil([&] { return settled(*screen); }));
-        QTest::qWait(20);
+        ASSERT_TRUE(SettleWatch::waitIdle());
         EXPECT_FALSE(screen->isComputing());
         EXPECT_FALSE(hasResults(*screen));
         EXPECT_FALSE(screen->notices()->isVisible());
@@ -255,7 +256,7 @@ TEST_F(Compatibility, ASlowResultForAnEarlierPairingIsDropped)
     EXPECT_EQ(screen->shownData()->dam.id, u"stranger"_qs);
     EXPECT_EQ(screen->resultCards()[1]->value(), u"0.00%"_qs);
     outOfOrder.releaseAll();
-    QTest::qWait(50);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(screen->shownData()->dam.id, u"stranger"_qs);
     EXPECT_EQ(screen->resultCards()[1]->value(), u"0.00%"_qs);
     EXPECT_FALSE(screen->isComputing());

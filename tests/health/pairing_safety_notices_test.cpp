@@ -3,6 +3,7 @@
 #include "presentation/genetics/parts/pairing_safety_notices.h"
 #include "presentation/genetics/parts/safety_box.h"
 #include "support/screen_checks.h"
+#include "support/settle_watch.h"
 
 #include <QDir>
 #include <QTest>
@@ -195,7 +196,7 @@ TEST_F(PairingNotices, AsksForTheSireFirstAndWaitsForBoth)
     EXPECT_EQ(lookup.calls[0].id, u"tom"_qs);
     EXPECT_EQ(lookup.calls[1].id, u"queen"_qs);
     lookup.answer(1, pairingCat(u"queen"_qs, Sex::female, BloodType::b));
-    QTest::qWait(10);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_FALSE(panel.isSettled());
     EXPECT_FALSE(panel.isVisible());
     lookup.answer(0, pairingCat(u"tom"_qs, Sex::male, BloodType::a));
@@ -216,7 +217,7 @@ TEST_F(PairingNotices, AnEarlierPairAnsweringLateIsNeverShown)
     EXPECT_FALSE(panel.isVisible());
     lookup.answer(0, pairingCat(u"tom"_qs, Sex::male, BloodType::a));
     lookup.answer(1, pairingCat(u"queen-b"_qs, Sex::female, BloodType::b));
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_FALSE(panel.isVisible());
 }
 

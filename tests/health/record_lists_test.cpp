@@ -11,6 +11,7 @@
 #include "presentation/parts/card_list_view.h"
 #include "presentation/parts/empty_state.h"
 #include "presentation/parts/list_tile.h"
+#include "support/settle_watch.h"
 
 #include <QTabWidget>
 
@@ -145,7 +146,7 @@ TEST_F(RecordLists, TapOpensTheRecordOnlyWhenItsCatIsKnown)
     vet.tabs()->setCurrentIndex(1);
     RecordListPane* pane = vet.list(1)->pane();
     ASSERT_TRUE(waitUntil([&] { return pane->model()->rowCount() == 2; }));
-    QTest::qWait(10);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     clickRow(pane, 1);
     EXPECT_EQ(router.stack().size(), 1);
     clickRow(pane, 0);
@@ -172,7 +173,7 @@ TEST_F(RecordLists, ProgressUntilBothListsArrived)
     AppContext noCats = silent.context();
     noCats.data.catRepository = nullptr;
     HealthScreen health(noCats);
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_TRUE(health.healthList()->pane()->isLoading());
     EXPECT_TRUE(health.geneticTestsPane()->isLoading());
 }
@@ -214,7 +215,7 @@ TEST_F(RecordLists, GeneticTestCardsNameResultAndCat)
     ASSERT_TRUE(waitUntil([&] { return pane->model()->rowCount() == 2; }));
     EXPECT_EQ(titles(pane), (QStringList{u"Polycystic kidney disease"_qs, u"Hypertrophic cardiomyopathy"_qs}));
     EXPECT_EQ(subtitles(pane), (QStringList{u"Clear · For Mimi"_qs, u"Carrier"_qs}));
-    QTest::qWait(10);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     clickRow(pane, 1);
     EXPECT_EQ(router.stack().size(), 1);
     clickRow(pane, 0);

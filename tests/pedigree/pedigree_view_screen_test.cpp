@@ -8,6 +8,7 @@
 #include "presentation/pedigree/parts/coi_card.h"
 #include "presentation/pedigree/parts/pedigree_chart.h"
 #include "presentation/pedigree/pedigree_view_screen.h"
+#include "support/settle_watch.h"
 
 #include <QMenu>
 #include <QTest>
@@ -138,7 +139,7 @@ TEST_F(PedigreeViewFlow, OnlyTheTreeOfTheLatestChoiceIsShown)
     ASSERT_TRUE(chartShown(5));
     // The older load finishes last and is dropped.
     held.releaseAll();
-    QTest::qWait(50);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(screen->tree()->generations(), 5);
     EXPECT_EQ(screen->chart()->columns().size(), 6);
 }

@@ -12,6 +12,7 @@
 #include "presentation/reports/litter_report_screen.h"
 #include "presentation/reports/parts/report_content.h"
 #include "services/pdf/pdf_error.h"
+#include "support/settle_watch.h"
 
 #include <QComboBox>
 #include <QPromise>
@@ -244,7 +245,7 @@ TEST_F(ReportExports, ASecondPressWhileAnExportRunsStartsNothing)
     ASSERT_TRUE(waitUntil([&] { return held.pdfs.size() == 1; }, 10000));
     EXPECT_FALSE(page.exportButton()->isEnabled());
     page.startExport();
-    QTest::qWait(50);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(held.pdfs.size(), 1);
 
     held.close();

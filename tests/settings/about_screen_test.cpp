@@ -7,6 +7,7 @@
 #include "presentation/settings/licenses_screen.h"
 #include "presentation/settings/parts/settings_row.h"
 #include "presentation/settings/parts/shipped_software.h"
+#include "support/settle_watch.h"
 
 #include <QDate>
 #include <QFile>
@@ -74,7 +75,7 @@ TEST_F(AboutFlow, VersionAndBuildShowDashesUntilTheReadAnswersAndWhenItFails)
     fakes.platform.packageInfo.error = std::make_exception_ptr(std::runtime_error("no version resource"));
     context.platform.packageInfo = &fakes.platform.packageInfo;
     AboutScreen failed(context);
-    QTest::qWait(10);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(failed.versionText(), u"—"_qs);
     EXPECT_EQ(failed.buildText(), u"—"_qs);
 }

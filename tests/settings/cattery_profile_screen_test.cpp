@@ -7,6 +7,7 @@
 #include "presentation/parts/text_area_field.h"
 #include "presentation/parts/text_field.h"
 #include "presentation/settings/cattery_profile_screen.h"
+#include "support/settle_watch.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -215,7 +216,7 @@ TEST_F(CatteryProfileFlow, AFailedWriteSaysNothingAndLetsTheUserSaveAgain)
     fakes.store.failWrites = true;
     QTest::mouseClick(page.saveButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !page.isSaving(); }));
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(SnackBar::current(&page), nullptr);
 
     fakes.store.failWrites = false;

@@ -14,6 +14,7 @@
 #include "services/backup/backup_service.h"
 #include "services/photos/photo_storage_service.h"
 #include "support/read_only_folder.h"
+#include "support/settle_watch.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,7 +296,7 @@ TEST_F(DataScreenFlow, AnUnusableFileIsRefusedAndChangesNothing)
         c.arrange();
         QTest::mouseClick(page.restoreRow(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return !page.isBusy(); }));
-        QTest::qWait(20);
+        ASSERT_TRUE(SettleWatch::waitIdle());
         EXPECT_EQ(question(), nullptr) << "no preview";
         EXPECT_EQ(said(), c.message);
         EXPECT_EQ(catIds(), QStringList{u"kept"_qs});

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -54,15 +55,37 @@ bool SettleWatch::waitQuiet(int quietMs, int timeoutMs)
     // pass runs wait for the next one, so a slow pass or a thread that was not scheduled
     // for a while can outlast the quiet time with a layout still queued.
     for (;;) {
-        const int delivered = _delivered;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (_delivered == delivered && _sinceLast.elapsed() >= quietMs)
+        const bool delivered = _pass();
+        if (!delivered && _sinceLast.elapsed() >= quietMs)
             return true;
         if (deadline.hasExpired())
             return false;
         QThread::msleep(1);
     }
+}
+
+bool SettleWatch::waitIdle(int timeoutMs)
+{
+    SettleWatch watch(nullptr);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        // A result reported before a worker stops is posted before the pool counts it idle.
+        const bool poolIdle = pool->activeThreadCount() == 0;
+        if (!watch._pass() && poolIdle)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+}
+
+bool SettleWatch::_pass()
+{
+    const int delivered = _delivered;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return _delivered != delivered;
 }
 
 QString SettleWatch::busiest(int count) const

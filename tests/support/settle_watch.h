@@ -28,10 +28,19 @@ public:
     // A widget's class, object name and the classes of its first named ancestors.
     static QString describe(const QWidget* widget);
 
+    // Processes events until no work runs on the global worker pool and then a pass finds
+    // nothing left to deliver: every result on its way to this thread has arrived and
+    // started nothing more, so what has not happened by then will not happen. Work on
+    // other threads (the database's worker) is not waited for. False when timeoutMs passes.
+    static bool waitIdle(int timeoutMs = 5000);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One pass of the event loop, deferred deletions included; true when it delivered anything.
+    bool _pass();
+
     QPointer<QWidget> _root;
     QHash<const QWidget*, int> _counts;
     QHash<const QWidget*, QString> _names;

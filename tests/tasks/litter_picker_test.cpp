@@ -2,6 +2,7 @@
 
 #include "presentation/parts/drop_down.h"
 #include "presentation/parts/litter_picker.h"
+#include "support/settle_watch.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -101,7 +102,7 @@ TEST_F(LitterPickerTest, LateLookupsOfAnOlderListNeverOverwriteANewerOne)
     // The older set answers last and is dropped.
     deferred.answer(0);
     deferred.answer(1);
-    QTest::qWait(30);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(entries(picker), newer);
 }
 

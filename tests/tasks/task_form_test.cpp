@@ -10,6 +10,7 @@
 #include "presentation/parts/text_field.h"
 #include "presentation/tasks/task_form_screen.h"
 #include "core/app/desktop_keys.h"
+#include "support/settle_watch.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -80,7 +81,7 @@ TEST_F(TaskFormTest, ABlankTitleBlocksTheSave)
     QTest::keyClicks(form->titleField()->lineEdit(), u"   "_qs);
     QTest::keyClicks(form->notesField()->textEdit(), u"Keep me"_qs);
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(tasks.upsertCount, 0);
     EXPECT_EQ(form->titleField()->error(), u"A title is required."_qs);
     ASSERT_TRUE(SnackBar::current(form.get()));
@@ -104,7 +105,7 @@ TEST_F(TaskFormTest, ADoubleSaveStoresOneRecordUnderTheIdChosenAtOpening)
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
     QTest::mouseClick(form->saveAction(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return router.stack().size() == 1; }));
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(tasks.upsertCount, 1);
     ASSERT_EQ(tasks.records().size(), 1);
     EXPECT_EQ(tasks.records().first().id, id);
@@ -196,7 +197,7 @@ TEST_F(TaskFormTest, AnUnknownIdOpensAnEmptyEditFormThatSavesANewTask)
     EXPECT_TRUE(form->isEditMode());
     ASSERT_TRUE(form->deleteAction());
     QTest::mouseClick(form->deleteAction(), Qt::LeftButton);
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_FALSE(dialog());
     EXPECT_EQ(tasks.removeCount, 0);
     QTest::keyClicks(form->titleField()->lineEdit(), u"Fresh"_qs);
@@ -214,7 +215,7 @@ TEST_F(TaskFormTest, DeleteAsksFirstAndRemovesOnlyOnYes)
         ConfirmDialog* question = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (question = dialog()) != nullptr; }));
         QTest::mouseClick(yes ? question->confirmButton() : question->cancelButton(), Qt::LeftButton);
-        QTest::qWait(20);
+        ASSERT_TRUE(SettleWatch::waitIdle());
         EXPECT_EQ(tasks.find(u"t1"_qs).has_value(), !yes);
     }
     ASSERT_TRUE(waitUntil([&] { return router.stack().size() == 1; }));

@@ -7,6 +7,7 @@
 #include "presentation/tasks/task_form_screen.h"
 #include "presentation/tasks/tasks_screen.h"
 #include "repositories/task_repository.h"
+#include "support/settle_watch.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -55,7 +56,7 @@ TEST(TasksDatabase, FormSaveAndTickReachTheStore)
     screen.show();
     TaskListModel* model = screen.listModel();
     ASSERT_TRUE(waitUntil([&] { return model->rowOf(id) >= 0; }, 10000));
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     const QRect row = screen.listView()->visualRect(model->index(model->rowOf(id)));
     QTest::mouseClick(screen.listView()->viewport(), Qt::LeftButton, {}, TaskListDelegate::checkRect(row).center());
     ASSERT_TRUE(waitUntil([&] {

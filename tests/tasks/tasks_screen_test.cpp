@@ -7,6 +7,7 @@
 #include "presentation/tasks/parts/task_list_model.h"
 #include "presentation/tasks/parts/task_list_view.h"
 #include "presentation/tasks/tasks_screen.h"
+#include "support/settle_watch.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -100,7 +101,7 @@ TEST_F(TasksScreenTest, AFailedTickKeepsTheStoredValue)
     auto screen = shown();
     tasks.upsertError = std::make_exception_ptr(std::runtime_error("disk full"));
     clickCheckBox(screen->listView(), screen->listModel()->rowOf(u"a"_qs));
-    QTest::qWait(30);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_FALSE(tasks.find(u"a"_qs)->isCompleted);
     EXPECT_EQ(rows(*screen->listModel()), QStringList({"# 1 upcoming", "Task"}));
     // A later tick is not blocked by the failed one.
@@ -200,7 +201,7 @@ TEST_F(TasksScreenTest, CalendarDotsSelectionAndMonths)
 
     // New lists keep month and day; switching views starts the calendar afresh.
     tasks.setRecords(tasks.records());
-    QTest::qWait(20);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     EXPECT_EQ(screen->calendar()->visibleMonth(), first.addMonths(1));
     screen->setShowCalendar(false);
     screen->setShowCalendar(true);
@@ -217,7 +218,7 @@ TEST_F(TasksScreenTest, TickingInTheCalendar)
     TaskCalendar* calendar = screen->calendar();
     calendar->selectDay(day);
     ASSERT_EQ(calendar->dayModel()->rowCount(), 1);
-    QTest::qWait(10);
+    ASSERT_TRUE(SettleWatch::waitIdle());
     clickCheckBox(calendar->dayList(), 0);
     ASSERT_TRUE(waitUntil([&] { return tasks.find(u"a"_qs)->isCompleted; }));
     ASSERT_TRUE(waitUntil([&] { return calendar->dayModel()->index(0).data(TaskListModel::CompletedRole).toBool(); }));
