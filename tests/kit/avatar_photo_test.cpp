@@ -7,10 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <new>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,6 +53,23 @@ QByteArray absurdBmp()
     return data;
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, int* paints) : _paints(paints) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*_paints;
+        return false;
+    }
+
+private:
+    int* _paints;
+};
+
 class AvatarPhotoTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -55,6 +77,11 @@ protected:
         clearAvatarPhotoCache();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(writePng(path(u"photo.png"_s), filled(200, 100, 0xFFCC2020)));
+    }
+    void TearDown() override
+    {
+        setAvatarPhotoReadForTests({});
+        clearAvatarPhotoCache();
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }
@@ -210,22 +237,67 @@ TEST_F(AvatarPhotoTest, APhotoReadForAContextThatIsGoneTellsNobody)
     EXPECT_TRUE(avatarPhotoForPainting(path(u"photo.png"_s), 40, &other, [] {}).ready);
 }
 
-TEST_F(AvatarPhotoTest, AvatarShowsTheSignWhenThePhotoCannotBeRead)
+TEST_F(AvatarPhotoTest, AFailedReadIsForgottenAndTheNextPaintReadsAgain)
+{
+    std::atomic<int> reads = 0;
+    setAvatarPhotoReadForTests([&reads](const QString& file, int pixels) {
+        if (reads++ == 0)
+            throw std::bad_alloc();
+        return loadAvatarPhoto(file, pixels);
+    });
+    QObject context;
+    int repaints = 0;
+    const auto ask = [&] { return avatarPhotoForPainting(path(u"photo.png"_s), 40, &context, [&] { ++repaints; }); };
+    EXPECT_FALSE(ask().ready);
+    ASSERT_TRUE(waitUntil([] { return !avatarPhotosPending(); })) << "the failed read is still taken as under way";
+    EXPECT_EQ(repaints, 0);
+
+    EXPECT_FALSE(ask().ready) << "nothing is kept of the failed read";
+    ASSERT_TRUE(waitUntil([] { return !avatarPhotosPending(); }));
+    EXPECT_EQ(repaints, 1);
+    const PhotoForPainting later = ask();
+    EXPECT_TRUE(later.ready);
+    EXPECT_FALSE(later.image.isNull());
+    EXPECT_EQ(reads, 2);
+}
+
+TEST_F(AvatarPhotoTest, AvatarPaintsTheSignUntilItsPhotoIsReadInTheBackgroundThenThePhoto)
 {
     registerAppFonts();
     applyAppTheme(AppTheme::light());
+    // The background read waits for the gate.
+    auto gate = std::make_shared<QSemaphore>();
+    setAvatarPhotoReadForTests([gate](const QString& file, int pixels) {
+        gate->acquire();
+        return loadAvatarPhoto(file, pixels);
+    });
+    const auto open = qScopeGuard([gate] { gate->release(100); });
     const QColor sign(0xFF2E1450);
     Avatar avatar(40);
     avatar.setGlyph(u"male"_s);
     avatar.setColors([sign](const AppTheme&) { return sign; }, [](const AppTheme&) { return QColor(Qt::white); });
     avatar.resize(40, 40);
+    avatar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&avatar));
+    int paints = 0;
+    PaintCounter counter(&avatar, &paints);
 
     avatar.setPhotoPath(path(u"photo.png"_s));
+    ASSERT_TRUE(waitUntil([&] { return paints >= 1; }));
+    EXPECT_TRUE(avatarPhotosPending()) << "the photo was read inside the paint";
+    EXPECT_EQ(avatar.grab().toImage().pixelColor(20, 4).rgb(), sign.rgb()) << "the sign shows while the photo is read";
+    paints = 0;
+    gate->release();
+    ASSERT_TRUE(waitUntil([&] { return !avatarPhotosPending() && paints >= 1; })) << "the photo did not repaint the avatar";
     EXPECT_TRUE(avatar.showsPhoto());
     EXPECT_EQ(avatar.grab().toImage().pixelColor(20, 4).rgb(), QColor(0xFFCC2020).rgb());
 
+    // A path that names no picture keeps the sign.
+    gate->release(100);
     avatar.setPhotoPath(folder.path());
     EXPECT_FALSE(avatar.showsPhoto());
+    avatar.grab();
+    ASSERT_TRUE(waitUntil([] { return !avatarPhotosPending(); }));
     EXPECT_EQ(avatar.grab().toImage().pixelColor(20, 4).rgb(), sign.rgb());
 }
 

@@ -48,7 +48,7 @@ void Avatar::setDiameter(int diameter)
 
 bool Avatar::showsPhoto() const
 {
-    return !_photo().isNull();
+    return !_photoPath.isEmpty() && !loadAvatarPhoto(_photoPath, qCeil(_diameter * devicePixelRatioF())).isNull();
 }
 
 QString Avatar::initialsOf(const QString& name)
@@ -70,20 +70,15 @@ QSize Avatar::sizeHint() const
     return {_diameter, _diameter};
 }
 
-QImage Avatar::_photo() const
-{
-    if (_photoPath.isEmpty())
-        return {};
-    return loadAvatarPhoto(_photoPath, qCeil(_diameter * devicePixelRatioF()));
-}
-
 void Avatar::paintEvent(QPaintEvent*)
 {
+    // The photo is read in the background; the sign shows until it is there.
+    const QImage photo = avatarPhotoForPainting(_photoPath, qCeil(_diameter * devicePixelRatioF()), this).image;
     const AppTheme& theme = currentAppTheme();
     QPainter painter(this);
     const qreal side = qMin(width(), height());
     paintAvatar(&painter, QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side),
-                AvatarLook{.photo = _photo(),
+                AvatarLook{.photo = photo,
                            .text = _initials,
                            .glyph = _glyph,
                            .background = _background(theme),

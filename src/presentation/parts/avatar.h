@@ -21,7 +21,7 @@ public:
     void setDiameter(int diameter);
     int diameter() const { return _diameter; }
 
-    // True when the photo is readable and shown instead of the sign.
+    // True when the photo is readable, so that it shows (once read) instead of the sign.
     bool showsPhoto() const;
 
     // Initials of a name: the first letters of its first two words, in upper case.
@@ -33,8 +33,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage _photo() const;
-
     int _diameter;
     QString _photoPath;
     QString _initials;

@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <optional>
@@ -102,6 +103,8 @@ struct PaintedPhotos {
     QElapsedTimer clock;
     // Counts clearings, so that a read started before one is not kept.
     int generation = 0;
+    // The background read; loadAvatarPhoto unless a test replaced it.
+    std::function<QImage(const QString&, int)> read;
 };
 
 PaintedPhotos& painted()
@@ -118,12 +121,23 @@ void readForPainting(const QString& key, const QString& path, int pixels)
 {
     PaintedPhotos& photos = painted();
     const int generation = photos.generation;
-    runOnWorker([path, pixels] { return loadAvatarPhoto(path, pixels); })
-        .then(qApp, [key, generation](const QImage& image) {
-            // Always from the event loop: a read that is over before this is attached
-            // would otherwise be delivered inside the paint that asked for it.
-            QMetaObject::invokeMethod(qApp, [key, generation, image] { keepPainted(key, generation, image); },
-                                      Qt::QueuedConnection);
+    const auto read = photos.read ? photos.read : loadAvatarPhoto;
+    // Results always come from the event loop: a read that is over before its
+    // continuation is attached would otherwise be delivered inside the paint that asked.
+    runOnWorker([read, path, pixels] { return read(path, pixels); })
+        .then(qApp,
+              [key, generation](const QImage& image) {
+                  QMetaObject::invokeMethod(qApp, [key, generation, image] { keepPainted(key, generation, image); },
+                                            Qt::QueuedConnection);
+              })
+        .onFailed(qApp, [key, generation] {
+            // A read that failed (short of memory, say) is forgotten, not kept as the
+            // photo's answer: the next paint asks again.
+            QMetaObject::invokeMethod(qApp, [key, generation] {
+                    PaintedPhotos& photos = painted();
+                    if (generation == photos.generation)
+                        photos.reading.remove(key);
+                }, Qt::QueuedConnection);
         });
 }
 
@@ -173,6 +187,15 @@ PhotoForPainting avatarPhotoForPainting(const QString& path, int pixels, QObject
     return shown.value_or(PhotoForPainting{});
 }
 
+PhotoForPainting avatarPhotoForPainting(const QString& path, int pixels, QWidget* widget)
+{
+    QPointer<QWidget> shown = widget;
+    return avatarPhotoForPainting(path, pixels, widget, [shown] {
+        if (shown)
+            shown->update();
+    });
+}
+
 bool avatarPhotosPending()
 {
     return !painted().reading.isEmpty();
@@ -210,6 +233,11 @@ QImage loadAvatarPhoto(const QString& path, int pixels)
     const int cost = image.isNull() ? 1 : qMax<int>(1, int(image.sizeInBytes() / 1024));
     shared.images.insert(key, new QImage(image), cost);
     return image;
+}
+
+void setAvatarPhotoReadForTests(std::function<QImage(const QString& path, int pixels)> read)
+{
+    painted().read = std::move(read);
 }
 
 void clearAvatarPhotoCache()

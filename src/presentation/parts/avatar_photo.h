@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Photos are read only from a regular local file (a link to one counts) of at most this
 // many bytes.
 inline constexpr qint64 kAvatarPhotoMaxBytes = 20 * 1024 * 1024;
@@ -32,8 +34,13 @@ struct PhotoForPainting {
 };
 PhotoForPainting avatarPhotoForPainting(const QString& path, int pixels, QObject* context,
                                         const std::function<void()>& repaint);
+// The same for a widget that paints the photo: it is updated once the photo is there.
+PhotoForPainting avatarPhotoForPainting(const QString& path, int pixels, QWidget* widget);
 // True while a photo asked for by avatarPhotoForPainting is being read.
 bool avatarPhotosPending();
 
 // Empties the caches (for tests; on the user-interface thread).
 void clearAvatarPhotoCache();
+// Replaces the read that avatarPhotoForPainting runs in the background (for tests; on
+// the user-interface thread); an empty function restores loadAvatarPhoto.
+void setAvatarPhotoReadForTests(std::function<QImage(const QString& path, int pixels)> read);

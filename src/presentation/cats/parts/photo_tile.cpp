@@ -8,7 +8,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 
 PhotoTile::PhotoTile(const QString& path, QSize size, int radius, QWidget* parent)
     : QWidget(parent), _path(path), _size(size), _radius(radius)
@@ -42,11 +41,7 @@ QImage PhotoTile::_picture(QSize pixels, bool* ready)
 {
     // The loader gives a centred square; the tile takes the middle of it in its own shape.
     const int side = qMax(pixels.width(), pixels.height());
-    QPointer<PhotoTile> self = this;
-    const PhotoForPainting read = avatarPhotoForPainting(_path, side, this, [self] {
-        if (self)
-            self->update();
-    });
+    const PhotoForPainting read = avatarPhotoForPainting(_path, side, this);
     *ready = read.ready;
     const QImage& square = read.image;
     if (square.isNull())
