@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -149,20 +151,31 @@ TEST_F(DropDownTest, ErrorLineReplacesTheHelperAndMarksTheControl)
 
 TEST_F(DropDownTest, AnOpenListShowsEveryEntryWholeUpToTheListsLength)
 {
-    // The payment categories, a short list, a long one and one longer than the list.
+    // The payment categories, a short list, a long one and one longer than the list; at the
+    // top of the screen the list opens below the drop-down, at its foot above it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool atFoot : {false, true})
     for (const int entries : {4, 2, 8, 12, 15}) {
-        SCOPED_TRACE(entries);
+        SCOPED_TRACE(testing::Message() << entries << " entries" << (atFoot ? " at the foot of the screen" : ""));
         QList<DropDownItem> items;
         for (int i = 0; i < entries; ++i)
             items.append({QString::number(i), UiText::plain(u"Entry %1"_qs.arg(i))});
         DropDown dropDown;
         dropDown.setItems(items);
         dropDown.resize(320, dropDown.sizeHint().height());
+        dropDown.move(screen.left(), atFoot ? screen.bottom() + 1 - dropDown.height() : screen.top());
         dropDown.show();
         QComboBox* combo = dropDown.comboBox();
         combo->showPopup();
         QAbstractItemView* list = combo->view();
         ASSERT_TRUE(list->isVisible());
+        const QRect popup = list->window()->geometry();
+        const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        if (atFoot)
+            EXPECT_LE(popup.bottom(), box.top()) << "the list grew down over the drop-down";
+        else
+            EXPECT_GE(popup.top(), box.top());
+        EXPECT_TRUE(screen.contains(popup));
         const QRect shown = list->viewport()->rect();
         // A list longer than the box scrolls; a shorter one shows all its entries whole.
         const int whole = entries <= combo->maxVisibleItems() ? entries : 0;

@@ -30,6 +30,8 @@ protected:
         QWidget* box = list->parentWidget();
         if (!box || !box->isWindow() || count() == 0 || count() > maxVisibleItems())
             return;
+        // A list that opened above the drop-down grows upward, so that it stays against it.
+        const bool above = box->geometry().bottom() < mapToGlobal(QPoint(0, height() / 2)).y();
         for (int round = 0; round < 3; ++round) {
             if (QLayout* layout = box->layout())
                 layout->activate();
@@ -38,7 +40,8 @@ protected:
             const int missing = last.bottom() + 1 - first.top() - list->viewport()->height();
             if (missing <= 0 && first.top() >= 0)
                 return;
-            box->resize(box->width(), box->height() + qMax(missing, 1));
+            const int grow = qMax(missing, 1);
+            box->setGeometry(box->x(), above ? box->y() - grow : box->y(), box->width(), box->height() + grow);
             list->scrollToTop();
         }
     }
