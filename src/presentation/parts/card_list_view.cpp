@@ -8,36 +8,26 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-CardListView::CardListView(QWidget* parent) : QListView(parent), _delegate(new CardListDelegate(this))
+void setUpCardRows(QListView* view, int rowHeight)
 {
-    setItemDelegate(_delegate);
-    setUniformItemSizes(true);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setMouseTracking(true);
-    viewport()->setAttribute(Qt::WA_Hover);
-    viewport()->setAutoFillBackground(false);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setMouseTracking(true);
+    view->viewport()->setAttribute(Qt::WA_Hover);
+    view->viewport()->setAutoFillBackground(false);
     // The rows lie on the page's background.
-    QPalette shades = palette();
+    QPalette shades = view->palette();
     shades.setColor(QPalette::Base, Qt::transparent);
-    setPalette(shades);
-    verticalScrollBar()->setSingleStep(CardListDelegate::kRowHeight / 3);
-    _applyTheme();
+    view->setPalette(shades);
+    view->verticalScrollBar()->setSingleStep(rowHeight / 3);
+    applyPageScrollBar(view);
 }
 
-void CardListView::changeEvent(QEvent* event)
+void applyPageScrollBar(QListView* view)
 {
-    QListView::changeEvent(event);
-    if (event->type() == QEvent::StyleChange)
-        _applyTheme();
-}
-
-void CardListView::_applyTheme()
-{
-    // A slim scroll bar over the page, in the theme's content colour.
     const QColor ink = currentAppTheme().onSurface();
     const QString sheet = QStringLiteral(
                               "QScrollBar:vertical { background: transparent; width: 12px; margin: 2px 2px 2px 2px; }"
@@ -48,8 +38,22 @@ void CardListView::_applyTheme()
                               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
                               .arg(withOpacity(ink, 0.28).name(QColor::HexArgb), withOpacity(ink, 0.5).name(QColor::HexArgb));
     // Setting the sheet sends a style change of its own.
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
+    if (view->styleSheet() != sheet)
+        view->setStyleSheet(sheet);
+}
+
+CardListView::CardListView(QWidget* parent) : QListView(parent), _delegate(new CardListDelegate(this))
+{
+    setItemDelegate(_delegate);
+    setUniformItemSizes(true);
+    setUpCardRows(this, CardListDelegate::kRowHeight);
+}
+
+void CardListView::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        applyPageScrollBar(this);
 }
 
 void CardListView::setBottomClearance(int pixels)

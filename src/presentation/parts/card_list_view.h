@@ -4,6 +4,13 @@
 
 class CardListDelegate;
 
+// Sets a list view up for card rows lying on the page's background: no frame, selection or
+// editing, hover looks, smooth pixel scrolling a third of a row at a step.
+void setUpCardRows(QListView* view, int rowHeight);
+// Gives a list view the slim scroll bar over the page, in the theme's content colour; again
+// on each style change.
+void applyPageScrollBar(QListView* view);
+
 // A list of card rows painted by CardListDelegate, ready for long lists: uniform row
 // heights, smooth pixel scrolling, hover and press looks. A click on a row's trailing
 // glyph emits trailingClicked(), a click elsewhere on the card, Enter or Space emits
@@ -35,7 +42,6 @@ protected:
 private:
     bool _onTrailing(const QModelIndex& index, const QPoint& position) const;
     void _release();
-    void _applyTheme();
 
     CardListDelegate* _delegate;
     QPersistentModelIndex _pressed;

@@ -1,6 +1,7 @@
 #include "presentation/tasks/parts/task_list_view.h"
 
 #include "core/theme/apply_app_theme.h"
+#include "presentation/parts/card_list_view.h"
 #include "presentation/parts/kit_glyph.h"
 #include "presentation/parts/theme_roles.h"
 #include "presentation/tasks/parts/overdue_color.h"
@@ -138,19 +139,7 @@ void TaskListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 TaskListView::TaskListView(QWidget* parent) : QListView(parent), _delegate(new TaskListDelegate(this))
 {
     setItemDelegate(_delegate);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setMouseTracking(true);
-    viewport()->setAttribute(Qt::WA_Hover);
-    viewport()->setAutoFillBackground(false);
-    QPalette shades = palette();
-    shades.setColor(QPalette::Base, Qt::transparent);
-    setPalette(shades);
-    verticalScrollBar()->setSingleStep(TaskListDelegate::kTaskHeight / 3);
-    _applyTheme();
+    setUpCardRows(this, TaskListDelegate::kTaskHeight);
 }
 
 void TaskListView::setFitToContents(bool fit)
@@ -237,21 +226,7 @@ void TaskListView::changeEvent(QEvent* event)
 {
     QListView::changeEvent(event);
     if (event->type() == QEvent::StyleChange)
-        _applyTheme();
+        applyPageScrollBar(this);
     else if (event->type() == QEvent::LanguageChange)
         viewport()->update();
-}
-
-void TaskListView::_applyTheme()
-{
-    const QColor ink = currentAppTheme().onSurface();
-    const QString sheet = QStringLiteral(
-                              "QScrollBar:vertical { background: transparent; width: 12px; margin: 2px 2px 2px 2px; }"
-                              "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 40px;"
-                              " margin: 0px 2px; }"
-                              "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; border: none; }"
-                              "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
-                              .arg(withOpacity(ink, 0.28).name(QColor::HexArgb));
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
 }

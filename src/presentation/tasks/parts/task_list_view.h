@@ -56,7 +56,6 @@ protected:
 private:
     bool _isTask(const QModelIndex& index) const;
     void _fit();
-    void _applyTheme();
 
     TaskListDelegate* _delegate;
     QPersistentModelIndex _pressed;
