@@ -1,12 +1,6 @@
 #pragma once
 
-#include "core/routing/app_router.h"
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
-#include "l10n/app_localizations_en.h"
-#include "l10n/app_localizations_fr.h"
-
-#include "support/fake_app_context.h"
+#include "support/screen_fixture.h"
 #include "support/wait_until.h"
 
 #include <QCoreApplication>
@@ -46,29 +40,9 @@ private:
 };
 
 // Fake repositories, a router standing at "/breeding", English texts and the light theme.
-class BreedingScreenTest : public ::testing::Test {
+class BreedingScreenTest : public ScreenFixture {
 protected:
-    void SetUp() override
-    {
-        registerAppFonts();
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-        context.router = &router;
-        router.go(u"/breeding"_qs);
-    }
-    void TearDown() override
-    {
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    }
-
-    // What the application does on a language switch.
-    static void switchToFrench(QWidget* top)
-    {
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsFr>());
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(top, &change);
-    }
+    BreedingScreenTest() : ScreenFixture(u"/breeding"_qs) {}
 
     static Cat cat(const char* id, const char* registeredName, Sex sex, std::optional<QString> callName = std::nullopt)
     {
@@ -89,11 +63,8 @@ protected:
                               .createdAt = mated, .updatedAt = mated};
     }
 
-    FakeAppContext fake;
     FakeCatRepository& cats = fake.repositories.cats;
     FakeBreedingRecordRepository& records = fake.repositories.breedingRecords;
     FakeLitterRepository& litters = fake.repositories.litters;
     FakeKittenRepository& kittens = fake.repositories.kittens;
-    AppRouter router{[] { return false; }};
-    AppContext context = fake.context();
 };

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "core/routing/app_router.h"
-#include "core/theme/app_fonts.h"
-#include "core/theme/apply_app_theme.h"
-#include "l10n/app_localizations_en.h"
-
-#include "support/fake_app_context.h"
+#include "support/screen_fixture.h"
 #include "support/wait_until.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +8,9 @@
 #include <memory>
 
 // Fake repositories, a router standing at "/buyers", English texts and the light theme.
-class BuyersTest : public ::testing::Test {
+class BuyersTest : public ScreenFixture {
 protected:
-    void SetUp() override
-    {
-        registerAppFonts();
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-        context.router = &router;
-        router.go(u"/buyers"_qs);
-    }
-    void TearDown() override
-    {
-        applyAppTheme(AppTheme::light());
-        AppLocalizations::setCurrent(std::make_shared<AppLocalizationsEn>());
-    }
+    BuyersTest() : ScreenFixture(u"/buyers"_qs) {}
 
     static Buyer buyer(const char* id, const char* name, std::optional<QString> email = std::nullopt,
                        std::optional<QString> phone = std::nullopt)
@@ -37,11 +20,8 @@ protected:
                      .phone = std::move(phone), .createdAt = created, .updatedAt = created};
     }
 
-    FakeAppContext fake;
     FakeBuyerRepository& buyers = fake.repositories.buyers;
     FakePaymentRepository& payments = fake.repositories.payments;
     FakeKittenRepository& kittens = fake.repositories.kittens;
     FakeExpenseRepository& expenses = fake.repositories.expenses;
-    AppRouter router{[] { return false; }};
-    AppContext context = fake.context();
 };
