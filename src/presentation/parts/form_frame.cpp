@@ -16,17 +16,14 @@ using L = AppLocalizations;
 
 FormFrame::FormFrame(AppContext& context, Column column, QWidget* parent)
     : QWidget(parent), _bar(new AppBar(context, this)), _stack(new QStackedWidget(this)), _fields(new QVBoxLayout),
-      _column(new QWidget(this)), _columnWidth(column.width > 0 ? column.width + 32 : QWIDGETSIZE_MAX),
+      _column(new QWidget), _columnWidth(column.width > 0 ? column.width + 32 : QWIDGETSIZE_MAX),
       _writes(context, this)
 {
     auto* waiting = new QWidget;
     auto* waitingLayout = new QVBoxLayout(waiting);
     waitingLayout->addWidget(new BusyIndicator, 0, Qt::AlignCenter);
 
-    // The column goes into its scroll area once it holds the fields, so that it is sized
-    // to them before it shows.
-    _column->hide();
-    auto* columnLayout = new QVBoxLayout(_column);
+    auto* columnLayout = new QVBoxLayout(_column.get());
     columnLayout->setContentsMargins(16, 16, 16, column.bottomMargin);
     columnLayout->setSpacing(0);
     _fields->setContentsMargins(0, 0, 0, 0);
@@ -97,11 +94,12 @@ void FormFrame::addButtons()
 
 void FormFrame::showFields()
 {
+    // The column goes into its scroll area once it holds the fields, so that the area
+    // sizes it to them before it shows.
     if (!_scroll) {
-        _scroll = new PageScrollArea(_column, _columnWidth);
+        _scroll = new PageScrollArea(_column.release(), _columnWidth);
         _scroll->setObjectName(u"formScroll"_qs);
         _stack->addWidget(_scroll);
-        _column->show();
     }
     _loading = false;
     _stack->setCurrentWidget(_scroll);

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class AppBar;
 class QHBoxLayout;
 class PageScrollArea;
@@ -78,7 +80,7 @@ private:
     AppBar* _bar;
     QStackedWidget* _stack;
     QVBoxLayout* _fields;
-    QWidget* _column;
+    std::unique_ptr<QWidget> _column;  // until it stands in the scroll area
     int _columnWidth;
     PageScrollArea* _scroll = nullptr;
     UiText _title;
