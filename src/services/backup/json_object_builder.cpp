@@ -90,11 +90,5 @@ void JsonObjectBuilder::dateTime(std::string_view key, const std::optional<QDate
 
 void JsonObjectBuilder::texts(std::string_view key, const QStringList& items)
 {
-    Json& out = member(key);
-    if (!out.is_array())
-        out = Json::array();
-    Json::array_t& elements = out.get_ref<Json::array_t&>();
-    elements.resize(static_cast<size_t>(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
-        setJsonText(elements[static_cast<size_t>(i)], items.at(i));
+    array<QString>(key, items, [](const QString& text, Json& out) { setJsonText(out, text); });
 }
