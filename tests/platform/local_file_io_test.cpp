@@ -194,6 +194,17 @@ TEST(WriteFileAtomically, AStagedFileGrowsToItsCapAndReplacesTheOldFileWholeOrNo
         writeFileAtomically(path, staged);
         EXPECT_EQ(readFile(path), "0123456789");
     }
+    {
+        // Larger than a piece of the copy, and not a whole number of them.
+        QByteArray bytes(3 * 1024 * 1024 + 5, Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char('a' + i % 23);
+        StagedFile staged(staging, bytes.size());
+        staged.append(bytes.constData(), bytes.size() - 5);
+        staged.append(bytes.constData() + bytes.size() - 5, 5);
+        writeFileAtomically(path, staged);
+        EXPECT_EQ(readFile(path), bytes);
+    }
     EXPECT_TRUE(QDir(staging).isEmpty()) << "the staged file goes with its holder";
 }
 

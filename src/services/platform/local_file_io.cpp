@@ -93,9 +93,9 @@ namespace {
 
 using PieceWriter = std::function<void(const char* data, qsizetype size)>;
 
-// Writes what produce hands to the writer through a QSaveFile beside path, which
-// replaces path only once everything is written.
-void writeAtomically(const QString& path, const std::function<void(const PieceWriter& write)>& produce)
+// Writes what produce hands to the writer, or writes itself into the file, through a
+// QSaveFile beside path, which replaces path only once everything is written.
+void writeAtomically(const QString& path, const std::function<void(QSaveFile& file, const PieceWriter& write)>& produce)
 {
     QSaveFile file(path);
     // Unbuffered: a short write (a full disk, a size limit) is then seen here, where a
@@ -112,7 +112,7 @@ void writeAtomically(const QString& path, const std::function<void(const PieceWr
         }
     };
     try {
-        produce(write);
+        produce(file, write);
     } catch (...) {
         file.cancelWriting();
         throw;
@@ -123,16 +123,48 @@ void writeAtomically(const QString& path, const std::function<void(const PieceWr
 
 constexpr qint64 kStagedPieceBytes = qint64(1) << 20;
 
+// Copies the first bytes of the file at source into target by the system's own copy,
+// without passing them through this process. False, with nothing written, where the
+// system cannot copy between the two; throws LocalFileError when the copy fails.
+bool copyInSystem(const QString& source, qint64 bytes, QSaveFile& target)
+{
+#ifdef Q_OS_LINUX
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw LocalFileError(Reason::unreadable, in.errorString());
+    qint64 left = bytes;
+    while (left > 0) {
+        const ssize_t copied = copy_file_range(in.handle(), nullptr, target.handle(), nullptr, size_t(left), 0);
+        if (copied < 0 && left == bytes && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            return false;
+        if (copied < 0)
+            throw LocalFileError(Reason::unwritable, QString::fromLocal8Bit(std::strerror(errno)));
+        if (copied == 0)
+            throw LocalFileError(Reason::unreadable);
+        left -= copied;
+    }
+    return true;
+#else
+    Q_UNUSED(source);
+    Q_UNUSED(bytes);
+    Q_UNUSED(target);
+    return false;
+#endif
+}
+
 }  // namespace
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    writeAtomically(path, [&bytes](const PieceWriter& write) { write(bytes.constData(), bytes.size()); });
+    writeAtomically(path, [&bytes](QSaveFile&, const PieceWriter& write) { write(bytes.constData(), bytes.size()); });
 }
 
 void writeFileAtomically(const QString& path, const StagedFile& source)
 {
-    writeAtomically(path, [&source](const PieceWriter& write) { source.read(write); });
+    writeAtomically(path, [&source](QSaveFile& file, const PieceWriter& write) {
+        if (!copyInSystem(source.fileName(), source.size(), file))
+            source.read(write);
+    });
 }
 
 StagedFile::StagedFile(const QString& folder, qint64 maxBytes)
@@ -145,6 +177,11 @@ StagedFile::StagedFile(const QString& folder, qint64 maxBytes)
 }
 
 StagedFile::~StagedFile() = default;
+
+QString StagedFile::fileName() const
+{
+    return _file->fileName();
+}
 
 void StagedFile::append(const char* data, qsizetype size)
 {

@@ -46,6 +46,7 @@ public:
     // when the write fails.
     void append(const char* data, qsizetype size);
     qint64 size() const { return _size; }
+    QString fileName() const;
     // Hands the file's bytes to piece in order, a mebibyte at a time. Throws
     // LocalFileError (unreadable).
     void read(const std::function<void(const char* data, qsizetype size)>& piece) const;
