@@ -21,7 +21,9 @@
 //                                          cats and full records (bench/large_cattery.h)
 //   backup_bench --create DATABASE BACKUP  creates the backup of DATABASE at BACKUP as the
 //                                          data screen does: written to a staged file,
-//                                          which then replaces BACKUP atomically
+//                                          which then replaces BACKUP atomically; with
+//                                          BACKUP_PHASES set it prints the time of the
+//                                          opening, the writing and the placing
 //   backup_bench --restore BACKUP DATABASE reads BACKUP as the open dialog does, checks it
 //                                          and restores it into DATABASE
 
@@ -532,11 +534,18 @@ void report(const char* what, qint64 records, const QString& file)
 
 int createBackup(const QString& database, const QString& target)
 {
+    const auto t0 = std::chrono::steady_clock::now();
     FileWorld world(database);
+    const auto t1 = std::chrono::steady_clock::now();
     auto staged = std::make_shared<StagedFile>(QString(), kMaxBackupFileBytes);
     const qint64 records = await(world.service.writeBackup(
         QStringLiteral("1.0.0"), [staged](const char* data, qsizetype size) { staged->append(data, size); }));
+    const auto t2 = std::chrono::steady_clock::now();
     writeFileAtomically(target, *staged);
+    const auto t3 = std::chrono::steady_clock::now();
+    auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    if (std::getenv("BACKUP_PHASES"))
+        std::fprintf(stderr, "phases: open %.1f write %.1f place %.1f\n", ms(t0, t1), ms(t1, t2), ms(t2, t3));
     report("created", records, target);
     return 0;
 }

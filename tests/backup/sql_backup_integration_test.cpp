@@ -29,6 +29,7 @@
 #include "sample_records.h"
 #include "whole_backup_document.h"
 #include "written_backup.h"
+#include "support/time_zone_guard.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -207,6 +208,53 @@ TEST_F(SqlBackupTest, TheDocumentWrittenPageByPageIsByteForByteTheDocumentOfTheW
             EXPECT_EQ(document["data"][key].dump(), expectedDocument["data"][key].dump()) << key;
         }
     }
+}
+
+// Pages are read beside the job on connections of their own, and their date-times are
+// written out without the library's conversions where the offset is steady. Near a change
+// of the offset, out of the years kept, and where the file cannot be read beside the job
+// (write-ahead log), the document is still the one of the whole lists.
+TEST_F(SqlBackupTest, PagesReadBesideTheJobWriteTheDocumentOfTheWholeListsInAnyZoneAndJournal)
+{
+    const TimeZoneGuard zone(QByteArray("Europe/Berlin"));
+    RecordLists lists = sampleRecordLists();
+    const auto utc = [](int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC); };
+    Cat& cat = lists.of<Cat>()[0];
+    cat.dateOfBirth = localTime(1850, 6, 1, 12);
+    cat.updatedAt = localTime(2500, 1, 1, 9);
+    cat.weightHistory = {
+        WeightEntry{localTime(2024, 3, 31, 3, 30), 4.0, std::nullopt},   // the hour after the gap
+        WeightEntry{localTime(2024, 10, 27, 2, 30), 4.1, std::nullopt},  // twice on the clock
+        WeightEntry{utc(2024, 10, 27, 1, 30), 4.2, std::nullopt},        // the second time, in UTC
+        WeightEntry{localTime(2024, 7, 1, 23, 59, 59, 999), 4.3, std::nullopt},
+        WeightEntry{utc(1899, 12, 31, 23, 30), 4.4, std::nullopt},
+    };
+    lists.of<HealthRecord>()[0].date = utc(2024, 10, 27, 0, 30);
+    lists.of<HealthRecord>()[1].date = utc(2024, 10, 27, 1, 30);
+    write(lists);
+
+    CatteryProfile cattery;
+    const BackupDocumentHead head{QStringLiteral("1.4.2"), localTime(2024, 5, 1, 10, 15, 30, 250), cattery};
+    for (const char* journal : {"DELETE", "WAL"}) {
+        SCOPED_TRACE(journal);
+        awaitFuture(db->execute(SqlStatement{QStringLiteral("PRAGMA journal_mode = %1;").arg(QLatin1StringView(journal)), {}, std::nullopt}));
+        const QString mode = awaitFuture(db->select<QString>(SqlStatement{QStringLiteral("PRAGMA journal_mode;"), {}, std::nullopt},
+                                                            [](const SqlResult& r) { return std::get<QString>(r.cell(0, 0)); }));
+        ASSERT_EQ(mode.toUpper(), QLatin1StringView(journal));
+        const QByteArray expected = QByteArray::fromStdString(wholeBackupDocument(stored(), head).dump());
+        for (const qsizetype rowsPerPage : {1, 128}) {
+            SCOPED_TRACE(rowsPerPage);
+            SqlRecordBatchStore paged(db, rowsPerPage);
+            QByteArray text;
+            awaitFuture(paged.read([&](RecordPageReader& records) {
+                writeBackupDocument(records, head, [&](const char* data, qsizetype size) { text.append(data, size); });
+            }));
+            EXPECT_EQ(text, expected);
+        }
+    }
+    const Json document = Json::parse(wholeBackupDocument(stored(), head).dump());
+    EXPECT_EQ(document["data"]["cats"][0]["weightHistory"][2]["date"], "2024-10-27T02:30:00.000");
+    EXPECT_EQ(document["data"]["cats"][0]["dateOfBirth"], "1850-06-01T12:00:00.000");
 }
 
 TEST_F(SqlBackupTest, RestoreThatFailsMidwayLeavesTheOldRecordsAndSendsNoNotice)

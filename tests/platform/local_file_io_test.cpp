@@ -166,46 +166,83 @@ TEST(WriteFileAtomically, ADiskThatTakesNoMoreKeepsTheExistingFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"contract.pdf"_qs});
 }
 
+// A staged file on the target's file system is renamed into place; one elsewhere is
+// copied. Either way the old file is replaced whole or not at all, the result has the
+// permissions a written file would have, and nothing is left behind.
 TEST(WriteFileAtomically, AStagedFileGrowsToItsCapAndReplacesTheOldFileWholeOrNotAtAll)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(u"kestova-backup.json"_qs);
-    writeFile(path, "old backup");
-    const QString staging = dir.filePath(u"staging"_qs);
-    ASSERT_TRUE(QDir().mkpath(staging));
-    {
-        StagedFile staged(staging, 10);
-        staged.append("0123", 4);
-        staged.append("456789", 6);
-        try {
-            staged.append("x", 1);
-            ADD_FAILURE() << "the file grew past its cap";
-        } catch (const LocalFileError& error) {
-            EXPECT_EQ(error.reason(), LocalFileError::Reason::tooLarge);
+    struct Staging {
+        const char* what;
+        QString folder;
+        bool renamed;
+    };
+    QList<Staging> stagings = {{"on the same file system", dir.filePath(u"staging"_qs), true}};
+    QTemporaryDir elsewhere(u"/dev/shm/kestova-test-XXXXXX"_qs);
+    struct stat here {}, there {};
+    if (elsewhere.isValid() && stat(QFile::encodeName(dir.path()).constData(), &here) == 0
+        && stat(QFile::encodeName(elsewhere.path()).constData(), &there) == 0 && here.st_dev != there.st_dev)
+        stagings.append({"on another file system", elsewhere.path(), false});
+    const mode_t umaskNow = umask(0);
+    umask(umaskNow);
+
+    for (const Staging& staging : stagings) {
+        SCOPED_TRACE(staging.what);
+        ASSERT_TRUE(QDir().mkpath(staging.folder));
+        QFile::remove(path);
+        {
+            StagedFile staged(staging.folder, 10);
+            staged.append("0123", 4);
+            staged.append("456789", 6);
+            try {
+                staged.append("x", 1);
+                ADD_FAILURE() << "the file grew past its cap";
+            } catch (const LocalFileError& error) {
+                EXPECT_EQ(error.reason(), LocalFileError::Reason::tooLarge);
+            }
+            EXPECT_EQ(staged.size(), 10);
+            writeFile(path, "old backup");
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0640), 0);
+
+            // A disk that takes no more than 4 bytes a file keeps the old backup when the
+            // file must be copied; a rename writes nothing.
+            withFileSizeLimit(4, [&] {
+                try {
+                    writeFileAtomically(path, staged);
+                    EXPECT_TRUE(staging.renamed) << "a copy on a full disk succeeded";
+                } catch (const LocalFileError&) {
+                    EXPECT_FALSE(staging.renamed) << "a rename failed on a full disk";
+                }
+            });
+            EXPECT_EQ(readFile(path), staging.renamed ? "0123456789" : "old backup");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"kestova-backup.json"_qs});
+
+            writeFileAtomically(path, staged);
+            EXPECT_EQ(readFile(path), "0123456789");
+            struct stat placed {};
+            ASSERT_EQ(stat(QFile::encodeName(path).constData(), &placed), 0);
+            EXPECT_EQ(placed.st_mode & 07777, 0640u) << "the old file's permissions stay";
         }
-        EXPECT_EQ(staged.size(), 10);
-
-        // A disk that takes no more than 4 bytes a file keeps the old backup.
-        withFileSizeLimit(4, [&] { EXPECT_THROW(writeFileAtomically(path, staged), LocalFileError); });
-        EXPECT_EQ(readFile(path), "old backup");
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"kestova-backup.json"_qs});
-
-        writeFileAtomically(path, staged);
-        EXPECT_EQ(readFile(path), "0123456789");
+        EXPECT_EQ(readFile(path), "0123456789") << "the placed file outlives its holder";
+        QFile::remove(path);
+        {
+            // Larger than a piece of the copy, and not a whole number of them; a new file.
+            QByteArray bytes(3 * 1024 * 1024 + 5, Qt::Uninitialized);
+            for (qsizetype i = 0; i < bytes.size(); ++i)
+                bytes[i] = char('a' + i % 23);
+            StagedFile staged(staging.folder, bytes.size());
+            staged.append(bytes.constData(), bytes.size() - 5);
+            staged.append(bytes.constData() + bytes.size() - 5, 5);
+            writeFileAtomically(path, staged);
+            EXPECT_EQ(readFile(path), bytes);
+            struct stat placed {};
+            ASSERT_EQ(stat(QFile::encodeName(path).constData(), &placed), 0);
+            EXPECT_EQ(placed.st_mode & 07777, 0666u & ~umaskNow) << "a new file's permissions";
+        }
+        EXPECT_TRUE(QDir(staging.folder).isEmpty()) << "the staged file goes with its holder or into place";
     }
-    {
-        // Larger than a piece of the copy, and not a whole number of them.
-        QByteArray bytes(3 * 1024 * 1024 + 5, Qt::Uninitialized);
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            bytes[i] = char('a' + i % 23);
-        StagedFile staged(staging, bytes.size());
-        staged.append(bytes.constData(), bytes.size() - 5);
-        staged.append(bytes.constData() + bytes.size() - 5, 5);
-        writeFileAtomically(path, staged);
-        EXPECT_EQ(readFile(path), bytes);
-    }
-    EXPECT_TRUE(QDir(staging).isEmpty()) << "the staged file goes with its holder";
 }
 
 TEST(WriteFileAtomically, APathThatCannotBeMadeFailsAndCreatesNothing)

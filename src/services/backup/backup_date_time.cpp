@@ -1,10 +1,36 @@
 #include "services/backup/backup_date_time.h"
 
+#include "core/utils/steady_local_time.h"
+
 #include <QDate>
 #include <QTime>
 #include <QTimeZone>
 
 #include <cstdio>
+
+namespace {
+
+// The local date and time of an instant in UTC, without the library's locks where the
+// offset is steady; false for any other date-time.
+bool steadyLocalDateAndTime(const QDateTime& dateTime, QDate& date, QTime& time)
+{
+    if (dateTime.timeSpec() != Qt::UTC)
+        return false;
+    const qint64 msecs = dateTime.toMSecsSinceEpoch();
+    const qint64 seconds = msecs >= 0 ? msecs / 1000 : -((-msecs + 999) / 1000);
+    const auto offset = steady_local_time::offsetAt(seconds);
+    if (!offset)
+        return false;
+    constexpr qint64 msecsPerDay = 86'400'000;
+    const qint64 local = msecs + qint64(*offset) * 1000;
+    const qint64 day = local >= 0 ? local / msecsPerDay : -((-local + msecsPerDay - 1) / msecsPerDay);
+    // Julian day 2440588 is 1970-01-01.
+    date = QDate::fromJulianDay(2'440'588 + day);
+    time = QTime::fromMSecsSinceStartOfDay(int(local - day * msecsPerDay));
+    return true;
+}
+
+} // namespace
 
 std::string backupDateTimeText(const QDateTime& dateTime)
 {
@@ -18,10 +44,15 @@ void writeBackupDateTimeText(const QDateTime& dateTime, std::string& text)
     text.clear();
     if (!dateTime.isValid())
         return;
-    const QDateTime local = dateTime.timeSpec() == Qt::LocalTime ? dateTime : dateTime.toLocalTime();
+    QDate date;
+    QTime t;
+    if (!steadyLocalDateAndTime(dateTime, date, t)) {
+        const QDateTime local = dateTime.timeSpec() == Qt::LocalTime ? dateTime : dateTime.toLocalTime();
+        date = local.date();
+        t = local.time();
+    }
     int year = 0, month = 0, day = 0;
-    local.date().getDate(&year, &month, &day);
-    const QTime t = local.time();
+    date.getDate(&year, &month, &day);
     if (year < 0 || year > 9999) {
         char buffer[48];
         const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", year, month, day,

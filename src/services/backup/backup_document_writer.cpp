@@ -5,6 +5,7 @@
 #include "services/backup/backup_record_codec.h"
 
 #include "services/async/run_on_worker.h"
+#include "services/database/instant_date_times.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -75,7 +76,12 @@ private:
 // The compact text of a page's records, joined by commas.
 std::string pageText(RecordKind kind, const RecordPage& page)
 {
-    const RecordLists records = page();
+    RecordLists records;
+    {
+        // The records are only written out, with their date-times in local time.
+        const InstantDateTimes instants;
+        records = page();
+    }
     std::string text;
     nlohmann::detail::serializer<Json> serializer(nlohmann::detail::output_adapter<char>(text), ' ');
     // One object for the page: each record is written into the one before it.
@@ -144,7 +150,7 @@ private:
     {
         Item& item = _pending.front();
         if (item.page.isValid()) {
-            const std::string text = item.page.result();
+            const std::string text = item.page.takeResult();
             _pending.pop_front();
             --_pages;
             if (text.empty())
@@ -184,7 +190,7 @@ qint64 writeBackupDocument(RecordPageReader& records, const BackupDocumentHead& 
 
     // Turning records into text takes most of the time; a few threads share it.
     QThreadPool pool;
-    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 8));
 
     // Compact JSON of an object is its members' texts joined as they are here.
     PieceWriter pieces(out);

@@ -9,7 +9,8 @@
 #include <memory>
 
 // A page of records of one kind as read from the store: calling it turns the page into
-// its records (only that kind's list is filled). It may be called on any thread, once.
+// its records (only that kind's list is filled). It may be called on any thread, once,
+// while the read job that handed it over runs: it may still read from the store.
 using RecordPage = std::function<RecordLists()>;
 
 // The records of a read job, a page at a time. Used only inside the job, on the store's

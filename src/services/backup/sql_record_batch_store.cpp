@@ -18,6 +18,8 @@
 
 #include <QHash>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 #include <stdexcept>
@@ -131,10 +133,107 @@ QFuture<void> SqlRecordBatchStore::applyProduced(std::function<void(const BatchW
 
 namespace {
 
+// The rows of one page as read, and where each of the page's records came among them.
+struct PageRows {
+    std::vector<SqlRowBlock> blocks;
+    // The rows come in id order; inPage[i] is where the page's row i came.
+    std::vector<qsizetype> inPage;
+};
+
+// Reads the rows of ids (a page in its order) with the statement that selects them.
+PageRows readPageRows(SqlSession& session, const SqlStatement& select, const QList<qint64>& ids, const QString& table)
+{
+    QHash<qint64, qsizetype> wanted;
+    wanted.reserve(ids.size());
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        wanted.insert(ids[i], i);
+    PageRows rows;
+    rows.inPage.resize(size_t(ids.size()));
+    qsizetype read = 0;
+    session.queryInBlocks(select, [&](SqlRowBlock block, bool) {
+        for (qsizetype r = 0; r < block.rowCount(); ++r, ++read)
+            rows.inPage[size_t(wanted.value(block.integer(r, 0)))] = read;
+        if (block.rowCount() > 0)
+            rows.blocks.push_back(std::move(block));
+    });
+    if (read != ids.size())
+        throw StorageError(StorageError::Kind::sqlite, QStringLiteral("Rows of %1 went missing while read.").arg(table));
+    return rows;
+}
+
+// The page's records in its order; the rows' memory is freed as they become records.
+template <class T, class Repository>
+RecordLists pageRecords(PageRows rows)
+{
+    QList<T> inIdOrder;
+    for (const SqlRowBlock& block : std::exchange(rows.blocks, {}))
+        inIdOrder.append(Repository::recordsOf(block.toResult()));
+    RecordLists page;
+    QList<T>& records = page.of<T>();
+    records.reserve(inIdOrder.size());
+    for (const qsizetype i : rows.inPage)
+        records.append(std::move(inIdOrder[i]));
+    return page;
+}
+
+// Read-only connections of the job's own, lent to the threads that call the pages, so
+// that pages are read in parallel rather than one after another on the job's thread.
+class PageReaders {
+public:
+    static constexpr int kReaders = 8;
+
+    // On the job's thread. None when the job's file cannot be read beside it.
+    static std::shared_ptr<PageReaders> open(SqlSession& job)
+    {
+        auto readers = std::make_shared<PageReaders>();
+        for (int i = 0; i < kReaders; ++i) {
+            std::unique_ptr<SqlSession> reader = job.openReader();
+            if (!reader)
+                break;
+            readers->_idle.push_back(std::move(reader));
+        }
+        if (readers->_idle.empty())
+            return nullptr;
+        return readers;
+    }
+
+    // A reader for one page, on any thread: waits while every reader is lent.
+    class Lease {
+    public:
+        explicit Lease(PageReaders& readers) : _readers(readers)
+        {
+            std::unique_lock<std::mutex> lock(readers._mutex);
+            readers._returned.wait(lock, [&] { return !readers._idle.empty(); });
+            _reader = std::move(readers._idle.back());
+            readers._idle.pop_back();
+        }
+        ~Lease()
+        {
+            {
+                std::lock_guard<std::mutex> lock(_readers._mutex);
+                _readers._idle.push_back(std::move(_reader));
+            }
+            _readers._returned.notify_one();
+        }
+        SqlSession& operator*() const { return *_reader; }
+
+    private:
+        PageReaders& _readers;
+        std::unique_ptr<SqlSession> _reader;
+    };
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _returned;
+    std::vector<std::unique_ptr<SqlSession>> _idle;
+};
+
 // Reads a kind in its list order without holding the table: first each row's id with
 // the columns of the order (from their index where there is one), which are put in that
-// order as the list's reader does, then the rows a page of ids at a time. A page's rows become records where the page is
-// called.
+// order as the list's reader does, then the rows a page of ids at a time. A page's rows
+// are read where the page is called, with a reader of its own, and become records there;
+// where the file has no readers to lend, the job reads them and the page only turns them
+// into records.
 class SqlPageReader : public RecordPageReader {
 public:
     SqlPageReader(const SqlRecordBatchStore::Statements& statements, SqlSession& session, qsizetype rowsPerPage)
@@ -174,40 +273,28 @@ public:
             const std::vector<qsizetype> sorted = listOrder ? listOrder->finish() : std::vector<qsizetype>();
             const auto rowIdAt = [&](qsizetype i) { return rowIds[size_t(sorted.empty() ? i : sorted[size_t(i)])]; };
             const qsizetype rowCount = qsizetype(rowIds.size());
+            // The job has read from the file by now, which the readers need.
+            if (rowCount > 0 && !_readersTried) {
+                _readersTried = true;
+                _readers = PageReaders::open(_session);
+            }
             for (qsizetype first = 0; first < rowCount; first += _rowsPerPage) {
                 const qsizetype end = std::min(rowCount, first + _rowsPerPage);
                 QList<qint64> ids;
                 ids.reserve(end - first);
-                QHash<qint64, qsizetype> wanted;
-                for (qsizetype i = first; i < end; ++i) {
-                    wanted.insert(rowIdAt(i), i - first);
+                for (qsizetype i = first; i < end; ++i)
                     ids.append(rowIdAt(i));
+                SqlStatement select = StatementBuilder::selectByRowIds(table, ids);
+                if (_readers) {
+                    onPage([readers = _readers, select = std::move(select), ids = std::move(ids), name = table.tableName()] {
+                        const PageReaders::Lease reader(*readers);
+                        return pageRecords<T, Repository>(readPageRows(*reader, select, ids, name));
+                    });
+                } else {
+                    onPage([rows = readPageRows(_session, select, ids, table.tableName())]() mutable {
+                        return pageRecords<T, Repository>(std::move(rows));
+                    });
                 }
-                std::vector<SqlRowBlock> blocks;
-                // The rows come in id order; inPage[i] is where the page's row i came.
-                std::vector<qsizetype> inPage(size_t(ids.size()));
-                qsizetype read = 0;
-                _session.queryInBlocks(StatementBuilder::selectByRowIds(table, ids), [&](SqlRowBlock block, bool) {
-                    for (qsizetype r = 0; r < block.rowCount(); ++r, ++read)
-                        inPage[size_t(wanted.value(block.integer(r, 0)))] = read;
-                    if (block.rowCount() > 0)
-                        blocks.push_back(std::move(block));
-                });
-                if (read != ids.size())
-                    throw StorageError(StorageError::Kind::sqlite, QStringLiteral("Rows of %1 went missing while read.").arg(table.tableName()));
-                // The rows become records, and the page's memory is freed, where the page
-                // is called.
-                onPage([blocks = std::move(blocks), inPage = std::move(inPage)]() mutable {
-                    QList<T> inIdOrder;
-                    for (const SqlRowBlock& block : std::exchange(blocks, {}))
-                        inIdOrder.append(Repository::recordsOf(block.toResult()));
-                    RecordLists page;
-                    QList<T>& records = page.of<T>();
-                    records.reserve(inIdOrder.size());
-                    for (const qsizetype i : inPage)
-                        records.append(std::move(inIdOrder[i]));
-                    return page;
-                });
             }
         });
     }
@@ -216,6 +303,8 @@ private:
     const SqlRecordBatchStore::Statements& _statements;
     SqlSession& _session;
     qsizetype _rowsPerPage;
+    bool _readersTried = false;
+    std::shared_ptr<PageReaders> _readers;
 };
 
 } // namespace

@@ -12,7 +12,7 @@ class AppDatabase;
 class SqlRecordBatchStore : public RecordBatchStore {
 public:
     // A read hands over rowsPerPage records a page.
-    explicit SqlRecordBatchStore(std::shared_ptr<AppDatabase> database, qsizetype rowsPerPage = 256);
+    explicit SqlRecordBatchStore(std::shared_ptr<AppDatabase> database, qsizetype rowsPerPage = 128);
     ~SqlRecordBatchStore() override;
 
     QFuture<void> apply(std::shared_ptr<const RecordWriteBatch> batch) override;

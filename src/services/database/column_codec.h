@@ -8,6 +8,7 @@
 #include "domain/models/temperament_profile.h"
 #include "domain/models/weight_entry.h"
 #include "domain/models/welfare_review_profile.h"
+#include "services/database/instant_date_times.h"
 #include "services/database/attachments_converter.h"
 #include "services/database/column_info.h"
 #include "services/database/json_column_text.h"
@@ -159,7 +160,8 @@ struct ColumnCodec<bool> {
     static QString text(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
 };
 
-// Whole seconds since the epoch; read back as local time. An invalid date-time writes NULL.
+// Whole seconds since the epoch; read back as local time (as an instant in UTC where
+// InstantDateTimes asks). An invalid date-time writes NULL.
 template <>
 struct ColumnCodec<QDateTime> {
     static constexpr SqlColumnType type = SqlColumnType::integer;
@@ -178,7 +180,7 @@ struct ColumnCodec<QDateTime> {
         const qint64 seconds = column_codec_detail::readInteger(v);
         if (seconds > maxSeconds || seconds < -maxSeconds)
             column_codec_detail::fail(QStringLiteral("%1 seconds is out of the date-time range").arg(seconds));
-        return QDateTime::fromMSecsSinceEpoch(seconds * 1000, Qt::LocalTime);
+        return QDateTime::fromMSecsSinceEpoch(seconds * 1000, InstantDateTimes::active() ? Qt::UTC : Qt::LocalTime);
     }
     static bool equal(const QDateTime& a, const QDateTime& b) { return a == b; }
     static size_t hash(const QDateTime& v) { return qHash(v.isValid() ? v.toMSecsSinceEpoch() : 0); }

@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -64,6 +65,24 @@ StorageError sqliteError(sqlite3* db, int rc, const QString& context)
     return StorageError(StorageError::Kind::sqlite, context.isEmpty() ? message : message + QStringLiteral(" (") + context + QLatin1Char(')'), code);
 }
 
+// Opens the file with flags, set up as every connection to it is. Throws StorageError.
+sqlite3* openConnection(const QString& path, int flags)
+{
+    sqlite3* opened = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &opened, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        StorageError error = sqliteError(opened, rc, path);
+        sqlite3_close(opened);
+        throw error;
+    }
+    sqlite3_extended_result_codes(opened, 1);
+    sqlite3_create_function_v2(opened, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &foldCase, nullptr,
+                               nullptr, nullptr);
+    // Sorts of large lists stay in memory instead of spilling to temporary files.
+    sqlite3_exec(opened, "PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
+    return opened;
+}
+
 thread_local const std::atomic<bool>* currentReadStop = nullptr;
 
 // A result of this many rows leaves enough freed memory behind to hand back.
@@ -97,6 +116,107 @@ void appendRow(sqlite3_stmt* s, int columns, Cells& cells)
         }
         }
     }
+}
+
+void finalizeStatements(QHash<QString, sqlite3_stmt*>& statements)
+{
+    for (sqlite3_stmt* s : std::as_const(statements))
+        sqlite3_finalize(s);
+    statements.clear();
+}
+
+sqlite3_stmt* preparedStatement(sqlite3* db, QHash<QString, sqlite3_stmt*>& statements, const QString& sql)
+{
+    if (sqlite3_stmt* cached = statements.value(sql))
+        return cached;
+    if (statements.size() >= 256)
+        finalizeStatements(statements);
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        throw sqliteError(db, rc, sql);
+    }
+    statements.insert(sql, statement);
+    return statement;
+}
+
+// Runs a statement on db, kept prepared in statements; rows are appended to result when
+// given, or handed to sink in blocks. readLargeResult is set when many rows were read.
+int stepStatement(sqlite3* db, QHash<QString, sqlite3_stmt*>& statements, const SqlStatement& statement,
+                  SqlResult* result, const SqlSession::BlockSink* sink, bool& readLargeResult)
+{
+    const bool orderAfterRead = (result || sink) && !statement.unorderedSql.isEmpty();
+    sqlite3_stmt* s = preparedStatement(db, statements, orderAfterRead ? statement.unorderedSql : statement.sql);
+    struct Reset {
+        sqlite3_stmt* s;
+        ~Reset()
+        {
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+        }
+    } reset{s};
+
+    for (int i = 0; i < statement.arguments.size(); ++i) {
+        const SqlValue& v = statement.arguments.at(i);
+        int rc = SQLITE_OK;
+        if (const auto* n = std::get_if<qint64>(&v)) {
+            rc = sqlite3_bind_int64(s, i + 1, *n);
+        } else if (const auto* d = std::get_if<double>(&v)) {
+            rc = sqlite3_bind_double(s, i + 1, *d);
+        } else if (const auto* t = std::get_if<QString>(&v)) {
+            const QByteArray utf8 = t->toUtf8();
+            rc = sqlite3_bind_text(s, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_null(s, i + 1);
+        }
+        if (rc != SQLITE_OK)
+            throw sqliteError(db, rc, statement.sql);
+    }
+
+    const int columns = sqlite3_column_count(s);
+    QStringList names;
+    if ((result || sink) && columns > 0) {
+        for (int c = 0; c < columns; ++c)
+            names.append(QString::fromUtf8(sqlite3_column_name(s, c)));
+    }
+    if (result && columns > 0 && result->columns().isEmpty())
+        *result = SqlResult(names);
+    // Blocks only take the bytes read: turning them into values is left to the sink's
+    // side, so that this thread goes on reading.
+    SqlRowBlock block;
+    if (sink)
+        block = SqlRowBlock(names, kRowsPerBlock);
+    ResultCells cells{result};
+    qsizetype rows = 0;
+    for (;;) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            throw sqliteError(db, rc, statement.sql);
+        if (!result && !sink)
+            continue;
+        if (++rows == kLargeResultRows)
+            readLargeResult = true;
+        if (!sink) {
+            appendRow(s, columns, cells);
+            continue;
+        }
+        appendRow(s, columns, block);
+        if (block.rowCount() == kRowsPerBlock) {
+            (*sink)(std::move(block), false);
+            block = SqlRowBlock(names, kRowsPerBlock);
+        }
+    }
+    if (sink) {
+        (*sink)(std::move(block), true);
+        return sqlite3_changes(db);
+    }
+    if (orderAfterRead)
+        orderResultRows(*result, statement.order);
+    return sqlite3_changes(db);
 }
 
 } // namespace
@@ -164,18 +284,52 @@ struct DatabaseConnection::Worker {
     int step(const SqlStatement& statement, SqlResult* result, const SqlSession::BlockSink* sink = nullptr);
     void executePlain(const QString& sql);
     int readUserVersion();
+    std::unique_ptr<SqlSession> openReader();
     void createIndexes();
+};
+
+// A connection of its own, opened read-only beside the worker's, for one thread at a time.
+class ReaderSession : public SqlSession {
+public:
+    explicit ReaderSession(sqlite3* db) : _db(db) {}
+    ~ReaderSession() override
+    {
+        finalizeStatements(_statements);
+        sqlite3_close(_db);
+    }
+
+    SqlResult query(const SqlStatement& statement) override
+    {
+        SqlResult result;
+        stepStatement(_db, _statements, statement, &result, nullptr, _readLargeResult);
+        return result;
+    }
+    void queryInBlocks(const SqlStatement& statement, const BlockSink& onBlock) override
+    {
+        stepStatement(_db, _statements, statement, nullptr, &onBlock, _readLargeResult);
+    }
+    int execute(const SqlStatement&) override { throw std::logic_error("a reader does not write"); }
+    void reportChange(const TableChange&) override { throw std::logic_error("a reader does not write"); }
+
+private:
+    sqlite3* _db;
+    QHash<QString, sqlite3_stmt*> _statements;
+    bool _readLargeResult = false;
 };
 
 class JobSession : public SqlSession {
 public:
     using StepFunction = std::function<int(const SqlStatement&, SqlResult*)>;
     using BlockStepFunction = std::function<void(const SqlStatement&, const BlockSink&)>;
-    JobSession(StepFunction step, BlockStepFunction stepInBlocks)
+    using ReaderFunction = std::function<std::unique_ptr<SqlSession>()>;
+    JobSession(StepFunction step, BlockStepFunction stepInBlocks, ReaderFunction openReader)
         : _step(std::move(step))
         , _stepInBlocks(std::move(stepInBlocks))
+        , _openReader(std::move(openReader))
     {
     }
+
+    std::unique_ptr<SqlSession> openReader() override { return _openReader(); }
 
     SqlResult query(const SqlStatement& statement) override
     {
@@ -207,6 +361,7 @@ public:
 private:
     StepFunction _step;
     BlockStepFunction _stepInBlocks;
+    ReaderFunction _openReader;
     QList<TableChange> _changes;
 };
 
@@ -322,7 +477,8 @@ void DatabaseConnection::Worker::runJob(WorkerJob& job)
     try {
         ensureOpen();
         JobSession session([this](const SqlStatement& s, SqlResult* r) { return step(s, r); },
-                           [this](const SqlStatement& s, const SqlSession::BlockSink& sink) { step(s, nullptr, &sink); });
+                           [this](const SqlStatement& s, const SqlSession::BlockSink& sink) { step(s, nullptr, &sink); },
+                           [this] { return openReader(); });
         if (job.transaction) {
             executePlain(QStringLiteral("BEGIN;"));
             begun = true;
@@ -362,19 +518,7 @@ void DatabaseConnection::Worker::ensureOpen()
 
     // Only this worker's thread uses the connection, so SQLite need not lock it for every
     // call (an interrupt from another thread is safe without the lock).
-    sqlite3* opened = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &opened,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        StorageError error = sqliteError(opened, rc, path);
-        sqlite3_close(opened);
-        throw error;
-    }
-    sqlite3_extended_result_codes(opened, 1);
-    sqlite3_create_function_v2(opened, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &foldCase, nullptr,
-                               nullptr, nullptr);
-    // Sorts of large lists stay in memory instead of spilling to temporary files.
-    sqlite3_exec(opened, "PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
+    sqlite3* opened = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     {
         std::lock_guard<std::mutex> lock(mutex);
         db = opened;
@@ -444,9 +588,7 @@ void DatabaseConnection::Worker::createIndexes()
 
 void DatabaseConnection::Worker::closeFile()
 {
-    for (sqlite3_stmt* s : std::as_const(statements))
-        sqlite3_finalize(s);
-    statements.clear();
+    finalizeStatements(statements);
     if (db) {
         std::lock_guard<std::mutex> lock(mutex);
         sqlite3_close(db);
@@ -456,97 +598,13 @@ void DatabaseConnection::Worker::closeFile()
 
 sqlite3_stmt* DatabaseConnection::Worker::prepared(const QString& sql)
 {
-    if (sqlite3_stmt* cached = statements.value(sql))
-        return cached;
-    if (statements.size() >= 256) {
-        for (sqlite3_stmt* s : std::as_const(statements))
-            sqlite3_finalize(s);
-        statements.clear();
-    }
-    const QByteArray utf8 = sql.toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        throw sqliteError(db, rc, sql);
-    }
-    statements.insert(sql, statement);
-    return statement;
+    return preparedStatement(db, statements, sql);
 }
 
 int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* result, const SqlSession::BlockSink* sink)
 {
     observe(statement.sql);
-    const bool orderAfterRead = (result || sink) && !statement.unorderedSql.isEmpty();
-    sqlite3_stmt* s = prepared(orderAfterRead ? statement.unorderedSql : statement.sql);
-    struct Reset {
-        sqlite3_stmt* s;
-        ~Reset()
-        {
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-        }
-    } reset{s};
-
-    for (int i = 0; i < statement.arguments.size(); ++i) {
-        const SqlValue& v = statement.arguments.at(i);
-        int rc = SQLITE_OK;
-        if (const auto* n = std::get_if<qint64>(&v)) {
-            rc = sqlite3_bind_int64(s, i + 1, *n);
-        } else if (const auto* d = std::get_if<double>(&v)) {
-            rc = sqlite3_bind_double(s, i + 1, *d);
-        } else if (const auto* t = std::get_if<QString>(&v)) {
-            const QByteArray utf8 = t->toUtf8();
-            rc = sqlite3_bind_text(s, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        } else {
-            rc = sqlite3_bind_null(s, i + 1);
-        }
-        if (rc != SQLITE_OK)
-            throw sqliteError(db, rc, statement.sql);
-    }
-
-    const int columns = sqlite3_column_count(s);
-    QStringList names;
-    if ((result || sink) && columns > 0) {
-        for (int c = 0; c < columns; ++c)
-            names.append(QString::fromUtf8(sqlite3_column_name(s, c)));
-    }
-    if (result && columns > 0 && result->columns().isEmpty())
-        *result = SqlResult(names);
-    // Blocks only take the bytes read: turning them into values is left to the sink's
-    // side, so that this thread goes on reading.
-    SqlRowBlock block;
-    if (sink)
-        block = SqlRowBlock(names, kRowsPerBlock);
-    ResultCells cells{result};
-    qsizetype rows = 0;
-    for (;;) {
-        const int rc = sqlite3_step(s);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW)
-            throw sqliteError(db, rc, statement.sql);
-        if (!result && !sink)
-            continue;
-        if (++rows == kLargeResultRows)
-            readLargeResult = true;
-        if (!sink) {
-            appendRow(s, columns, cells);
-            continue;
-        }
-        appendRow(s, columns, block);
-        if (block.rowCount() == kRowsPerBlock) {
-            (*sink)(std::move(block), false);
-            block = SqlRowBlock(names, kRowsPerBlock);
-        }
-    }
-    if (sink) {
-        (*sink)(std::move(block), true);
-        return sqlite3_changes(db);
-    }
-    if (orderAfterRead)
-        orderResultRows(*result, statement.order);
-    return sqlite3_changes(db);
+    return stepStatement(db, statements, statement, result, sink, readLargeResult);
 }
 
 void DatabaseConnection::Worker::executePlain(const QString& sql)
@@ -561,4 +619,27 @@ int DatabaseConnection::Worker::readUserVersion()
     if (result.isEmpty())
         return 0;
     return int(std::get<qint64>(result.cell(0, 0)));
+}
+
+std::unique_ptr<SqlSession> DatabaseConnection::Worker::openReader()
+{
+    // A database in memory has no file to share.
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (!file || !*file)
+        return nullptr;
+    // A file kept in write-ahead mode lets another process write while the job reads, and
+    // a new reader would see that write: such a file is read by the job alone.
+    SqlResult mode;
+    step(SqlStatement{QStringLiteral("PRAGMA journal_mode;"), {}, std::nullopt}, &mode);
+    if (mode.rowCount() != 1 || !std::holds_alternative<QString>(mode.cell(0, 0))
+        || std::get<QString>(mode.cell(0, 0)).compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0)
+        return nullptr;
+    try {
+        sqlite3* reader = openConnection(QString::fromUtf8(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+        // Its reads are spread over the file: a small cache serves them as well.
+        sqlite3_exec(reader, "PRAGMA cache_size = -512;", nullptr, nullptr, nullptr);
+        return std::make_unique<ReaderSession>(reader);
+    } catch (const StorageError&) {
+        return nullptr;
+    }
 }

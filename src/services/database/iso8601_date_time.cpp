@@ -1,5 +1,8 @@
 #include "services/database/iso8601_date_time.h"
 
+#include "core/utils/steady_local_time.h"
+#include "services/database/instant_date_times.h"
+
 #include <QDate>
 #include <QTime>
 
@@ -134,6 +137,17 @@ QDateTime localDateTime(const QDate& date, const QTime& time)
     return QDateTime::fromMSecsSinceEpoch(asUtc - qint64(offsetBefore) * 1000, Qt::LocalTime);
 }
 
+// The instant of the wall-clock reading in UTC, for InstantDateTimes: the library is
+// asked only near a change of the offset, where the reading is taken as local time is.
+QDateTime localInstant(const QDate& date, const QTime& time)
+{
+    const qint64 asUtc = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    const qint64 seconds = asUtc >= 0 ? asUtc / 1000 : -((-asUtc + 999) / 1000);
+    if (const auto instant = steady_local_time::instantOf(seconds))
+        return QDateTime::fromMSecsSinceEpoch(*instant * 1000 + (asUtc - seconds * 1000), Qt::UTC);
+    return localDateTime(date, time).toUTC();
+}
+
 } // namespace
 
 QString formatIso8601(const QDateTime& dateTime)
@@ -212,7 +226,7 @@ std::optional<QDateTime> parseIso8601(QStringView text)
     }
     const QTime time(hour, p.minute, p.second, millisecond);
     if (!p.hasZone)
-        return localDateTime(date, time);
+        return InstantDateTimes::active() ? localInstant(date, time) : localDateTime(date, time);
     if (p.zoneHours > 23 || p.zoneMinutes > 59)
         return std::nullopt;
     const int offsetMinutes = p.zoneSign * (p.zoneHours * 60 + p.zoneMinutes);

@@ -6,6 +6,7 @@
 #include "services/database/table_change.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The open connection as the database worker lends it to one job. Used only on the
@@ -27,4 +28,10 @@ public:
     virtual int execute(const SqlStatement& statement) = 0;
     // Records a change the job made by other means.
     virtual void reportChange(const TableChange& change) = 0;
+    // A read-only connection of its own to the same file, for reading on another thread
+    // (one at a time) while the job runs. It reads what the job reads, as long as the job
+    // has read from the file before and writes nothing while the reader is used: the
+    // job's read keeps other writers out of the file. None where the file is not shared
+    // that way.
+    virtual std::unique_ptr<SqlSession> openReader() { return nullptr; }
 };

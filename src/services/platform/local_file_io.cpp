@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <optional>
 
 #include <cerrno>
 #include <cstring>
@@ -161,6 +162,8 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
 
 void writeFileAtomically(const QString& path, const StagedFile& source)
 {
+    if (source.renameTo(path))
+        return;
     writeAtomically(path, [&source](QSaveFile& file, const PieceWriter& write) {
         if (!copyInSystem(source.fileName(), source.size(), file))
             source.read(write);
@@ -180,11 +183,76 @@ StagedFile::~StagedFile() = default;
 
 QString StagedFile::fileName() const
 {
-    return _file->fileName();
+    return _placedAt.isEmpty() ? _file->fileName() : _placedAt;
+}
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// The permissions a new file gets here (0666 less the umask), as the system reports the
+// umask without it being changed; none where it does not.
+std::optional<mode_t> newFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("Umask:"))
+            continue;
+        bool ok = false;
+        const uint umask = line.mid(6).trimmed().toUInt(&ok, 8);
+        if (!ok || umask > 0777)
+            return std::nullopt;
+        return mode_t(0666 & ~umask);
+    }
+    return std::nullopt;
+}
+#endif
+
+} // namespace
+
+bool StagedFile::renameTo(const QString& path) const
+{
+#ifdef Q_OS_LINUX
+    if (!_placedAt.isEmpty())
+        return false;
+    const QByteArray target = QFile::encodeName(path);
+    // What a file written in its place would get: the old file's permissions, or a new
+    // file's. Anything but a regular file that may be written is left to that write.
+    std::optional<mode_t> mode;
+    struct stat existing {};
+    if (::lstat(target.constData(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode) || ::access(target.constData(), W_OK) != 0)
+            return false;
+        mode = existing.st_mode & 07777;
+    } else if (errno == ENOENT) {
+        mode = newFileMode();
+    }
+    if (!mode)
+        return false;
+    const int fd = _file->handle();
+    if (fd < 0 || ::fchmod(fd, *mode) != 0)
+        return false;
+    // On the disk before it replaces the old file, as a saved file is.
+    if (::fdatasync(fd) != 0)
+        throw LocalFileError(Reason::unwritable, QString::fromLocal8Bit(std::strerror(errno)));
+    // Another file system, or a folder that may not be written: the file is copied.
+    if (::rename(QFile::encodeName(_file->fileName()).constData(), target.constData()) != 0)
+        return false;
+    _file->setAutoRemove(false);
+    _placedAt = path;
+    return true;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
 }
 
 void StagedFile::append(const char* data, qsizetype size)
 {
+    // A file in place is no longer staged.
+    if (!_placedAt.isEmpty())
+        throw LocalFileError(Reason::unwritable);
     if (_size + size > _maxBytes)
         throw LocalFileError(Reason::tooLarge);
     // Flushed at once, so that a failing disk is seen at this write.
@@ -195,7 +263,7 @@ void StagedFile::append(const char* data, qsizetype size)
 
 void StagedFile::read(const std::function<void(const char* data, qsizetype size)>& piece) const
 {
-    QFile file(_file->fileName());
+    QFile file(fileName());
     if (!file.open(QIODevice::ReadOnly))
         throw LocalFileError(Reason::unreadable, file.errorString());
     QByteArray buffer(kStagedPieceBytes, Qt::Uninitialized);

@@ -46,7 +46,15 @@ public:
     // when the write fails.
     void append(const char* data, qsizetype size);
     qint64 size() const { return _size; }
+    // Where the file is: once renamed into place, that place.
     QString fileName() const;
+    // Puts the file at path, replacing what is there, by renaming it when both lie on one
+    // file system and path is a regular file that may be written or none. It is synced
+    // first and gets the permissions a file written there would get, so the result is
+    // that of writeFileAtomically. False, with nothing changed, where it cannot be
+    // renamed so; throws LocalFileError (unwritable) when it cannot be synced. The file
+    // is then no longer removed, and reads from its new place.
+    bool renameTo(const QString& path) const;
     // Hands the file's bytes to piece in order, a mebibyte at a time. Throws
     // LocalFileError (unreadable).
     void read(const std::function<void(const char* data, qsizetype size)>& piece) const;
@@ -55,6 +63,9 @@ private:
     std::unique_ptr<QTemporaryFile> _file;
     qint64 _maxBytes;
     qint64 _size = 0;
+    // Set once the file is renamed into place; placing it changes no content, so it is
+    // allowed on a file given out as const.
+    mutable QString _placedAt;
 };
 
 // Writes bytes to path through a temporary file beside it that then replaces path, so an
