@@ -82,6 +82,10 @@ TEST(SteadyLocalTime, LeavesReadingsNearAChangeAndYearsOutsideTheTableToTheLibra
     EXPECT_EQ(steady_local_time::offsetAt(at(1899, 12, 31, 12)), std::nullopt);
     EXPECT_EQ(steady_local_time::offsetAt(at(2024, 7, 1)), 7200);
     EXPECT_EQ(steady_local_time::instantOf(at(2024, 7, 1, 12)), at(2024, 7, 1, 10));
+    // In milliseconds, half a second before the epoch is still the evening of 1969.
+    EXPECT_EQ(steady_local_time::localMSecsOf(-500), 3'600'000 - 500);
+    EXPECT_EQ(steady_local_time::utcMSecsOf(3'600'000 - 500), -500);
+    EXPECT_EQ(steady_local_time::localMSecsOf(at(2024, 3, 31, 12) * 1000), std::nullopt);
 }
 
 TEST(SteadyLocalTime, FollowsAChangeOfTz)

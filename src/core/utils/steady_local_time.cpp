@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -15,7 +14,6 @@ namespace steady_local_time {
 namespace {
 
 constexpr qint64 kSecondsPerDay = 86'400;
-constexpr int kFirstYear = 1900;
 constexpr int kYears = 300;
 // Days from 1970-01-01 to 1900-01-01.
 constexpr qint64 kFirstDay = -25'567;
@@ -111,9 +109,15 @@ Table& table()
     return *tables.back();
 }
 
+// Rounded down, before the epoch too.
+qint64 floorDivide(qint64 value, qint64 by)
+{
+    return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+
 qint64 dayOf(qint64 seconds)
 {
-    return seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+    return floorDivide(seconds, kSecondsPerDay);
 }
 
 } // namespace
@@ -136,6 +140,23 @@ std::optional<qint64> instantOf(qint64 localSeconds)
     if (value == kChanging || t.entry(day - 1) != value || t.entry(day + 1) != value)
         return std::nullopt;
     return localSeconds - (value - kBias);
+}
+
+std::optional<qint64> localMSecsOf(qint64 utcMSecs)
+{
+    const auto offset = offsetAt(floorDivide(utcMSecs, 1000));
+    if (!offset)
+        return std::nullopt;
+    return utcMSecs + qint64(*offset) * 1000;
+}
+
+std::optional<qint64> utcMSecsOf(qint64 localMSecs)
+{
+    const qint64 seconds = floorDivide(localMSecs, 1000);
+    const auto instant = instantOf(seconds);
+    if (!instant)
+        return std::nullopt;
+    return *instant * 1000 + (localMSecs - seconds * 1000);
 }
 
 } // namespace steady_local_time

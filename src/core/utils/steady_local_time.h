@@ -20,4 +20,9 @@ std::optional<int> offsetAt(qint64 utcSeconds);
 // were UTC), or none when the offset changes within a day of it.
 std::optional<qint64> instantOf(qint64 localSeconds);
 
+// The same two in milliseconds since the epoch: the local wall-clock reading of an
+// instant, and the instant of a reading.
+std::optional<qint64> localMSecsOf(qint64 utcMSecs);
+std::optional<qint64> utcMSecsOf(qint64 localMSecs);
+
 } // namespace steady_local_time

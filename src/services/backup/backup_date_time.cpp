@@ -16,17 +16,13 @@ bool steadyLocalDateAndTime(const QDateTime& dateTime, QDate& date, QTime& time)
 {
     if (dateTime.timeSpec() != Qt::UTC)
         return false;
-    const qint64 msecs = dateTime.toMSecsSinceEpoch();
-    const qint64 seconds = msecs >= 0 ? msecs / 1000 : -((-msecs + 999) / 1000);
-    const auto offset = steady_local_time::offsetAt(seconds);
-    if (!offset)
+    const auto local = steady_local_time::localMSecsOf(dateTime.toMSecsSinceEpoch());
+    if (!local)
         return false;
-    constexpr qint64 msecsPerDay = 86'400'000;
-    const qint64 local = msecs + qint64(*offset) * 1000;
-    const qint64 day = local >= 0 ? local / msecsPerDay : -((-local + msecsPerDay - 1) / msecsPerDay);
-    // Julian day 2440588 is 1970-01-01.
-    date = QDate::fromJulianDay(2'440'588 + day);
-    time = QTime::fromMSecsSinceStartOfDay(int(local - day * msecsPerDay));
+    // The wall-clock reading as a date-time in UTC, which needs no zone.
+    const QDateTime wall = QDateTime::fromMSecsSinceEpoch(*local, Qt::UTC);
+    date = wall.date();
+    time = wall.time();
     return true;
 }
 

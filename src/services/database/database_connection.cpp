@@ -143,9 +143,10 @@ sqlite3_stmt* preparedStatement(sqlite3* db, QHash<QString, sqlite3_stmt*>& stat
 }
 
 // Runs a statement on db, kept prepared in statements; rows are appended to result when
-// given, or handed to sink in blocks. readLargeResult is set when many rows were read.
+// given, or handed to sink in blocks. readLargeResult, when given, is set when many rows
+// were read.
 int stepStatement(sqlite3* db, QHash<QString, sqlite3_stmt*>& statements, const SqlStatement& statement,
-                  SqlResult* result, const SqlSession::BlockSink* sink, bool& readLargeResult)
+                  SqlResult* result, const SqlSession::BlockSink* sink, bool* readLargeResult = nullptr)
 {
     const bool orderAfterRead = (result || sink) && !statement.unorderedSql.isEmpty();
     sqlite3_stmt* s = preparedStatement(db, statements, orderAfterRead ? statement.unorderedSql : statement.sql);
@@ -198,8 +199,8 @@ int stepStatement(sqlite3* db, QHash<QString, sqlite3_stmt*>& statements, const 
             throw sqliteError(db, rc, statement.sql);
         if (!result && !sink)
             continue;
-        if (++rows == kLargeResultRows)
-            readLargeResult = true;
+        if (++rows == kLargeResultRows && readLargeResult)
+            *readLargeResult = true;
         if (!sink) {
             appendRow(s, columns, cells);
             continue;
@@ -278,7 +279,6 @@ struct DatabaseConnection::Worker {
         if (options.statementObserver)
             options.statementObserver(sql);
     }
-    sqlite3_stmt* prepared(const QString& sql);
     // Runs a statement; rows are appended to result when given, or handed to sink in
     // blocks.
     int step(const SqlStatement& statement, SqlResult* result, const SqlSession::BlockSink* sink = nullptr);
@@ -301,12 +301,12 @@ public:
     SqlResult query(const SqlStatement& statement) override
     {
         SqlResult result;
-        stepStatement(_db, _statements, statement, &result, nullptr, _readLargeResult);
+        stepStatement(_db, _statements, statement, &result, nullptr);
         return result;
     }
     void queryInBlocks(const SqlStatement& statement, const BlockSink& onBlock) override
     {
-        stepStatement(_db, _statements, statement, nullptr, &onBlock, _readLargeResult);
+        stepStatement(_db, _statements, statement, nullptr, &onBlock);
     }
     int execute(const SqlStatement&) override { throw std::logic_error("a reader does not write"); }
     void reportChange(const TableChange&) override { throw std::logic_error("a reader does not write"); }
@@ -314,7 +314,6 @@ public:
 private:
     sqlite3* _db;
     QHash<QString, sqlite3_stmt*> _statements;
-    bool _readLargeResult = false;
 };
 
 class JobSession : public SqlSession {
@@ -596,15 +595,10 @@ void DatabaseConnection::Worker::closeFile()
     }
 }
 
-sqlite3_stmt* DatabaseConnection::Worker::prepared(const QString& sql)
-{
-    return preparedStatement(db, statements, sql);
-}
-
 int DatabaseConnection::Worker::step(const SqlStatement& statement, SqlResult* result, const SqlSession::BlockSink* sink)
 {
     observe(statement.sql);
-    return stepStatement(db, statements, statement, result, sink, readLargeResult);
+    return stepStatement(db, statements, statement, result, sink, &readLargeResult);
 }
 
 void DatabaseConnection::Worker::executePlain(const QString& sql)

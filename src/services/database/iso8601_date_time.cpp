@@ -141,10 +141,8 @@ QDateTime localDateTime(const QDate& date, const QTime& time)
 // asked only near a change of the offset, where the reading is taken as local time is.
 QDateTime localInstant(const QDate& date, const QTime& time)
 {
-    const qint64 asUtc = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
-    const qint64 seconds = asUtc >= 0 ? asUtc / 1000 : -((-asUtc + 999) / 1000);
-    if (const auto instant = steady_local_time::instantOf(seconds))
-        return QDateTime::fromMSecsSinceEpoch(*instant * 1000 + (asUtc - seconds * 1000), Qt::UTC);
+    if (const auto instant = steady_local_time::utcMSecsOf(QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch()))
+        return QDateTime::fromMSecsSinceEpoch(*instant, Qt::UTC);
     return localDateTime(date, time).toUTC();
 }
 
